@@ -1,0 +1,18 @@
+#include "Suporte.h"
+
+#include <QDir>
+
+namespace vextest {
+
+QString pastaFonte()
+{
+    const QByteArray env = qgetenv("VEX_SOURCE_DIR");
+    return env.isEmpty() ? QStringLiteral(VEX_SOURCE_DIR_DEFAULT) : QString::fromLocal8Bit(env);
+}
+
+QString arquivoDados(const QString& relativo)
+{
+    return QDir(pastaFonte()).filePath(QStringLiteral("data/") + relativo);
+}
+
+} // namespace vextest

@@ -1,0 +1,13 @@
+#pragma once
+// Helpers shared by the test areas.
+#include <QString>
+
+namespace vextest {
+
+// Root of the source tree (data/, docs/): $VEX_SOURCE_DIR or the configured path.
+QString pastaFonte();
+
+// A file under data/ of the source tree.
+QString arquivoDados(const QString& relativo);
+
+} // namespace vextest
