@@ -1,0 +1,34 @@
+#pragma once
+// The program's default database and one-line statements on it. Each program
+// registers its connection once, right after connecting it; from then on any
+// routine can run a statement without knowing the connection's name.
+// Values are always bound as named parameters (":pemp"), never formatted in.
+#include <QSqlDatabase>
+#include <QString>
+#include <QVariantMap>
+
+namespace vex {
+
+// Sets the default database. A second registration in the same run throws
+// ErroInterno with the system's "Apenas um database podera ser registrado..." text.
+void RegistraDatabase(const QSqlDatabase& db);
+
+// The registered database, or an invalid QSqlDatabase when none is.
+QSqlDatabase DatabasePadrao();
+
+// Forgets the registration (tests and vexctl commands that switch folders only).
+void EsqueceDatabasePadrao();
+
+// Throws ErroInterno ("Erro interno: \r\n  O database esta aberto...") when db is open.
+void VerificaFechado(const QSqlDatabase& db);
+
+// Runs a query on the default database; true when it yields a row, and
+// *primeiro gets the first column of the first row as text (empty without
+// rows). A failing statement throws ErroBanco with the driver's text.
+bool ExisteSQL(const QString& sql, QString* primeiro = nullptr, const QVariantMap& parametros = {});
+
+// Executes a statement on the default database; true when at least one row
+// was affected. Throws ErroBanco on failure.
+bool ExecutaSQL(const QString& sql, const QVariantMap& parametros = {});
+
+} // namespace vex
