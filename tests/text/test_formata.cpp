@@ -78,6 +78,8 @@ TEST(FormatFloat, SectionsAndValuesThatRoundToZero)
         {"\"a;b\" 0", 3, "a;b 3"},          // ';' inside quotes is text
         {"#,##0.00", -0.001, "0,00"},       // never "-0,00"
         {"0", -0.4, "0"},
+        {"0.0;(0.0)", -0.01, "0,0"},        // shown as zero: the positive picture
+        {"0.0;(0.0)", -0.06, "(0,1)"},
     };
     for (const Caso& c : casos)
         EXPECT_EQ(FormatFloat(QString::fromUtf8(c.formato), c.valor), QString::fromUtf8(c.esperado))

@@ -791,11 +791,8 @@ QString FormatFloat(const QString& formato, double valor)
 
     if (d.zero()) {
         // A value that shows as zero takes the zero section and never a "-".
-        if (sec.size() > 2 && !sec.at(2).isEmpty()) {
-            const Figura z = analisa(sec.at(2));
-            return aplica(z, arredondaPara(z, 0.0));
-        }
-        return aplica(f, d);
+        const Figura z = analisa(sec.size() > 2 && !sec.at(2).isEmpty() ? sec.at(2) : sec.first());
+        return aplica(z, arredondaPara(z, 0.0));
     }
     const QString texto = aplica(f, d);
     return negativo && !secaoNegativa ? u'-' + texto : texto;
