@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -84,6 +86,21 @@ TEST(FormatFloat, SectionsAndValuesThatRoundToZero)
     for (const Caso& c : casos)
         EXPECT_EQ(FormatFloat(QString::fromUtf8(c.formato), c.valor), QString::fromUtf8(c.esperado))
             << c.formato << " " << c.valor;
+}
+
+TEST(FormatFloat, AgreesWithTheBrazilianLocaleWhereNoTieIsInvolved)
+{
+    // Sevenths never end in a 5 at the third decimal, so every correct rounding
+    // agrees: grouping, sign and rounding are checked against Qt's own locale.
+    const QLocale br(QLocale::Portuguese, QLocale::Brazil);
+    for (qint64 a = -2000003; a <= 2000003; a += 9973) {
+        for (qint64 escala : {1LL, 1000LL, 1000000LL}) {
+            const double x = double(a * escala) / 7.0;
+            EXPECT_EQ(FormatFloat(QStringLiteral("#,##0.00"), x), br.toString(x, 'f', 2)) << x;
+            EXPECT_EQ(Format(QStringLiteral("%n"), {x}), br.toString(x, 'f', 2)) << x;
+            EXPECT_EQ(FormatFloat(QStringLiteral("##,###,##0"), x), br.toString(x, 'f', 0)) << x;
+        }
+    }
 }
 
 TEST(FormatFloat, NonFiniteAndHugeValues)

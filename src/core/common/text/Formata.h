@@ -14,16 +14,18 @@ namespace vex {
 // "*" takes width or precision from the next argument; after "%1:s" the next
 // plain specifier reads argument 2. d/u/x take integers (prec = minimum
 // digits), e/f/g/n/m take numbers (integers are accepted), s takes text or a
-// character (prec = maximum length). n: thousands separators; m: "R$ 1.234,50".
-// Throws VexErro naming the pattern on a bad specifier, a missing argument or
-// an argument of the wrong type.
+// character (prec = maximum length). n: thousands separators; m: "R$ 1.234,50"
+// ("-R$ 1.234,50" when negative). f/n/m default to 2 decimals, e/g to 15 digits.
+// Throws ErroInterno naming the pattern on a bad specifier, a missing argument
+// or an argument of the wrong type (QByteArray, bool or an invalid QVariant too).
 QString Format(const QString& padrao, const QVariantList& args);
 
 // Formats a number with a picture: '0' digit or zero, '#' digit or nothing,
 // '.' decimal point, any ',' = thousands separators, quoted text ('..' or "..")
 // copied, "E+"/"E-" scientific, up to three sections "positive;negative;zero"
-// (a negative section gets the absolute value; the zero section is used when the
-// value rounds to zero). Rounds half away from zero. Empty picture = FloatToStr.
+// (a negative section gets the absolute value; a value that shows as zero takes
+// the zero section, else the first one, never with "-"). Rounds half away from
+// zero. Empty picture, and values of 1E18 and beyond, give FloatToStr.
 QString FormatFloat(const QString& formato, double valor);
 
 // Shortest text of a number with up to 15 significant digits, decimal comma,
