@@ -1,0 +1,578 @@
+#include "core/common/archive/TZLBArchive.h"
+
+#include "core/common/archive/ErrosArquivo.h"
+#include "core/common/archive/NomeSeguro.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <cmath>
+#include <limits>
+#include <zlib.h>
+
+namespace vex {
+
+namespace {
+
+constexpr qint64 Bloco = 4096;     // reads and writes of data
+constexpr qint64 BlocoCrc = 10240; // CRC over a file
+// Deflate cannot expand more than about 1032:1; a registry that claims more
+// records than its stored bytes could hold is forged.
+constexpr qint64 ExpansaoMaxima = 1032;
+
+const QString MsgNaoAberto = QStringLiteral("No archive is currently open");
+const QString MsgNaoEncontrado = QStringLiteral("Archive file not found");
+const QString MsgNaoAbre = QStringLiteral("Unable to open file (%1)");
+const QString MsgCorrompido = QStringLiteral("The archive file appears to be corrupted");
+const QString MsgLista = QStringLiteral("Unable to read archive file list");
+const QString MsgIndice = QStringLiteral("Index out of bounds");
+const QString MsgDestino = QStringLiteral("Unable to create destination path");
+const QString MsgArquivoCorrompido = QStringLiteral("File (%1) is corrupt");
+const QString MsgCrc = QStringLiteral("File (%1) failed CRC check");
+const QString MsgForaArquivo = QStringLiteral("File not found in archive");
+const QString MsgJaExiste = QStringLiteral("File already exists");
+
+[[noreturn]] void falha(const QString& texto)
+{
+    throw ErroZlbArchive(texto);
+}
+
+int nivelZlib(TFileCompressionLevel n)
+{
+    switch (n) {
+    case TFileCompressionLevel::fcNone: return 0;
+    case TFileCompressionLevel::fcFastest: return 1;
+    case TFileCompressionLevel::fcDefault: return Z_DEFAULT_COMPRESSION;
+    case TFileCompressionLevel::fcMaximum: return 9;
+    }
+    return Z_DEFAULT_COMPRESSION;
+}
+
+// Whole-buffer deflate in the zlib wrapping; false when zlib fails.
+bool compacta(const QByteArray& dados, int nivel, QByteArray& saida)
+{
+    uLongf tamanho = compressBound(uLong(dados.size()));
+    saida.resize(qsizetype(tamanho));
+    const int rc = compress2(reinterpret_cast<Bytef*>(saida.data()), &tamanho,
+                             reinterpret_cast<const Bytef*>(dados.constData()), uLong(dados.size()), nivel);
+    if (rc != Z_OK)
+        return false;
+    saida.resize(qsizetype(tamanho));
+    return true;
+}
+
+// The stored folder form: "\" separators, drive part removed.
+QString pastaGravada(QString pasta)
+{
+    pasta.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const qsizetype doisPontos = pasta.indexOf(QLatin1Char(':'));
+    if (doisPontos >= 0)
+        pasta = pasta.mid(doisPontos + 1);
+    if (!pasta.isEmpty() && !pasta.endsWith(QLatin1Char('\\')))
+        pasta += QLatin1Char('\\');
+    return pasta;
+}
+
+} // namespace
+
+void TZLBArchive::exigeAberto() const
+{
+    if (m_nome.isEmpty())
+        falha(MsgNaoAberto);
+}
+
+void TZLBArchive::abreOuFalha(QFile& f) const
+{
+    f.setFileName(m_nome);
+    if (!f.open(QIODevice::ReadOnly))
+        falha(MsgNaoAbre.arg(m_nome));
+}
+
+void TZLBArchive::progresso(const QString& msg, qint64 feito, qint64 total)
+{
+    if (!OnProgress)
+        return;
+    const int pct = total > 0 ? int(std::lround(double(feito) * 100.0 / double(total))) : 100;
+    OnProgress(msg, pct);
+}
+
+void TZLBArchive::progressoOcioso()
+{
+    if (OnProgress)
+        OnProgress(m_nome, 0);
+}
+
+bool TZLBArchive::OpenArchive(const QString& name)
+{
+    CloseArchive();
+    if (name.isEmpty())
+        return false;
+    const QFileInfo info(name);
+    if (!info.exists() || info.isDir())
+        falha(MsgNaoEncontrado);
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        falha(MsgNaoAbre.arg(name));
+
+    // CRC of everything before the footer, then the footer itself.
+    const qint64 tamanho = f.size();
+    if (tamanho < zlb::TamanhoRodape)
+        falha(MsgCorrompido);
+    const qint64 corpo = tamanho - zlb::TamanhoRodape;
+    uint32_t crc = 0;
+    QByteArray bloco(BlocoCrc, Qt::Uninitialized);
+    for (qint64 lido = 0; lido < corpo;) {
+        const qint64 n = f.read(bloco.data(), std::min(BlocoCrc, corpo - lido));
+        if (n <= 0)
+            falha(MsgCorrompido);
+        crc = zlb::crc32Continua(crc, bloco.constData(), n);
+        lido += n;
+    }
+    zlb::Rodape rodape;
+    if (!zlb::decodificaRodape(f.read(zlb::TamanhoRodape), rodape) || rodape.crc != crc)
+        falha(MsgCorrompido);
+    // A forged footer with a right CRC must still point inside the file.
+    if (rodape.versao != zlb::VersaoFormato || rodape.registroPosicao < 0 || rodape.registroPosicao > corpo)
+        falha(MsgCorrompido);
+
+    m_nome = name;
+    try {
+        if (!leRegistro(f, rodape, tamanho))
+            falha(MsgLista);
+    } catch (const ErroZlbArchive&) {
+        CloseArchive();
+        falha(MsgLista);
+    }
+    m_rodape = rodape;
+    if (OnArchiveOpened)
+        OnArchiveOpened();
+    progressoOcioso();
+    return true;
+}
+
+bool TZLBArchive::leRegistro(QFile& f, const zlb::Rodape& rodape, qint64 tamanhoArquivo)
+{
+    const qint64 area = tamanhoArquivo - zlb::TamanhoRodape - rodape.registroPosicao;
+    if (rodape.quantidade < 0)
+        return false;
+    const qint64 esperado = qint64(rodape.quantidade) * zlb::TamanhoRegistro;
+    // Sizes are checked against the file before anything is allocated.
+    if (rodape.registroCompactado) {
+        if (rodape.registroArmazenado != area || area <= 0 || esperado > area * ExpansaoMaxima)
+            return false;
+    } else if (esperado != area) {
+        return false;
+    }
+    if (!f.seek(rodape.registroPosicao))
+        return false;
+
+    QByteArray registros;
+    if (!rodape.registroCompactado) {
+        registros = f.read(esperado);
+        if (registros.size() != esperado)
+            return false;
+    } else {
+        z_stream z{};
+        if (inflateInit(&z) != Z_OK)
+            return false;
+        const QString msg = QStringLiteral("Extracting archive registry");
+        QByteArray entrada(Bloco, Qt::Uninitialized);
+        QByteArray saida(Bloco, Qt::Uninitialized);
+        qint64 consumido = 0;
+        int rc = Z_OK;
+        while (rc != Z_STREAM_END) {
+            if (z.avail_in == 0) {
+                const qint64 n = f.read(entrada.data(), std::min(Bloco, area - consumido));
+                if (n <= 0)
+                    break;
+                consumido += n;
+                z.next_in = reinterpret_cast<Bytef*>(entrada.data());
+                z.avail_in = uInt(n);
+            }
+            z.next_out = reinterpret_cast<Bytef*>(saida.data());
+            z.avail_out = uInt(Bloco);
+            rc = inflate(&z, Z_NO_FLUSH);
+            if (rc != Z_OK && rc != Z_STREAM_END)
+                break;
+            const qint64 produzido = Bloco - z.avail_out;
+            if (registros.size() + produzido > esperado) {
+                rc = Z_DATA_ERROR;
+                break;
+            }
+            registros.append(saida.constData(), produzido);
+            progresso(msg, registros.size(), esperado);
+        }
+        inflateEnd(&z);
+        if (rc != Z_STREAM_END || registros.size() != esperado)
+            return false;
+    }
+
+    std::vector<TZLBEntry> entradas;
+    entradas.reserve(size_t(rodape.quantidade));
+    for (int i = 0; i < rodape.quantidade; ++i) {
+        TZLBEntry e;
+        zlb::decodificaEntrada(registros.constData() + qint64(i) * zlb::TamanhoRegistro, zlb::TamanhoRegistro, e);
+        // Every entry's data must lie inside the data area.
+        if (e.tamanho < 0 || e.armazenado < 0 || e.posicao < 0
+            || qint64(e.posicao) + e.armazenado > rodape.registroPosicao
+            || (e.cru && e.armazenado != e.tamanho))
+            return false;
+        entradas.push_back(std::move(e));
+    }
+    m_entradas = std::move(entradas);
+    return true;
+}
+
+void TZLBArchive::CreateArchive(const QString& name)
+{
+    CloseArchive();
+    if (name.isEmpty())
+        return;
+    if (QFileInfo::exists(name))
+        falha(MsgJaExiste);
+    m_nome = name;
+    m_novo = true;
+    if (OnArchiveOpened)
+        OnArchiveOpened();
+}
+
+void TZLBArchive::CloseArchive()
+{
+    m_entradas.clear();
+    m_novo = false;
+    m_rodape = zlb::Rodape();
+    m_nome.clear();
+    progressoOcioso();
+}
+
+int TZLBArchive::Count() const
+{
+    exigeAberto();
+    return int(m_entradas.size());
+}
+
+void TZLBArchive::GetEntry(int index, TZLBEntry& entry) const
+{
+    exigeAberto();
+    if (index < 0 || index >= int(m_entradas.size()))
+        falha(MsgIndice);
+    entry = m_entradas[size_t(index)];
+}
+
+QString TZLBArchive::chaveDe(const QString& name) const
+{
+    QString n = name;
+    n.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const qsizetype barra = n.lastIndexOf(QLatin1Char('\\'));
+    QString pasta = barra >= 0 ? n.left(barra + 1) : QString();
+    if (SavePaths)
+        pasta = pastaGravada(pasta);
+    return pasta + n.mid(barra + 1);
+}
+
+int TZLBArchive::localiza(const QString& chave) const
+{
+    for (size_t i = 0; i < m_entradas.size(); ++i) {
+        const TZLBEntry& e = m_entradas[i];
+        if ((e.caminho + e.nome).compare(chave, Qt::CaseInsensitive) == 0)
+            return int(i);
+    }
+    return -1;
+}
+
+int TZLBArchive::IndexOf(const QString& name) const
+{
+    exigeAberto();
+    return localiza(chaveDe(name));
+}
+
+void TZLBArchive::AddFile(const QString& path)
+{
+    exigeAberto();
+    const QFileInfo info(path);
+    const QString nome = info.fileName();
+    const QString caminho = SavePaths ? pastaGravada(info.absolutePath()) : QString();
+    if (localiza(caminho + nome) >= 0)
+        falha(MsgJaExiste);
+    try {
+        adiciona(path, nome, caminho);
+    } catch (const std::exception&) {
+        // The contract: later failures add nothing and stay silent; the old
+        // archive is untouched because only a complete file replaces it.
+    }
+    progressoOcioso();
+}
+
+void TZLBArchive::adiciona(const QString& path, const QString& nome, const QString& caminho)
+{
+    if (!nomeSimples(nome) || !zlb::cabeNoCampo(nome) || !zlb::cabeNoCampo(caminho))
+        return;
+
+    // The new archive is written in the archive's own folder and renamed over
+    // the old one only once complete.
+    QSaveFile novo(m_nome);
+    novo.setDirectWriteFallback(false);
+    if (!novo.open(QIODevice::WriteOnly))
+        return;
+    uint32_t crcArquivo = 0;
+    qint64 escrito = 0;
+    auto escreve = [&](const char* dados, qint64 n, const QString& msg) {
+        for (qint64 feito = 0; feito < n;) {
+            const qint64 parte = std::min(Bloco, n - feito);
+            if (novo.write(dados + feito, parte) != parte)
+                return false;
+            crcArquivo = zlb::crc32Continua(crcArquivo, dados + feito, parte);
+            feito += parte;
+            if (!msg.isEmpty())
+                progresso(msg, feito, n);
+        }
+        escrito += n;
+        return true;
+    };
+
+    if (!m_novo) {
+        QFile velho(m_nome);
+        if (!velho.open(QIODevice::ReadOnly))
+            return;
+        QByteArray bloco(Bloco, Qt::Uninitialized);
+        const qint64 area = m_rodape.registroPosicao;
+        for (qint64 lido = 0; lido < area;) {
+            const qint64 n = velho.read(bloco.data(), std::min(Bloco, area - lido));
+            if (n <= 0 || !escreve(bloco.constData(), n, QString()))
+                return;
+            lido += n;
+        }
+    }
+
+    QFile origem(path);
+    if (!origem.open(QIODevice::ReadOnly) || !QFileInfo(path).isFile())
+        return;
+    const QByteArray dados = origem.readAll();
+    if (dados.size() != origem.size() || dados.size() > std::numeric_limits<int32_t>::max())
+        return;
+    const QString msg = QStringLiteral("Updating %1").arg(path);
+    QByteArray compactado;
+    const bool ok = compacta(dados, nivelZlib(CompressionLevel), compactado);
+
+    TZLBEntry e;
+    e.nome = nome;
+    e.caminho = caminho;
+    e.tamanho = int32_t(dados.size());
+    e.crc = zlb::crc32Continua(0, dados.constData(), dados.size());
+    e.posicao = int32_t(escrito);
+    e.cru = !ok || compactado.size() >= dados.size();
+    e.nivel = e.cru ? 0 : uint8_t(CompressionLevel);
+    const QByteArray& gravar = e.cru ? dados : compactado;
+    e.armazenado = int32_t(gravar.size());
+    if (escrito + gravar.size() > std::numeric_limits<int32_t>::max() / 2)
+        return; // offsets are 32-bit; keep well inside them
+    if (!escreve(gravar.constData(), gravar.size(), msg))
+        return;
+
+    std::vector<TZLBEntry> entradas = m_entradas;
+    entradas.push_back(e);
+    QByteArray registros;
+    registros.reserve(qsizetype(entradas.size()) * zlb::TamanhoRegistro);
+    for (const TZLBEntry& r : entradas)
+        registros += zlb::codificaEntrada(r);
+    zlb::Rodape rodape;
+    rodape.quantidade = int32_t(entradas.size());
+    rodape.registroPosicao = int32_t(escrito);
+    QByteArray registroCompactado;
+    rodape.registroCompactado = compacta(registros, nivelZlib(CompressionLevel), registroCompactado);
+    const QByteArray& registro = rodape.registroCompactado ? registroCompactado : registros;
+    rodape.registroArmazenado = rodape.registroCompactado ? int32_t(registro.size()) : 0;
+    if (!escreve(registro.constData(), registro.size(), QStringLiteral("Writing archive registry")))
+        return;
+    rodape.crc = crcArquivo;
+    const QByteArray fim = zlb::codificaRodape(rodape);
+    if (novo.write(fim) != fim.size() || !novo.commit())
+        return;
+
+    m_novo = false;
+    m_rodape = rodape;
+    m_entradas = std::move(entradas);
+}
+
+TZLBArchive::Copia TZLBArchive::copiaEntrada(QFile& arquivo, int index, QIODevice& saida, uint32_t& crc)
+{
+    const TZLBEntry& e = m_entradas[size_t(index)];
+    crc = 0;
+    if (!arquivo.seek(e.posicao))
+        return Copia::Corrompido;
+    const QString msg = QStringLiteral("Extracting %1").arg(e.nome);
+    QByteArray entrada(Bloco, Qt::Uninitialized);
+    qint64 lido = 0;
+    qint64 produzido = 0;
+    auto le = [&]() -> qint64 {
+        const qint64 n = arquivo.read(entrada.data(), std::min(Bloco, qint64(e.armazenado) - lido));
+        if (n > 0)
+            lido += n;
+        return n;
+    };
+    auto escreve = [&](const char* p, qint64 n) {
+        if (saida.write(p, n) != n)
+            return false;
+        crc = zlb::crc32Continua(crc, p, n);
+        produzido += n;
+        progresso(msg, produzido, e.tamanho);
+        return true;
+    };
+
+    if (e.cru) {
+        while (produzido < e.tamanho) {
+            const qint64 n = le();
+            if (n <= 0)
+                return Copia::Corrompido;
+            if (!escreve(entrada.constData(), n))
+                return Copia::FalhaEscrita;
+        }
+        return Copia::Ok;
+    }
+
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        return Copia::Corrompido;
+    struct Fim {
+        z_stream& z;
+        ~Fim() { inflateEnd(&z); }
+    } fim{z};
+    QByteArray buffer(Bloco, Qt::Uninitialized);
+    int rc = Z_OK;
+    while (rc != Z_STREAM_END) {
+        if (z.avail_in == 0) {
+            const qint64 n = le();
+            if (n <= 0)
+                return Copia::Corrompido;
+            z.next_in = reinterpret_cast<Bytef*>(entrada.data());
+            z.avail_in = uInt(n);
+        }
+        z.next_out = reinterpret_cast<Bytef*>(buffer.data());
+        z.avail_out = uInt(Bloco);
+        rc = inflate(&z, Z_NO_FLUSH);
+        if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
+            return Copia::Corrompido;
+        const qint64 n = Bloco - z.avail_out;
+        // The stream must give exactly the recorded size.
+        if (produzido + n > e.tamanho)
+            return Copia::Corrompido;
+        if (n > 0 && !escreve(buffer.constData(), n))
+            return Copia::FalhaEscrita;
+        if (rc == Z_BUF_ERROR && z.avail_in != 0)
+            return Copia::Corrompido;
+    }
+    return produzido == e.tamanho ? Copia::Ok : Copia::Corrompido;
+}
+
+QStringList TZLBArchive::confereNome(const TZLBEntry& e, int index) const
+{
+    QStringList partes;
+    if (!nomeSimples(e.nome) || (ExtractWithPath && !partesCaminhoSeguras(e.caminho, partes)))
+        falha(MsgArquivoCorrompido.arg(index));
+    return partes;
+}
+
+QString TZLBArchive::pastaDestino(const QString& destino, const TZLBEntry& e, int index) const
+{
+    const QString base = destino.isEmpty() ? QDir::currentPath() : QDir::cleanPath(destino);
+    QStringList partes = confereNome(e, index);
+    partes << e.nome;
+    const QString alvo = destinoDentro(base, partes.join(QLatin1Char('/')));
+    if (alvo.isEmpty())
+        falha(MsgArquivoCorrompido.arg(index));
+    const QString pasta = QFileInfo(alvo).path();
+    if (!QDir().mkpath(pasta) || !QFileInfo(pasta).isDir())
+        falha(MsgDestino);
+    return alvo;
+}
+
+void TZLBArchive::extraiParaArquivo(QFile& arquivo, int index, const QString& alvo, bool comoStream)
+{
+    if (QFileInfo::exists(alvo) && OnReplaceFile) {
+        bool substitui = false;
+        OnReplaceFile(alvo, substitui);
+        if (!substitui)
+            return;
+    }
+    // Written beside the target and renamed over it: damaged data never
+    // leaves a half file or destroys the one that was there.
+    QSaveFile saida(alvo);
+    saida.setDirectWriteFallback(false);
+    if (!saida.open(QIODevice::WriteOnly))
+        falha(MsgNaoAbre.arg(alvo));
+    uint32_t crc = 0;
+    const Copia r = copiaEntrada(arquivo, index, saida, crc);
+    if (r == Copia::Corrompido)
+        falha(MsgArquivoCorrompido.arg(index));
+    if (r == Copia::FalhaEscrita)
+        falha(MsgNaoAbre.arg(alvo));
+    if (CheckCRC && crc != m_entradas[size_t(index)].crc)
+        falha((comoStream ? MsgCrc : MsgArquivoCorrompido).arg(index));
+    if (!saida.commit())
+        falha(MsgNaoAbre.arg(alvo));
+    if (OnFileExtracted)
+        OnFileExtracted(alvo);
+}
+
+void TZLBArchive::ExtractAll(const QString& destination)
+{
+    exigeAberto();
+    QFile arquivo;
+    abreOuFalha(arquivo);
+    // Every name is judged before the first file is written.
+    for (int i = 0; i < int(m_entradas.size()); ++i)
+        confereNome(m_entradas[size_t(i)], i);
+    for (int i = 0; i < int(m_entradas.size()); ++i)
+        extraiParaArquivo(arquivo, i, pastaDestino(destination, m_entradas[size_t(i)], i), false);
+    progressoOcioso();
+}
+
+void TZLBArchive::ExtractFile(const QString& destination, const QString& name)
+{
+    exigeAberto();
+    QString chave = name;
+    chave.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    const int i = localiza(chave);
+    if (i < 0)
+        falha(MsgForaArquivo);
+    QFile arquivo;
+    abreOuFalha(arquivo);
+    extraiParaArquivo(arquivo, i, pastaDestino(destination, m_entradas[size_t(i)], i), true);
+    progressoOcioso();
+}
+
+bool TZLBArchive::ExtractToStream(int index, QIODevice& stream)
+{
+    exigeAberto();
+    if (index < 0 || index >= int(m_entradas.size()))
+        falha(MsgIndice);
+    QFile arquivo;
+    abreOuFalha(arquivo);
+    uint32_t crc = 0;
+    if (copiaEntrada(arquivo, index, stream, crc) != Copia::Ok)
+        falha(MsgArquivoCorrompido.arg(index));
+    if (CheckCRC && crc != m_entradas[size_t(index)].crc)
+        falha(MsgCrc.arg(index));
+    progressoOcioso();
+    return true;
+}
+
+void TZLBArchive::ListFiles(const QString& folder, QStringList& list) const
+{
+    const QDir dir(folder);
+    const auto filtros = QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System;
+    for (const QFileInfo& fi : dir.entryInfoList(filtros, QDir::Name)) {
+        const QString caminho = dir.filePath(fi.fileName());
+        if (fi.isDir() && !fi.isSymLink()) {
+            if (RecursePaths)
+                ListFiles(caminho, list);
+            if (SavePaths)
+                list << caminho;
+        } else if (fi.isFile()) {
+            list << caminho;
+        }
+    }
+}
+
+} // namespace vex
