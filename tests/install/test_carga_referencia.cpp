@@ -2,6 +2,7 @@
 // malformed file refuses the whole load with file, line and reason.
 #include "Arquivos.h"
 #include "support/PastaInstalada.h"
+#include "support/Suporte.h"
 
 #include "core/common/base/Cp1252.h"
 #include "core/install/CargaReferencia.h"
@@ -116,18 +117,13 @@ TEST_F(CargaReferencia, MalformedFilesAreRefusedAndNothingIsLoaded)
         {"CNAE.csv", "CNAE,DVCNAE\n10111,2\n", "CNAE.csv, linha 2: texto de 5 caracteres na coluna CNAE, que aceita 4"},
         {"CNAE.csv", "", "CNAE.csv, linha 1: arquivo sem cabeçalho"},
     };
-    // A sound file beside the bad one must not be loaded either.
-    arquivo(QStringLiteral("MUNICIPIOS.csv"), "UF,CODMUNIC,DSCMUNIC\n35,50308,São Paulo\n");
     const QString antes = instantaneo();
     for (const auto& c : casos) {
-        QDir(m_origem.path()).remove(QStringLiteral("CNAE.csv"));
-        QDir(m_origem.path()).remove(QStringLiteral("CNAEX.csv"));
-        QDir(m_origem.path()).remove(QStringLiteral("INFCADC.csv"));
-        QDir(m_origem.path()).remove(QStringLiteral("V_CEP.csv"));
-        QDir(m_origem.path()).remove(QStringLiteral("INFPRECOMEDIO.csv"));
-        QDir(m_origem.path()).remove(QStringLiteral("T_DEF_INF.csv"));
-        arquivo(QLatin1String(c.arquivo), c.bytes);
-        const auto r = carrega();
+        // A sound file beside the bad one must not be loaded either.
+        QTemporaryDir origem;
+        escreveArquivo(origem.path(), QStringLiteral("MUNICIPIOS.csv"), "UF,CODMUNIC,DSCMUNIC\n35,50308,São Paulo\n");
+        escreveArquivo(origem.path(), QLatin1String(c.arquivo), c.bytes);
+        const auto r = vex::carregaReferencias(m_db, origem.path(), vex::CodificacaoCsv::Utf8);
         EXPECT_EQ(r.erro, c.erro) << c.arquivo << ": " << c.bytes.toStdString();
         EXPECT_TRUE(r.tabelas.isEmpty());
         EXPECT_EQ(instantaneo(), antes) << c.arquivo;
@@ -181,4 +177,11 @@ TEST(LeitorCsv, SeparatorAndLineNumbers)
     EXPECT_EQ(l.registros.at(1).campos, QStringList({"1\n2", "x"}));
     EXPECT_EQ(l.registros.at(2).linha, 5);
     EXPECT_EQ(l.registros.at(2).campos, QStringList({"3", ""}));
+}
+
+TEST(DadosDeExemplo, ShippedFilesMatchTheSchema)
+{
+    // The sample data in the tree is what every installation loads.
+    const auto p = vex::preparaPasta(arquivoDados(QStringLiteral("reference")), vex::CodificacaoCsv::Utf8);
+    EXPECT_TRUE(p.ok()) << p.erro.toStdString();
 }
