@@ -349,8 +349,9 @@ def checa_frases(pasta):
         duplicados(arquivo, [normaliza_frase(l) for l in linhas])
 
 
-def main(argv):
-    pasta = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+def verifica(pasta):
+    """Runs every check on the data folder and returns the list of problems found."""
+    del ERROS[:]
     municipios = checa_municipios(pasta)
     distritos = checa_distritos(pasta, municipios)
     checa_bairros(pasta, distritos)
@@ -359,10 +360,16 @@ def main(argv):
     checa_cep(pasta, municipios)
     checa_unidades(pasta)
     checa_frases(pasta)
-    for e in ERROS:
+    return list(ERROS)
+
+
+def main(argv):
+    pasta = argv[1] if len(argv) > 1 else os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+    problemas = verifica(pasta)
+    for e in problemas:
         print(e)
-    print('%d problem(s) found' % len(ERROS))
-    return 1 if ERROS else 0
+    print('%d problem(s) found' % len(problemas))
+    return 1 if problemas else 0
 
 
 if __name__ == '__main__':

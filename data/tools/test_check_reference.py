@@ -1,0 +1,101 @@
+#!/usr/bin/env python3
+"""Tests of check_reference.py: the shipped data passes, and each kind of fault is caught.
+
+Run:  python3 -m unittest discover -s data/tools -p 'test_*.py'
+"""
+
+import os
+import shutil
+import tempfile
+import unittest
+
+import check_reference as cr
+
+PASTA_DADOS = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
+
+
+def troca_linha(caminho, antiga, nova, codificacao='utf-8'):
+    with open(caminho, 'rb') as f:
+        texto = f.read().decode(codificacao)
+    assert antiga in texto, antiga
+    with open(caminho, 'wb') as f:
+        f.write(texto.replace(antiga, nova, 1).encode(codificacao))
+
+
+class FuncoesDeDigito(unittest.TestCase):
+    def test_digito_cnae(self):
+        # Classes whose digits are printed in the classification itself.
+        for classe, dv in [('1011', '2'), ('1091', '1'), ('1092', '9'), ('0600', '0'),
+                           ('0113', '0'), ('4711', '3'), ('3329', '5')]:
+            self.assertEqual(cr.dv_cnae(classe), dv, classe)
+
+    def test_digito_ibge(self):
+        for codigo in ['3550308', '1501402', '2304400', '5300108', '1505536']:
+            self.assertEqual(cr.dv_ibge(codigo[:6]), codigo[6], codigo)
+
+    def test_nome_proprio_e_normalizacao(self):
+        self.assertEqual(cr.nome_proprio("JOSÉ D'ÁVILA"), 'José D\u00b4Ávila')
+        self.assertEqual(cr.nome_proprio('área especial'), 'Área Especial')
+        self.assertEqual(cr.normaliza_frase('Não sei!'), 'nao sei ')
+
+
+class DadosEntregues(unittest.TestCase):
+    def test_dados_entregues_sem_problemas(self):
+        self.assertEqual(cr.verifica(PASTA_DADOS), [])
+
+
+class FalhasDetectadas(unittest.TestCase):
+    # (file, text replaced, replacement, fragment expected in some problem)
+    CASOS = [
+        ('reference/V_CEP.csv', '69000000,69099999,1302603', '69300000,69339999,1302603',
+         'outside the ranges of state 13'),
+        ('reference/V_CEP.csv', '70000000,72799999,5300108', '72900000,72999999,5300108',
+         'outside the ranges of state 53'),
+        ('reference/V_CEP.csv', '90000000,91999999,4314902', '90000000,91999999,4314903',
+         'unknown municipality 4314903'),
+        ('reference/CNAE.csv', '1011,2,', '1011,3,', '1011: check digit 3, computed 2'),
+        ('reference/CADCNAE.csv', '1012,1,"Abate de suínos', '1012,1,"Abate de bovinos',
+         '1012 differs from CNAE.csv'),
+        ('reference/MUNICIPIOS.csv', '35,50308,São Paulo', '35,50309,São Paulo',
+         'check digit should be 8'),
+        ('reference/DISTRITOS.csv', '35,48500,05,Santos', '35,48500,06,Santos',
+         'seat district 05 missing'),
+        ('reference/V_BAIRRO.csv', '35,50308,90,', '35,50308,97,', 'district 97 not in DISTRITOS'),
+        ('reference/V_BAIRRO.csv', '43,14902,05,0001,', '43,14902,05,0002,',
+         'SETOR must run 0001'),
+        ('reference/LOGRAD.csv', '\nAvenida Marginal\n', '\nAvenida marginal\n', 'not in name case'),
+    ]
+
+    def setUp(self):
+        self.tmp = tempfile.mkdtemp()
+        for sub in ('reference', 'frases'):
+            shutil.copytree(os.path.join(PASTA_DADOS, sub), os.path.join(self.tmp, sub))
+
+    def tearDown(self):
+        shutil.rmtree(self.tmp)
+
+    def test_cada_falha_e_apontada(self):
+        for arquivo, antiga, nova, esperado in self.CASOS:
+            with self.subTest(arquivo=arquivo, esperado=esperado):
+                caminho = os.path.join(self.tmp, arquivo)
+                with open(caminho, 'rb') as f:
+                    original = f.read()
+                troca_linha(caminho, antiga, nova)
+                problemas = cr.verifica(self.tmp)
+                with open(caminho, 'wb') as f:
+                    f.write(original)
+                self.assertTrue(any(esperado in p for p in problemas), problemas)
+
+    def test_frases_com_fim_de_linha_unix(self):
+        caminho = os.path.join(self.tmp, 'frases', 'srcjust.dat')
+        troca_linha(caminho, 'confirmo\r\n', 'confirmo\n', 'cp1252')
+        self.assertTrue(any('srcjust.dat' in p for p in cr.verifica(self.tmp)))
+
+    def test_frases_repetidas_depois_de_normalizar(self):
+        caminho = os.path.join(self.tmp, 'frases', 'srcjcomum.dat')
+        troca_linha(caminho, 'nada consta\r\n', 'nada consta\r\nNADA CONSTA\r\n', 'cp1252')
+        self.assertTrue(any('duplicate' in p for p in cr.verifica(self.tmp)))
+
+
+if __name__ == '__main__':
+    unittest.main()
