@@ -197,6 +197,7 @@ TEST_F(BaseReferencia, DatabaseErrorsPropagate)
     EXPECT_EQ(CodigoDistrito("Derby", "Recife", "11606", ""), QString()); // no statement runs
 
     EsqueceDatabasePadrao();
-    EXPECT_THROW(CodigoMunicipio("35", "São Paulo"), ErroBanco);
+    EXPECT_THROW(CodigoMunicipio("35", "São Paulo"), ErroInterno);
+    EXPECT_THROW(CarregaBairros("26", "01", "", "11606"), ErroInterno);
     RegistraDatabase(m_db);
 }

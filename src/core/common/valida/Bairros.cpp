@@ -22,6 +22,8 @@ ListaBairros CarregaBairros(const QString& codUF, const QString& distrito, const
         return r;
     }
 
+    if (!db.isValid() || !db.isOpen())
+        throw ErroInterno(QStringLiteral("[CarregaBairros] erro interno: database não está aberto"));
     QSqlQuery q(db);
     q.setForwardOnly(true);
     const bool porDistrito = BairrosPorDistrito(codUF, codMunic);

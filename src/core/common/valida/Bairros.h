@@ -28,7 +28,7 @@ struct ListaBairros {
 // (only district distrito.left(2) for the municipalities listed per district);
 // bairroAtual, when not blank, is selected (compared ignoring case; the first
 // item when it is not listed), else the text is cleared. Throws ErroBanco when
-// the statement fails.
+// the statement fails, ErroInterno when db is not open.
 ListaBairros CarregaBairros(const QString& codUF, const QString& distrito, const QString& bairroAtual,
                             const QString& codMunic, const QSqlDatabase& db = DatabasePadrao());
 

@@ -38,9 +38,13 @@ bool distritoPeloBairro(const QString& codigo)
 }
 
 // First row of a statement on the default database, or nothing.
-std::optional<QSqlRecord> primeiraLinha(const QString& sql, const QVariantMap& parametros)
+std::optional<QSqlRecord> primeiraLinha(const char* rotina, const QString& sql, const QVariantMap& parametros)
 {
-    QSqlQuery q(DatabasePadrao());
+    const QSqlDatabase db = DatabasePadrao();
+    if (!db.isValid() || !db.isOpen())
+        throw ErroInterno(QStringLiteral("[%1] erro interno: nenhum database padrão registrado")
+                              .arg(QLatin1String(rotina)));
+    QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw ErroBanco(q.lastError().text());
@@ -73,7 +77,7 @@ bool BairrosPorDistrito(const QString& codUF, const QString& codMunic)
 QString CodigoMunicipio(const QString& codUF, const QString& nome)
 {
     const auto r = primeiraLinha(
-        QStringLiteral("SELECT CODMUNIC FROM MUNICIPIOS WHERE UF = :UF AND UPPER(DSCMUNIC) = :DSCMUNIC "),
+        "CodigoMunicipio", QStringLiteral("SELECT CODMUNIC FROM MUNICIPIOS WHERE UF = :UF AND UPPER(DSCMUNIC) = :DSCMUNIC "),
         {{QStringLiteral(":UF"), codUF}, {QStringLiteral(":DSCMUNIC"), nome.toUpper()}});
     return r ? campo(*r, "CODMUNIC") : QString();
 }
@@ -85,7 +89,7 @@ QString CodigoDistrito(const QString& bairro, const QString& distrito, const QSt
         return {};
 
     const auto bairroNoDistrito = primeiraLinha(
-        QStringLiteral("SELECT b.CODUF, b.CODMUNIC, b.DIST, b.SETOR,b.bairro,d.dscdistrito "
+        "CodigoDistrito", QStringLiteral("SELECT b.CODUF, b.CODMUNIC, b.DIST, b.SETOR,b.bairro,d.dscdistrito "
                        "FROM V_BAIRRO b, Distritos d WHERE b.CODUF = d.uf AND b.CODMUNIC = d.CODMUNIC "
                        "and b.dist = d.coddistrito and b.BAIRRO = :pbairro AND b.CODUF = :pcoduf "
                        "AND b.CODMUNIC = :pcodmunic and upper(d.dscdistrito) = upper( :pdistrito )"),
@@ -97,13 +101,13 @@ QString CodigoDistrito(const QString& bairro, const QString& distrito, const QSt
         return campo(*bairroNoDistrito, "DIST");
 
     const auto doDistrito = primeiraLinha(
-        QStringLiteral("SELECT * from Distritos WHERE UF = :pcoduf AND CODMUNIC = :pcodmunic "
+        "CodigoDistrito", QStringLiteral("SELECT * from Distritos WHERE UF = :pcoduf AND CODMUNIC = :pcodmunic "
                        "and upper(dscdistrito) = upper( :pdistrito )"),
         {{QStringLiteral(":pcoduf"), codUF},
          {QStringLiteral(":pcodmunic"), codMunic},
          {QStringLiteral(":pdistrito"), distrito}});
     const auto doBairro = primeiraLinha(
-        QStringLiteral("SELECT CODUF, CODMUNIC, DIST, SETOR FROM V_BAIRRO WHERE BAIRRO = :pbairro "
+        "CodigoDistrito", QStringLiteral("SELECT CODUF, CODMUNIC, DIST, SETOR FROM V_BAIRRO WHERE BAIRRO = :pbairro "
                        "AND CODUF = :pcoduf AND CODMUNIC = :pcodmunic "),
         {{QStringLiteral(":pbairro"), bairro},
          {QStringLiteral(":pcoduf"), codUF},
@@ -132,7 +136,7 @@ QString CodigoBairro(const QString& bairro, const QString& codMunic, const QStri
 {
     if (BairrosPorDistrito(codUF, codMunic)) {
         const auto r = primeiraLinha(
-            QStringLiteral("SELECT CODUF, CODMUNIC, DIST, SETOR, BAIRRO FROM V_BAIRRO Where BAIRRO = :pbairro "
+            "CodigoBairro", QStringLiteral("SELECT CODUF, CODMUNIC, DIST, SETOR, BAIRRO FROM V_BAIRRO Where BAIRRO = :pbairro "
                            "AND coduf = :pcoduf and codmunic = :pcodmunic and dist = :pdist order by bairro"),
             {{QStringLiteral(":pbairro"), bairro},
              {QStringLiteral(":pcoduf"), codUF},
@@ -143,7 +147,7 @@ QString CodigoBairro(const QString& bairro, const QString& codMunic, const QStri
         return (codUF + codMunic + codDist + QStringLiteral("00000")).left(13);
     }
     const auto r = primeiraLinha(
-        QStringLiteral("SELECT CODUF, CODMUNIC, DIST, SETOR, BAIRRO FROM V_BAIRRO Where BAIRRO = :pbairro "
+        "CodigoBairro", QStringLiteral("SELECT CODUF, CODMUNIC, DIST, SETOR, BAIRRO FROM V_BAIRRO Where BAIRRO = :pbairro "
                        "AND coduf = :pcoduf and codmunic = :pcodmunic order by bairro"),
         {{QStringLiteral(":pbairro"), bairro},
          {QStringLiteral(":pcoduf"), codUF},

@@ -3,7 +3,8 @@
 // respondent picked, looked up in the reference tables MUNICIPIOS, DISTRITOS
 // and V_BAIRRO of the default database (uDBUtils.h). Names are bound as
 // statement parameters, so callers pass them as typed (apostrophes included).
-// A failing statement (no default database, missing table) throws ErroBanco.
+// A failing statement (missing table) throws ErroBanco; no open default
+// database throws ErroInterno.
 #include <QString>
 
 namespace vex {
