@@ -57,17 +57,6 @@ const LinhaUF* linhaUF(int linha)
     return linha >= 1 && linha <= QtdUFs ? &kUFs[std::size_t(linha - 1)] : nullptr;
 }
 
-bool soDigitos(const QString& texto, qsizetype tamanho)
-{
-    if (texto.size() != tamanho)
-        return false;
-    for (const QChar c : texto) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return false;
-    }
-    return true;
-}
-
 bool naFaixaCep(const QString& cep, const char* ini, const char* fim)
 {
     return cep >= QLatin1String(ini) + QLatin1String("00000")
@@ -120,7 +109,7 @@ const QStringList& SiglasUF()
 bool CepDaUF(int linha, const QString& cep)
 {
     const LinhaUF* l = linhaUF(linha);
-    if (!l || !soDigitos(cep, 8))
+    if (!l)
         return false;
     if (naFaixaCep(cep, l->cep1Ini, l->cep1Fim))
         return true;
@@ -130,7 +119,7 @@ bool CepDaUF(int linha, const QString& cep)
 bool DddDaUF(int linha, const QString& ddd)
 {
     const LinhaUF* l = linhaUF(linha);
-    if (!l || !soDigitos(ddd, 2))
+    if (!l)
         return false;
     for (const char* unico : {l->ddd1, l->ddd2, l->ddd3}) {
         if (qstrcmp(unico, "00") != 0 && ddd == QLatin1String(unico))

@@ -27,12 +27,12 @@ QString SiglaUF(const QString& codigo);
 const QStringList& SiglasUF();
 
 // True when cep (eight digits) lies in the row's first prefix range or in its
-// second one, if any: "a-b" covers a + "00000" up to b + "99999". False for
-// an unknown row or a text that is not eight digits.
+// second one, if any: "a-b" covers a + "00000" up to b + "99999" by text
+// comparison (the checks test the length on their own). False for an unknown row.
 bool CepDaUF(int linha, const QString& cep);
 
 // True when ddd (two digits) equals one of the row's single area codes or lies
-// in its range. False for an unknown row or a text that is not two digits.
+// in its range (text comparison). False for an unknown row.
 bool DddDaUF(int linha, const QString& ddd);
 
 // True when DddDaUF holds for some row.
