@@ -16,7 +16,8 @@ inline void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 
-namespace vextest {
+namespace vextest
+{
 
 inline void escreveArquivo(const QString& pasta, const QString& nome, const QByteArray& bytes)
 {
@@ -58,11 +59,12 @@ inline void escreveDadosExemplo(const QString& pasta)
 {
     const QString ref = QDir(pasta).filePath(QStringLiteral("reference"));
     escreveArquivo(ref, QStringLiteral("MUNICIPIOS.csv"),
-                   "UF,CODMUNIC,DSCMUNIC\r\n35,50308,São Paulo\r\n53,00108,Brasília\r\n52,08707,Goiânia\r\n");
-    escreveArquivo(ref, QStringLiteral("cnae.csv"), "CNAE,DVCNAE,DSCCNAE\n1011,2,\"Abate de reses, exceto suínos\"\n");
+        "UF,CODMUNIC,DSCMUNIC\r\n35,50308,São Paulo\r\n53,00108,Brasília\r\n52,08707,Goiânia\r\n");
+    escreveArquivo(
+        ref, QStringLiteral("cnae.csv"), "CNAE,DVCNAE,DSCCNAE\n1011,2,\"Abate de reses, exceto suínos\"\n");
     escreveArquivo(ref, QStringLiteral("INFPRECOMEDIO.csv"), "CODPROD,VALPRECOMEDIO\n101110010,12.5\n");
     escreveArquivo(ref, QStringLiteral("T_DEF_INF.csv"),
-                   "POSICAO,CAMPO,TIPO,TAMANHO,IND_SONUMEROS,IND_VALIDACAO\n1,TIPOREG,F,,,\n2,EMPRESA,S,8,1,\n");
+        "POSICAO,CAMPO,TIPO,TAMANHO,IND_SONUMEROS,IND_VALIDACAO\n1,TIPOREG,F,,,\n2,EMPRESA,S,8,1,\n");
     escreveArquivo(ref, QStringLiteral("LEIAME.txt"), "not a table\n");
     const QString frases = QDir(pasta).filePath(QStringLiteral("frases"));
     escreveArquivo(frases, QStringLiteral("srcjcomum.dat"), "n\xe3o sei\r\nteste\r\n");

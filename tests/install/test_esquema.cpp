@@ -8,7 +8,8 @@
 
 using namespace vex::esquema;
 
-namespace {
+namespace
+{
 
 QStringList nomes(const QList<const DefinicaoTabela*>& l)
 {
@@ -26,9 +27,19 @@ TEST(Esquema, QuestionnaireTablesHaveTheirFieldCounts)
         const char* tabela;
         int campos;
     } casos[] = {
-        {"INFCADC", 85}, {"INFEMPC", 144}, {"INFREGC", 84}, {"INFUL", 51}, {"INFJUST", 5},
-        {"INFJUSTUL", 6}, {"T_CADUL", 10}, {"INFCADEMP", 34}, {"INFCADUL", 21}, {"INFECOUL", 9},
-        {"INFPRODUL", 13}, {"INFJUSTULS", 6}, {"INFJUSTULPRD", 7},
+        { "INFCADC", 85 },
+        { "INFEMPC", 144 },
+        { "INFREGC", 84 },
+        { "INFUL", 51 },
+        { "INFJUST", 5 },
+        { "INFJUSTUL", 6 },
+        { "T_CADUL", 10 },
+        { "INFCADEMP", 34 },
+        { "INFCADUL", 21 },
+        { "INFECOUL", 9 },
+        { "INFPRODUL", 13 },
+        { "INFJUSTULS", 6 },
+        { "INFJUSTULPRD", 7 },
     };
     for (const auto& c : casos) {
         const DefinicaoTabela* t = procuraTabela(QLatin1String(c.tabela));
@@ -40,20 +51,20 @@ TEST(Esquema, QuestionnaireTablesHaveTheirFieldCounts)
 TEST(Esquema, SetsHoldTheirTables)
 {
     EXPECT_EQ(nomes(tabelasDoConjunto(Conjunto::Empresa)),
-              QStringList({"INFCADC", "INFEMPC", "INFREGC", "INFJUST", "INFJUSTUL", "INFUL"}));
+        QStringList({ "INFCADC", "INFEMPC", "INFREGC", "INFJUST", "INFJUSTUL", "INFUL" }));
     EXPECT_EQ(nomes(tabelasDoConjunto(Conjunto::Produto)),
-              QStringList({"INFCADEMP", "INFCADUL", "INFECOUL", "INFPRODUL", "INFJUSTULS", "INFJUSTULPRD"}));
-    EXPECT_EQ(nomes(tabelasDoConjunto(Conjunto::Compartilhado)), QStringList({"T_CADUL"}));
+        QStringList({ "INFCADEMP", "INFCADUL", "INFECOUL", "INFPRODUL", "INFJUSTULS", "INFJUSTULPRD" }));
+    EXPECT_EQ(nomes(tabelasDoConjunto(Conjunto::Compartilhado)), QStringList({ "T_CADUL" }));
     EXPECT_EQ(nomes(tabelasDoConjunto(Conjunto::Referencia)),
-              QStringList({"MUNICIPIOS", "DISTRITOS", "V_BAIRRO", "LOGRAD", "LOGRAD_DF", "CNAE", "V_CEP", "CADPROD",
-                           "UNMEDIDAS", "CADCNAE", "PRODNCM", "INFPRECOMEDIO", "DEPARA", "EMPPRD"}));
+        QStringList({ "MUNICIPIOS", "DISTRITOS", "V_BAIRRO", "LOGRAD", "LOGRAD_DF", "CNAE", "V_CEP",
+            "CADPROD", "UNMEDIDAS", "CADCNAE", "PRODNCM", "INFPRECOMEDIO", "DEPARA", "EMPPRD" }));
     EXPECT_EQ(nomes(tabelasDoConjunto(Conjunto::Layout)),
-              QStringList({"T_DEF_INF", "T_DEF_INF_UL", "T_DEF_INF_PRD_CADEMP", "T_DEF_INF_PRD_UL",
-                           "T_DEF_INF_PRD_PROD"}));
+        QStringList({ "T_DEF_INF", "T_DEF_INF_UL", "T_DEF_INF_PRD_CADEMP", "T_DEF_INF_PRD_UL",
+            "T_DEF_INF_PRD_PROD" }));
     EXPECT_EQ(nomes(tabelasQuestionarioEmpresa()),
-              QStringList({"INFCADC", "INFEMPC", "INFREGC", "INFJUST", "INFJUSTUL", "INFUL"}));
+        QStringList({ "INFCADC", "INFEMPC", "INFREGC", "INFJUST", "INFJUSTUL", "INFUL" }));
     EXPECT_EQ(nomes(tabelasQuestionarioProduto()),
-              QStringList({"INFCADEMP", "INFCADUL", "INFECOUL", "INFPRODUL", "INFJUSTULS", "INFJUSTULPRD"}));
+        QStringList({ "INFCADEMP", "INFCADUL", "INFECOUL", "INFPRODUL", "INFJUSTULS", "INFJUSTULPRD" }));
 }
 
 TEST(Esquema, NamesAreUniqueUpperCaseAndFoundWithoutRegardToCase)
@@ -96,13 +107,14 @@ TEST(Esquema, FieldsKeepTheirStoredOrderTypesAndWidths)
     EXPECT_EQ(cad->campo(u"GRAVAQST")->tipo, Tipo::Inteiro);
 
     const QStringList emp = procuraTabela(u"INFEMPC")->nomesCampos();
-    EXPECT_EQ(emp.mid(emp.size() - 5), QStringList({"V237A", "V237B", "V237C", "V237D", "V237E"}));
+    EXPECT_EQ(emp.mid(emp.size() - 5), QStringList({ "V237A", "V237B", "V237C", "V237D", "V237E" }));
     EXPECT_EQ(emp.indexOf(QStringLiteral("V0019A")), emp.indexOf(QStringLiteral("V0019")) + 1);
     EXPECT_EQ(procuraTabela(u"INFREGC")->campo(u"OBSGERAL")->largura, 500);
     EXPECT_EQ(procuraTabela(u"INFEMPC")->campo(u"OBSGERAL")->largura, 200);
 
     const DefinicaoTabela* just = procuraTabela(u"INFJUSTUL");
-    EXPECT_EQ(just->nomesCampos(), QStringList({"ANOPESQ", "EMPRESA", "CODERRO", "JUSTERRO", "ULALT", "JUSTERRO2"}));
+    EXPECT_EQ(just->nomesCampos(),
+        QStringList({ "ANOPESQ", "EMPRESA", "CODERRO", "JUSTERRO", "ULALT", "JUSTERRO2" }));
     EXPECT_TRUE(just->campo(u"ULALT")->obrigatorio);
     EXPECT_FALSE(just->campo(u"JUSTERRO")->obrigatorio);
 }
@@ -112,15 +124,18 @@ TEST(Esquema, DdlMapsTypesAndNamesIndexesAfterTheTableUsed)
     const DefinicaoTabela* just = procuraTabela(u"INFJUST");
     const QStringList sql = ddl(*just);
     ASSERT_EQ(sql.size(), 2);
-    EXPECT_EQ(sql.at(0), QStringLiteral("CREATE TABLE INFJUST (ANOPESQ VARCHAR(4) NOT NULL, EMPRESA VARCHAR(8) NOT NULL, "
-                                        "CODERRO VARCHAR(3) NOT NULL, JUSTERRO VARCHAR(200), JUSTERRO2 VARCHAR(200))"));
+    EXPECT_EQ(sql.at(0),
+        QStringLiteral("CREATE TABLE INFJUST (ANOPESQ VARCHAR(4) NOT NULL, EMPRESA VARCHAR(8) NOT NULL, "
+                       "CODERRO VARCHAR(3) NOT NULL, JUSTERRO VARCHAR(200), JUSTERRO2 VARCHAR(200))"));
     EXPECT_EQ(sql.at(1), QStringLiteral("CREATE INDEX IX_INFJUST_1 ON INFJUST (ANOPESQ,EMPRESA,CODERRO)"));
 
     const QStringList copia = ddl(*procuraTabela(u"INFPRECOMEDIO"), QStringLiteral("GInfPrecoMedio"));
-    EXPECT_EQ(copia.at(0), QStringLiteral("CREATE TABLE GINFPRECOMEDIO (CODPROD VARCHAR(9), VALPRECOMEDIO DOUBLE)"));
+    EXPECT_EQ(copia.at(0),
+        QStringLiteral("CREATE TABLE GINFPRECOMEDIO (CODPROD VARCHAR(9), VALPRECOMEDIO DOUBLE)"));
     EXPECT_EQ(copia.at(1), QStringLiteral("CREATE INDEX IX_GINFPRECOMEDIO_1 ON GINFPRECOMEDIO (CODPROD)"));
     EXPECT_TRUE(ddl(*procuraTabela(u"INFCADC")).at(0).contains(QStringLiteral("IND_IMPORTADO INTEGER")));
 
-    for (const QString& ruim : {QStringLiteral("x; drop table INFCADC"), QStringLiteral("G INFCADC"), QStringLiteral("1X")})
+    for (const QString& ruim :
+        { QStringLiteral("x; drop table INFCADC"), QStringLiteral("G INFCADC"), QStringLiteral("1X") })
         EXPECT_THROW(ddl(*just, ruim), vex::ErroInterno) << ruim.toStdString();
 }

@@ -18,9 +18,11 @@ using namespace vextest;
 using vex::esquema::Conjunto;
 using vex::esquema::DefinicaoTabela;
 
-namespace {
+namespace
+{
 
-class Instalacao : public ::testing::Test {
+class Instalacao : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -29,8 +31,8 @@ protected:
     }
     vextest::PastaInstalada::Opcoes opcoes(bool empresa = true, bool produto = true) const
     {
-        return {empresa, produto, QDir(m_dados.path()).filePath(QStringLiteral("reference")),
-                QDir(m_dados.path()).filePath(QStringLiteral("frases"))};
+        return { empresa, produto, QDir(m_dados.path()).filePath(QStringLiteral("reference")),
+            QDir(m_dados.path()).filePath(QStringLiteral("frases")) };
     }
     vex::OpcoesInstalacao opcoesCore(bool empresa, bool produto) const
     {
@@ -51,7 +53,8 @@ QMap<QString, QString> tiposDeclarados(QSqlDatabase& db, const QString& tabela)
     QSqlQuery q(db);
     q.exec(QStringLiteral("PRAGMA table_info(%1)").arg(tabela));
     while (q.next())
-        r.insert(q.value(1).toString(), q.value(2).toString() + (q.value(3).toInt() ? QStringLiteral(" NOT NULL") : QString()));
+        r.insert(q.value(1).toString(),
+            q.value(2).toString() + (q.value(3).toInt() ? QStringLiteral(" NOT NULL") : QString()));
     return r;
 }
 
@@ -77,18 +80,20 @@ TEST_F(Instalacao, CreatesEveryTableWithItsDeclaredTypesAndIndexes)
         const auto tipos = tiposDeclarados(db, t.nomeTabela());
         for (const auto& c : t.campos)
             EXPECT_EQ(tipos.value(QLatin1String(c.nome)),
-                      vex::esquema::tipoSql(c) + (c.obrigatorio ? QStringLiteral(" NOT NULL") : QString()))
+                vex::esquema::tipoSql(c) + (c.obrigatorio ? QStringLiteral(" NOT NULL") : QString()))
                 << t.nome << "." << c.nome;
     }
-    EXPECT_EQ(consulta(db, QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'INFUL'"))
+    EXPECT_EQ(consulta(db,
+                  QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'INFUL'"))
                   .toString(),
-              QStringLiteral("CREATE INDEX IX_INFUL_1 ON INFUL (ANOPESQ,EMPRESA,ULALT)"));
+        QStringLiteral("CREATE INDEX IX_INFUL_1 ON INFUL (ANOPESQ,EMPRESA,ULALT)"));
 
     // Text affinity: codes made of digits keep their leading zeros.
     QSqlQuery q(db);
-    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO T_CADUL (EMPRESA, UL, DVUL) VALUES ('00123456', '0001', '07')")));
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("INSERT INTO T_CADUL (EMPRESA, UL, DVUL) VALUES ('00123456', '0001', '07')")));
     EXPECT_EQ(consulta(db, QStringLiteral("SELECT EMPRESA || UL || DVUL FROM T_CADUL")).toString(),
-              QStringLiteral("00123456000107"));
+        QStringLiteral("00123456000107"));
 }
 
 TEST_F(Instalacao, LoadsSampleDataAndCopiesPhraseLists)
@@ -97,16 +102,18 @@ TEST_F(Instalacao, LoadsSampleDataAndCopiesPhraseLists)
     ASSERT_TRUE(pasta.ok());
     QSqlDatabase db = pasta.abre();
     EXPECT_EQ(contaLinhas(db, QStringLiteral("MUNICIPIOS")), 3);
-    EXPECT_EQ(consulta(db, QStringLiteral("SELECT CODMUNIC FROM MUNICIPIOS WHERE upper(DSCMUNIC) = 'BRASÍLIA'")).toString(),
-              QStringLiteral("00108"));
+    EXPECT_EQ(
+        consulta(db, QStringLiteral("SELECT CODMUNIC FROM MUNICIPIOS WHERE upper(DSCMUNIC) = 'BRASÍLIA'"))
+            .toString(),
+        QStringLiteral("00108"));
     EXPECT_EQ(consulta(db, QStringLiteral("SELECT DSCCNAE FROM CNAE")).toString(),
-              QStringLiteral("Abate de reses, exceto suínos"));
+        QStringLiteral("Abate de reses, exceto suínos"));
     EXPECT_EQ(consulta(db, QStringLiteral("SELECT VALPRECOMEDIO FROM INFPRECOMEDIO")).toDouble(), 12.5);
     EXPECT_EQ(contaLinhas(db, QStringLiteral("T_DEF_INF")), 2);
     EXPECT_TRUE(consulta(db, QStringLiteral("SELECT TAMANHO FROM T_DEF_INF WHERE POSICAO = 1")).isNull());
     EXPECT_EQ(contaLinhas(db, QStringLiteral("CADPROD")), 0);
     EXPECT_EQ(conteudo(QDir(pasta.pastaBanco()).filePath(QStringLiteral("srcjcomum.dat"))),
-              QByteArray("n\xe3o sei\r\nteste\r\n"));
+        QByteArray("n\xe3o sei\r\nteste\r\n"));
     EXPECT_TRUE(QFileInfo::exists(QDir(pasta.pastaBanco()).filePath(QStringLiteral("srcjust.dat"))));
 }
 
@@ -116,17 +123,19 @@ TEST_F(Instalacao, SecondInstallChangesNothing)
     ASSERT_TRUE(pasta.ok());
     {
         QSqlDatabase db = pasta.abre();
-        QSqlQuery(db).exec(QStringLiteral("INSERT INTO INFCADC (ANOPESQ, EMPRESA) VALUES ('2023', '12345678')"));
+        QSqlQuery(db).exec(
+            QStringLiteral("INSERT INTO INFCADC (ANOPESQ, EMPRESA) VALUES ('2023', '12345678')"));
         QSqlQuery(db).exec(QStringLiteral("DELETE FROM MUNICIPIOS WHERE UF = '35'"));
     }
     vex::fechaConexao(QStringLiteral("teste"));
     const QByteArray antes = resumo(pasta.arquivoBanco());
 
-    for (const auto& [empresa, produto] : {std::pair{true, true}, {true, false}, {false, true}}) {
+    for (const auto& [empresa, produto] : { std::pair { true, true }, { true, false }, { false, true } }) {
         vex::InteracaoGravada ui;
         const auto r = vex::instala(pasta.pasta(), opcoesCore(empresa, produto), ui);
         EXPECT_EQ(r.resultado, vex::ResultadoInstalacao::NadaAFazer);
-        EXPECT_EQ(ui.mensagens(), QStringList{QStringLiteral("Informação!|Instalação já completa: nada a fazer.")});
+        EXPECT_EQ(ui.mensagens(),
+            QStringList { QStringLiteral("Informação!|Instalação já completa: nada a fazer.") });
         EXPECT_TRUE(r.tabelasCriadas.isEmpty());
     }
     EXPECT_EQ(resumo(pasta.arquivoBanco()), antes);
@@ -151,18 +160,19 @@ TEST_F(Instalacao, PartialSetIsReportedAndNothingIsWritten)
     vex::InteracaoGravada ui;
     const auto r = vex::instala(pasta.pasta(), opcoesCore(true, true), ui);
     EXPECT_EQ(r.resultado, vex::ResultadoInstalacao::Incompleta);
-    const QString esperado = QStringLiteral(
-        "Instalação da VEX produto incompleta; faltam as tabelas: INFECOUL, INFJUSTULPRD.\n"
-        "Instalação da referência incompleta; faltam as tabelas: V_CEP.\n"
-        "Nada foi gravado.");
+    const QString esperado
+        = QStringLiteral("Instalação da VEX produto incompleta; faltam as tabelas: INFECOUL, INFJUSTULPRD.\n"
+                         "Instalação da referência incompleta; faltam as tabelas: V_CEP.\n"
+                         "Nada foi gravado.");
     EXPECT_EQ(r.mensagem, esperado);
-    EXPECT_EQ(ui.mensagens(), QStringList{QStringLiteral("Erro!|") + esperado});
+    EXPECT_EQ(ui.mensagens(), QStringList { QStringLiteral("Erro!|") + esperado });
     EXPECT_EQ(resumo(pasta.arquivoBanco()), antes);
     EXPECT_FALSE(QFileInfo::exists(QDir(pasta.pastaBanco()).filePath(QStringLiteral("srcjust.dat"))));
 
     // Choosing only the complete survey is still refused: the shared reference set is partial.
     vex::InteracaoGravada ui2;
-    EXPECT_EQ(vex::instala(pasta.pasta(), opcoesCore(true, false), ui2).resultado, vex::ResultadoInstalacao::Incompleta);
+    EXPECT_EQ(vex::instala(pasta.pasta(), opcoesCore(true, false), ui2).resultado,
+        vex::ResultadoInstalacao::Incompleta);
     EXPECT_EQ(resumo(pasta.arquivoBanco()), antes);
 }
 
@@ -174,7 +184,8 @@ TEST_F(Instalacao, AddsTheOtherSurveyNextToAnInstalledOne)
         QSqlDatabase db = pasta.abre();
         for (const auto* t : vex::esquema::tabelasDoConjunto(Conjunto::Produto))
             EXPECT_FALSE(vex::tabelaInstalada(db, t->nomeTabela())) << t->nome;
-        QSqlQuery(db).exec(QStringLiteral("INSERT INTO INFCADC (ANOPESQ, EMPRESA) VALUES ('2023', '12345678')"));
+        QSqlQuery(db).exec(
+            QStringLiteral("INSERT INTO INFCADC (ANOPESQ, EMPRESA) VALUES ('2023', '12345678')"));
         QSqlQuery(db).exec(QStringLiteral("DELETE FROM MUNICIPIOS"));
     }
     vex::fechaConexao(QStringLiteral("teste"));
@@ -182,12 +193,14 @@ TEST_F(Instalacao, AddsTheOtherSurveyNextToAnInstalledOne)
     vex::InteracaoGravada ui;
     const auto r = vex::instala(pasta.pasta(), opcoesCore(false, true), ui);
     ASSERT_EQ(r.resultado, vex::ResultadoInstalacao::Instalada) << r.mensagem.toStdString();
-    EXPECT_EQ(r.tabelasCriadas, QStringList({"INFCADEMP", "INFCADUL", "INFECOUL", "INFPRODUL", "INFJUSTULS", "INFJUSTULPRD"}));
+    EXPECT_EQ(r.tabelasCriadas,
+        QStringList({ "INFCADEMP", "INFCADUL", "INFECOUL", "INFPRODUL", "INFJUSTULS", "INFJUSTULPRD" }));
     EXPECT_EQ(ui.mensagens(),
-              QStringList{QStringLiteral("Informação!|Instalação concluída (VEX produto): 6 tabelas criadas.")});
+        QStringList { QStringLiteral("Informação!|Instalação concluída (VEX produto): 6 tabelas criadas.") });
     QSqlDatabase db = pasta.abre();
     for (const auto& s : vex::situacaoConjuntos(db))
-        EXPECT_EQ(s.estado, vex::EstadoConjunto::Completo) << vex::esquema::nomeConjunto(s.conjunto).toStdString();
+        EXPECT_EQ(s.estado, vex::EstadoConjunto::Completo)
+            << vex::esquema::nomeConjunto(s.conjunto).toStdString();
     EXPECT_EQ(contaLinhas(db, QStringLiteral("INFCADC")), 1);
     EXPECT_EQ(contaLinhas(db, QStringLiteral("MUNICIPIOS")), 0); // reference tables already there: left alone
 }
@@ -195,22 +208,25 @@ TEST_F(Instalacao, AddsTheOtherSurveyNextToAnInstalledOne)
 TEST_F(Instalacao, BadSampleDataLeavesTheFolderAsItWas)
 {
     escreveArquivo(QDir(m_dados.path()).filePath(QStringLiteral("reference")), QStringLiteral("LOGRAD.csv"),
-                   "DESC_LOG\nRua\n\"Avenida\n");
+        "DESC_LOG\nRua\n\"Avenida\n");
     QTemporaryDir destino;
     vex::InteracaoGravada ui;
     const auto r = vex::instala(destino.path(), opcoesCore(true, true), ui);
     EXPECT_EQ(r.resultado, vex::ResultadoInstalacao::Falhou);
-    EXPECT_EQ(r.mensagem, QStringLiteral("Dados de referência inválidos: LOGRAD.csv, linha 3: aspas sem fechamento"));
+    EXPECT_EQ(r.mensagem,
+        QStringLiteral("Dados de referência inválidos: LOGRAD.csv, linha 3: aspas sem fechamento"));
     EXPECT_FALSE(QFileInfo::exists(vex::pastaBanco(destino.path())));
 }
 
 TEST_F(Instalacao, MissingFolderIsRefused)
 {
     vex::InteracaoGravada ui;
-    const auto r = vex::instala(QDir(m_dados.path()).filePath(QStringLiteral("nao-existe")), opcoesCore(true, true), ui);
+    const auto r = vex::instala(
+        QDir(m_dados.path()).filePath(QStringLiteral("nao-existe")), opcoesCore(true, true), ui);
     EXPECT_EQ(r.resultado, vex::ResultadoInstalacao::Falhou);
     ASSERT_EQ(ui.mensagens().size(), 1);
-    EXPECT_TRUE(ui.mensagens().first().startsWith(QStringLiteral("Erro!|A pasta "))) << ui.mensagens().first().toStdString();
+    EXPECT_TRUE(ui.mensagens().first().startsWith(QStringLiteral("Erro!|A pasta ")))
+        << ui.mensagens().first().toStdString();
 }
 
 TEST(PastaInstaladaFixture, DefaultInstallsBothSurveysWithEmbeddedData)
@@ -224,4 +240,19 @@ TEST(PastaInstaladaFixture, DefaultInstallsBothSurveysWithEmbeddedData)
         EXPECT_EQ(s.estado, vex::EstadoConjunto::Completo);
     // Unicode upper() is registered on the fixture's connections.
     EXPECT_EQ(consulta(db, QStringLiteral("SELECT upper('são')")).toString(), QStringLiteral("SÃO"));
+}
+
+TEST_F(Instalacao, AFileThatIsNotADatabaseIsLeftUntouched)
+{
+    QTemporaryDir destino;
+    escreveArquivo(vex::pastaBanco(destino.path()), QStringLiteral("vex.db"), QByteArray(4096, 'x'));
+    const QByteArray antes = resumo(vex::arquivoBanco(destino.path()));
+    vex::InteracaoGravada ui;
+    const auto r = vex::instala(destino.path(), opcoesCore(true, true), ui);
+    EXPECT_EQ(r.resultado, vex::ResultadoInstalacao::Falhou);
+    EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Não foi possível instalar: ")))
+        << r.mensagem.toStdString();
+    EXPECT_EQ(resumo(vex::arquivoBanco(destino.path())), antes);
+    EXPECT_FALSE(
+        QFileInfo::exists(QDir(vex::pastaBanco(destino.path())).filePath(QStringLiteral("srcjust.dat"))));
 }

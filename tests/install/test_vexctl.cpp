@@ -9,7 +9,8 @@
 
 using namespace vextest;
 
-namespace {
+namespace
+{
 
 struct Execucao {
     int codigo = -1;
@@ -17,7 +18,8 @@ struct Execucao {
     QString erros;
 };
 
-class Vexctl : public ::testing::Test {
+class Vexctl : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -33,8 +35,8 @@ protected:
         QProcess p;
         p.start(m_programa, args);
         EXPECT_TRUE(p.waitForFinished(60000));
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+        return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()) };
     }
     QString m_programa;
     QTemporaryDir m_dir;
@@ -45,26 +47,28 @@ protected:
 TEST_F(Vexctl, InstallThenInfo)
 {
     const QString d = m_dir.path();
-    const Execucao empresa = roda({"install", "--dir", d, "--company"});
+    const Execucao empresa = roda({ "install", "--dir", d, "--company" });
     EXPECT_EQ(empresa.codigo, 0) << empresa.erros.toStdString();
     EXPECT_TRUE(empresa.erros.contains(QStringLiteral("Instalação concluída (VEX completa)")));
 
-    const Execucao info1 = roda({"info", "--dir", d});
+    const Execucao info1 = roda({ "info", "--dir", d });
     EXPECT_EQ(info1.codigo, 0);
-    EXPECT_TRUE(info1.saida.contains(QStringLiteral("Pesquisas instaladas: VEX completa\n"))) << info1.saida.toStdString();
+    EXPECT_TRUE(info1.saida.contains(QStringLiteral("Pesquisas instaladas: VEX completa\n")))
+        << info1.saida.toStdString();
     EXPECT_FALSE(info1.saida.contains(QStringLiteral("INFCADEMP")));
 
-    EXPECT_EQ(roda({"install", "--dir", d}).codigo, 0);
-    const Execucao again = roda({"install", "--dir", d});
+    EXPECT_EQ(roda({ "install", "--dir", d }).codigo, 0);
+    const Execucao again = roda({ "install", "--dir", d });
     EXPECT_EQ(again.codigo, 0);
     EXPECT_TRUE(again.erros.contains(QStringLiteral("Instalação já completa: nada a fazer.")));
 
-    escreveArquivo(QDir(d).filePath(QStringLiteral("src")), QStringLiteral("Lograd.csv"), "DESC_LOG\nRua\nAvenida\n");
-    const Execucao carga = roda({"load-reference", "--dir", d, QDir(d).filePath(QStringLiteral("src"))});
+    escreveArquivo(
+        QDir(d).filePath(QStringLiteral("src")), QStringLiteral("Lograd.csv"), "DESC_LOG\nRua\nAvenida\n");
+    const Execucao carga = roda({ "load-reference", "--dir", d, QDir(d).filePath(QStringLiteral("src")) });
     EXPECT_EQ(carga.codigo, 0) << carga.erros.toStdString();
     EXPECT_EQ(carga.saida, QStringLiteral("LOGRAD: 2 linhas carregadas\n"));
 
-    const Execucao info = roda({"info", "--dir", d});
+    const Execucao info = roda({ "info", "--dir", d });
     EXPECT_EQ(info.codigo, 0);
     EXPECT_TRUE(info.saida.contains(QStringLiteral("Pesquisas instaladas: VEX completa, VEX produto\n")));
     // One line per table, names left-aligned and counts right-aligned in one column.
@@ -85,17 +89,18 @@ TEST_F(Vexctl, InstallThenInfo)
 
 TEST_F(Vexctl, FailuresAndUsage)
 {
-    const Execucao semBanco = roda({"info", "--dir", m_dir.path()});
+    const Execucao semBanco = roda({ "info", "--dir", m_dir.path() });
     EXPECT_EQ(semBanco.codigo, 1);
-    EXPECT_TRUE(semBanco.erros.contains(QStringLiteral("não há instalação em"))) << semBanco.erros.toStdString();
+    EXPECT_TRUE(semBanco.erros.contains(QStringLiteral("não há instalação em")))
+        << semBanco.erros.toStdString();
 
-    EXPECT_EQ(roda({"install", "--dir", m_dir.path(), "--everything"}).codigo, 2);
-    EXPECT_EQ(roda({"load-reference", "--dir", m_dir.path()}).codigo, 2);
+    EXPECT_EQ(roda({ "install", "--dir", m_dir.path(), "--everything" }).codigo, 2);
+    EXPECT_EQ(roda({ "load-reference", "--dir", m_dir.path() }).codigo, 2);
 
-    ASSERT_EQ(roda({"install", "--dir", m_dir.path()}).codigo, 0);
+    ASSERT_EQ(roda({ "install", "--dir", m_dir.path() }).codigo, 0);
     const QString src = QDir(m_dir.path()).filePath(QStringLiteral("src"));
     escreveArquivo(src, QStringLiteral("V_CEP.csv"), "CEPINI,CEPFIN,MUNIC\n01000000,01099999\n");
-    const Execucao ruim = roda({"load-reference", "--dir", m_dir.path(), src});
+    const Execucao ruim = roda({ "load-reference", "--dir", m_dir.path(), src });
     EXPECT_EQ(ruim.codigo, 1);
     EXPECT_TRUE(ruim.erros.contains(QStringLiteral("V_CEP.csv, linha 2: 2 campos, o cabeçalho tem 3")))
         << ruim.erros.toStdString();

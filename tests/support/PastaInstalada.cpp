@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
-namespace vextest {
+namespace vextest
+{
 
-PastaInstalada::PastaInstalada() : PastaInstalada(Opcoes{}) {}
+PastaInstalada::PastaInstalada()
+    : PastaInstalada(Opcoes {})
+{
+}
 
 PastaInstalada::PastaInstalada(const Opcoes& opcoes)
 {

@@ -7,15 +7,17 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-namespace vextest {
+namespace vextest
+{
 
-class PastaInstalada {
+class PastaInstalada
+{
 public:
     struct Opcoes {
         bool empresa = true;
         bool produto = true;
         QString pastaReferencia; // empty: the embedded sample data
-        QString pastaFrases;     // empty: the embedded phrase lists
+        QString pastaFrases; // empty: the embedded phrase lists
     };
 
     // Installs at once; a failed installation fails the test (ADD_FAILURE)

@@ -9,20 +9,23 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace vexctl {
+namespace vexctl
+{
 
-class ComandoCarregaReferencia : public Comando {
+class ComandoCarregaReferencia : public Comando
+{
 public:
     QString nome() const override { return QStringLiteral("load-reference"); }
     QString descricao() const override
     {
-        return QStringLiteral("carrega as tabelas de referência de uma pasta de arquivos CSV (um por tabela)");
+        return QStringLiteral(
+            "carrega as tabelas de referência de uma pasta de arquivos CSV (um por tabela)");
     }
     QString uso() const override { return QStringLiteral("load-reference [--dir PASTA] [--cp1252] ORIGEM"); }
 
     int executa(const QStringList& args, Contexto& ctx) override
     {
-        const Argumentos a(args, {QStringLiteral("--dir")});
+        const Argumentos a(args, { QStringLiteral("--dir") });
         if (!a.ok() || a.posicionais().size() != 1) {
             ctx.err << "uso: vexctl " << uso() << '\n';
             return 2;
@@ -34,8 +37,8 @@ public:
         }
         const QString pasta = a.valor(QStringLiteral("--dir"), ctx.pastaPrograma);
         const QString arquivo = vex::arquivoBanco(pasta);
-        const vex::CodificacaoCsv cod =
-            a.tem(QStringLiteral("--cp1252")) ? vex::CodificacaoCsv::Cp1252 : vex::CodificacaoCsv::Utf8;
+        const vex::CodificacaoCsv cod
+            = a.tem(QStringLiteral("--cp1252")) ? vex::CodificacaoCsv::Cp1252 : vex::CodificacaoCsv::Utf8;
         const QString conexao = QStringLiteral("vexctl_referencia");
         vex::ResultadoCarga r;
         try {
@@ -50,7 +53,8 @@ public:
             return 1;
         }
         for (const auto& [tabela, linhas] : r.tabelas)
-            ctx.out << tabela << ": " << linhas << (linhas == 1 ? " linha carregada\n" : " linhas carregadas\n");
+            ctx.out << tabela << ": " << linhas
+                    << (linhas == 1 ? " linha carregada\n" : " linhas carregadas\n");
         return 0;
     }
 };

@@ -10,20 +10,23 @@
 #include <QSqlQuery>
 #include <algorithm>
 
-namespace vexctl {
+namespace vexctl
+{
 
-class ComandoInfo : public Comando {
+class ComandoInfo : public Comando
+{
 public:
     QString nome() const override { return QStringLiteral("info"); }
     QString descricao() const override
     {
-        return QStringLiteral("mostra as pesquisas instaladas e as tabelas de db/vex.db com o número de linhas");
+        return QStringLiteral(
+            "mostra as pesquisas instaladas e as tabelas de db/vex.db com o número de linhas");
     }
     QString uso() const override { return QStringLiteral("info [--dir PASTA]"); }
 
     int executa(const QStringList& args, Contexto& ctx) override
     {
-        const Argumentos a(args, {QStringLiteral("--dir")});
+        const Argumentos a(args, { QStringLiteral("--dir") });
         if (!a.ok() || !a.posicionais().isEmpty()) {
             ctx.err << "uso: vexctl " << uso() << '\n';
             return 2;
@@ -57,10 +60,12 @@ private:
         const auto situacoes = vex::situacaoConjuntos(db);
         QStringList pesquisas;
         for (const auto& s : situacoes) {
-            if ((s.conjunto == Conjunto::Empresa || s.conjunto == Conjunto::Produto) && s.estado == EstadoConjunto::Completo)
+            if ((s.conjunto == Conjunto::Empresa || s.conjunto == Conjunto::Produto)
+                && s.estado == EstadoConjunto::Completo)
                 pesquisas << vex::esquema::nomeConjunto(s.conjunto);
         }
-        out << "Pesquisas instaladas: " << (pesquisas.isEmpty() ? QStringLiteral("nenhuma") : pesquisas.join(QStringLiteral(", ")))
+        out << "Pesquisas instaladas: "
+            << (pesquisas.isEmpty() ? QStringLiteral("nenhuma") : pesquisas.join(QStringLiteral(", ")))
             << '\n';
         for (const auto& s : situacoes) {
             if (s.estado == EstadoConjunto::Incompleto)
@@ -70,7 +75,7 @@ private:
 
         QStringList tabelas = db.tables(QSql::Tables);
         std::sort(tabelas.begin(), tabelas.end(),
-                  [](const QString& x, const QString& y) { return x.compare(y, Qt::CaseInsensitive) < 0; });
+            [](const QString& x, const QString& y) { return x.compare(y, Qt::CaseInsensitive) < 0; });
         QList<QPair<QString, qlonglong>> linhas;
         qsizetype largura = 6;
         int larguraNumero = 1;
@@ -80,10 +85,12 @@ private:
             largura = std::max(largura, t.size());
             larguraNumero = std::max(larguraNumero, int(QString::number(n).size()));
         }
-        out << '\n' << QStringLiteral("Tabela").leftJustified(largura + 2)
+        out << '\n'
+            << QStringLiteral("Tabela").leftJustified(largura + 2)
             << QStringLiteral("Linhas").rightJustified(std::max(larguraNumero, 6)) << '\n';
         for (const auto& [t, n] : linhas)
-            out << t.leftJustified(largura + 2) << QString::number(n).rightJustified(std::max(larguraNumero, 6)) << '\n';
+            out << t.leftJustified(largura + 2)
+                << QString::number(n).rightJustified(std::max(larguraNumero, 6)) << '\n';
     }
 
     static qlonglong contaLinhas(QSqlDatabase& db, const QString& tabela)
@@ -92,8 +99,8 @@ private:
         // found in the file (staging copies) only as a quoted identifier.
         const auto* def = vex::esquema::procuraTabela(tabela);
         const QString nome = def ? def->nomeTabela()
-                                 : QLatin1Char('"') + QString(tabela).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
-                                       QLatin1Char('"');
+                                 : QLatin1Char('"')
+                + QString(tabela).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(nome)) || !q.next())
             throw vex::ErroBanco(QStringLiteral("%1: %2").arg(tabela, q.lastError().text()));

@@ -3,9 +3,11 @@
 
 #include "core/install/Instalacao.h"
 
-namespace vexctl {
+namespace vexctl
+{
 
-class ComandoInstala : public Comando {
+class ComandoInstala : public Comando
+{
 public:
     QString nome() const override { return QStringLiteral("install"); }
     QString descricao() const override
@@ -16,7 +18,7 @@ public:
 
     int executa(const QStringList& args, Contexto& ctx) override
     {
-        const Argumentos a(args, {QStringLiteral("--dir")});
+        const Argumentos a(args, { QStringLiteral("--dir") });
         if (!a.ok() || !a.posicionais().isEmpty() || !soOpcoes(args)) {
             ctx.err << "uso: vexctl " << uso() << '\n';
             if (!a.ok())
@@ -33,7 +35,8 @@ public:
         const QString pasta = a.valor(QStringLiteral("--dir"), ctx.pastaPrograma);
         const vex::RelatorioInstalacao r = vex::instala(pasta, op, ctx.ui);
         for (const auto& [tabela, linhas] : r.carregadas)
-            ctx.out << tabela << ": " << linhas << (linhas == 1 ? " linha carregada\n" : " linhas carregadas\n");
+            ctx.out << tabela << ": " << linhas
+                    << (linhas == 1 ? " linha carregada\n" : " linhas carregadas\n");
         switch (r.resultado) {
         case vex::ResultadoInstalacao::Instalada:
         case vex::ResultadoInstalacao::NadaAFazer:
@@ -48,8 +51,8 @@ public:
 private:
     static bool soOpcoes(const QStringList& args)
     {
-        static const QStringList conhecidas{QStringLiteral("--dir"), QStringLiteral("--company"),
-                                            QStringLiteral("--product")};
+        static const QStringList conhecidas { QStringLiteral("--dir"), QStringLiteral("--company"),
+            QStringLiteral("--product") };
         for (const QString& s : args) {
             if (s.startsWith(QLatin1String("--")) && !conhecidas.contains(s.section(QLatin1Char('='), 0, 0)))
                 return false;

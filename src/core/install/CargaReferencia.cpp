@@ -15,8 +15,10 @@
 #include <cmath>
 #include <limits>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 using esquema::Campo;
 using esquema::Conjunto;
@@ -64,8 +66,8 @@ QString converte(const Campo& campo, const QString& valor, QChar separador, QVar
         if (campo.obrigatorio)
             return QStringLiteral("a coluna %1 é obrigatória").arg(nome);
         saida = campo.tipo == Tipo::Texto ? QVariant(QMetaType::fromType<QString>())
-                : campo.tipo == Tipo::Real ? QVariant(QMetaType::fromType<double>())
-                                           : QVariant(QMetaType::fromType<int>());
+            : campo.tipo == Tipo::Real    ? QVariant(QMetaType::fromType<double>())
+                                          : QVariant(QMetaType::fromType<int>());
         return {};
     }
     switch (campo.tipo) {
@@ -73,7 +75,9 @@ QString converte(const Campo& campo, const QString& valor, QChar separador, QVar
         const qsizetype n = caracteres(valor);
         if (n > campo.largura)
             return QStringLiteral("texto de %1 caracteres na coluna %2, que aceita %3")
-                .arg(n).arg(nome).arg(campo.largura);
+                .arg(n)
+                .arg(nome)
+                .arg(campo.largura);
         saida = valor;
         return {};
     }
@@ -111,14 +115,15 @@ PreparoCarga preparaArquivo(const QString& nomeArquivo, const QByteArray& bytes,
         return recusa(nomeArquivo, 1, QStringLiteral("tabela desconhecida"));
     if (def->conjunto != Conjunto::Referencia && def->conjunto != Conjunto::Layout)
         return recusa(nomeArquivo, 1,
-                      QStringLiteral("a tabela %1 não é de referência nem de layout").arg(def->nomeTabela()));
+            QStringLiteral("a tabela %1 não é de referência nem de layout").arg(def->nomeTabela()));
 
     QString texto;
     if (cod == CodificacaoCsv::Cp1252) {
         texto = cp1252::decodifica(bytes);
     } else {
         if (const int l = linhaUtf8Invalida(bytes))
-            return recusa(nomeArquivo, l, QStringLiteral("texto fora do padrão UTF-8 (use --cp1252 para arquivos Windows-1252)"));
+            return recusa(nomeArquivo, l,
+                QStringLiteral("texto fora do padrão UTF-8 (use --cp1252 para arquivos Windows-1252)"));
         texto = QString::fromUtf8(bytes);
     }
 
@@ -138,15 +143,17 @@ PreparoCarga preparaArquivo(const QString& nomeArquivo, const QByteArray& bytes,
         const Campo* c = def->campo(nome);
         if (!c)
             return recusa(nomeArquivo, cab.linha,
-                          QStringLiteral("coluna desconhecida \"%1\" na tabela %2").arg(nome, def->nomeTabela()));
+                QStringLiteral("coluna desconhecida \"%1\" na tabela %2").arg(nome, def->nomeTabela()));
         if (vistas.contains(c))
-            return recusa(nomeArquivo, cab.linha, QStringLiteral("coluna %1 repetida").arg(QLatin1String(c->nome)));
+            return recusa(
+                nomeArquivo, cab.linha, QStringLiteral("coluna %1 repetida").arg(QLatin1String(c->nome)));
         vistas.insert(c);
         arq.colunas << c;
     }
     for (const Campo& c : def->campos) {
         if (c.obrigatorio && !vistas.contains(&c))
-            return recusa(nomeArquivo, cab.linha, QStringLiteral("falta a coluna obrigatória %1").arg(QLatin1String(c.nome)));
+            return recusa(nomeArquivo, cab.linha,
+                QStringLiteral("falta a coluna obrigatória %1").arg(QLatin1String(c.nome)));
     }
 
     const qsizetype esperados = arq.colunas.size();
@@ -154,7 +161,7 @@ PreparoCarga preparaArquivo(const QString& nomeArquivo, const QByteArray& bytes,
         const csv::Registro& reg = leitura.registros.at(r);
         if (reg.campos.size() != esperados)
             return recusa(nomeArquivo, reg.linha,
-                          QStringLiteral("%1 campos, o cabeçalho tem %2").arg(reg.campos.size()).arg(esperados));
+                QStringLiteral("%1 campos, o cabeçalho tem %2").arg(reg.campos.size()).arg(esperados));
         QVariantList valores;
         valores.reserve(esperados);
         for (qsizetype k = 0; k < esperados; ++k) {
@@ -185,20 +192,21 @@ PreparoCarga preparaPasta(const QString& pasta, CodificacaoCsv cod)
             continue;
         QFile f(fi.filePath());
         if (!f.open(QIODevice::ReadOnly))
-            return recusa(fi.fileName(), 1, QStringLiteral("não foi possível ler o arquivo: %1").arg(f.errorString()));
+            return recusa(
+                fi.fileName(), 1, QStringLiteral("não foi possível ler o arquivo: %1").arg(f.errorString()));
         PreparoCarga um = preparaArquivo(fi.fileName(), f.readAll(), cod);
         if (!um.ok())
             return um;
         const ArquivoReferencia& arq = um.arquivos.first();
         if (origem.contains(arq.tabela))
             return recusa(fi.fileName(), 1,
-                          QStringLiteral("a tabela %1 já vem do arquivo %2").arg(arq.tabela->nomeTabela(), origem.value(arq.tabela)));
+                QStringLiteral("a tabela %1 já vem do arquivo %2")
+                    .arg(arq.tabela->nomeTabela(), origem.value(arq.tabela)));
         origem.insert(arq.tabela, fi.fileName());
         total.arquivos << arq;
     }
-    std::sort(total.arquivos.begin(), total.arquivos.end(), [](const auto& a, const auto& b) {
-        return qstrcmp(a.tabela->nome, b.tabela->nome) < 0;
-    });
+    std::sort(total.arquivos.begin(), total.arquivos.end(),
+        [](const auto& a, const auto& b) { return qstrcmp(a.tabela->nome, b.tabela->nome) < 0; });
     return total;
 }
 
@@ -243,11 +251,11 @@ ResultadoCarga carregaReferencias(QSqlDatabase& db, const QString& pasta, Codifi
     }
     const QStringList existentes = db.tables(QSql::Tables);
     for (const ArquivoReferencia& arq : p.arquivos) {
-        const bool instalada = std::any_of(existentes.begin(), existentes.end(), [&](const QString& t) {
-            return t.compare(arq.tabela->nomeTabela(), Qt::CaseInsensitive) == 0;
-        });
+        const bool instalada = std::any_of(existentes.begin(), existentes.end(),
+            [&](const QString& t) { return t.compare(arq.tabela->nomeTabela(), Qt::CaseInsensitive) == 0; });
         if (!instalada) {
-            r.erro = QStringLiteral("%1, linha 1: a tabela %2 não está instalada").arg(arq.arquivo, arq.tabela->nomeTabela());
+            r.erro = QStringLiteral("%1, linha 1: a tabela %2 não está instalada")
+                         .arg(arq.arquivo, arq.tabela->nomeTabela());
             return r;
         }
     }

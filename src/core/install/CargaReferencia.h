@@ -11,7 +11,8 @@
 #include <QString>
 #include <QVariant>
 
-namespace vex {
+namespace vex
+{
 
 enum class CodificacaoCsv { Utf8, Cp1252 };
 
@@ -26,7 +27,7 @@ struct ArquivoReferencia {
 
 struct PreparoCarga {
     QList<ArquivoReferencia> arquivos; // sorted by table name
-    QString erro;                      // "<arquivo>, linha <n>: <motivo>", empty when all files are sound
+    QString erro; // "<arquivo>, linha <n>: <motivo>", empty when all files are sound
     bool ok() const { return erro.isEmpty(); }
 };
 
@@ -43,8 +44,8 @@ PreparoCarga preparaPasta(const QString& pasta, CodificacaoCsv cod);
 void gravaCarga(QSqlDatabase& db, const QList<ArquivoReferencia>& arquivos);
 
 struct ResultadoCarga {
-    QString erro;                        // refusal or database failure; nothing was written
-    QList<QPair<QString, int>> tabelas;  // table name, rows loaded
+    QString erro; // refusal or database failure; nothing was written
+    QList<QPair<QString, int>> tabelas; // table name, rows loaded
     bool ok() const { return erro.isEmpty(); }
 };
 

@@ -14,7 +14,8 @@ static void registraRecursos()
 #endif
 }
 
-namespace vex::dadosEmbutidos {
+namespace vex::dadosEmbutidos
+{
 
 QString pastaReferencia()
 {

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vex::dadosEmbutidos {
+namespace vex::dadosEmbutidos
+{
 
 // Resource folder with <TABLE>.csv files (UTF-8).
 QString pastaReferencia();
@@ -16,7 +17,7 @@ QString pastaFrases();
 // Names of the phrase lists the installation copies into <D>/db/.
 inline const QStringList& arquivosFrases()
 {
-    static const QStringList nomes{QStringLiteral("srcjcomum.dat"), QStringLiteral("srcjust.dat")};
+    static const QStringList nomes { QStringLiteral("srcjcomum.dat"), QStringLiteral("srcjust.dat") };
     return nomes;
 }
 

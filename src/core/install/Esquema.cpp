@@ -7,15 +7,17 @@
 
 #include <vector>
 
-namespace vex::esquema {
-namespace {
+namespace vex::esquema
+{
+namespace
+{
 
 const std::vector<DefinicaoTabela>& lista()
 {
     static const std::vector<DefinicaoTabela> todas = [] {
         std::vector<DefinicaoTabela> v;
-        for (auto parte : {detalhe::tabelasEmpresa(), detalhe::tabelasCompartilhadas(), detalhe::tabelasProduto(),
-                           detalhe::tabelasReferencia(), detalhe::tabelasLayout()})
+        for (auto parte : { detalhe::tabelasEmpresa(), detalhe::tabelasCompartilhadas(),
+                 detalhe::tabelasProduto(), detalhe::tabelasReferencia(), detalhe::tabelasLayout() })
             v.insert(v.end(), parte.begin(), parte.end());
         return v;
     }();
@@ -76,22 +78,27 @@ const DefinicaoTabela* procuraTabela(QAnyStringView nome)
 
 QList<const DefinicaoTabela*> tabelasQuestionarioEmpresa()
 {
-    return porNomes({"INFCADC", "INFEMPC", "INFREGC", "INFJUST", "INFJUSTUL", "INFUL"});
+    return porNomes({ "INFCADC", "INFEMPC", "INFREGC", "INFJUST", "INFJUSTUL", "INFUL" });
 }
 
 QList<const DefinicaoTabela*> tabelasQuestionarioProduto()
 {
-    return porNomes({"INFCADEMP", "INFCADUL", "INFECOUL", "INFPRODUL", "INFJUSTULS", "INFJUSTULPRD"});
+    return porNomes({ "INFCADEMP", "INFCADUL", "INFECOUL", "INFPRODUL", "INFJUSTULS", "INFJUSTULPRD" });
 }
 
 QString nomeConjunto(Conjunto c)
 {
     switch (c) {
-    case Conjunto::Empresa: return QStringLiteral("VEX completa");
-    case Conjunto::Produto: return QStringLiteral("VEX produto");
-    case Conjunto::Compartilhado: return QStringLiteral("cadastro de ULs");
-    case Conjunto::Referencia: return QStringLiteral("referência");
-    case Conjunto::Layout: return QStringLiteral("layout de importação");
+    case Conjunto::Empresa:
+        return QStringLiteral("VEX completa");
+    case Conjunto::Produto:
+        return QStringLiteral("VEX produto");
+    case Conjunto::Compartilhado:
+        return QStringLiteral("cadastro de ULs");
+    case Conjunto::Referencia:
+        return QStringLiteral("referência");
+    case Conjunto::Layout:
+        return QStringLiteral("layout de importação");
     }
     return {};
 }
@@ -99,9 +106,12 @@ QString nomeConjunto(Conjunto c)
 QString tipoSql(const Campo& c)
 {
     switch (c.tipo) {
-    case Tipo::Texto: return QStringLiteral("VARCHAR(%1)").arg(c.largura);
-    case Tipo::Real: return QStringLiteral("DOUBLE");
-    case Tipo::Inteiro: return QStringLiteral("INTEGER");
+    case Tipo::Texto:
+        return QStringLiteral("VARCHAR(%1)").arg(c.largura);
+    case Tipo::Real:
+        return QStringLiteral("DOUBLE");
+    case Tipo::Inteiro:
+        return QStringLiteral("INTEGER");
     }
     return {};
 }
@@ -115,8 +125,8 @@ QStringList ddl(const DefinicaoTabela& t, const QString& nomeTabela)
         throw ErroInterno(QStringLiteral("[ddl] erro interno: nome de tabela inválido: %1").arg(nomeTabela));
     QStringList colunas;
     for (const Campo& c : t.campos)
-        colunas << QStringLiteral("%1 %2%3").arg(QLatin1String(c.nome), tipoSql(c),
-                                                 c.obrigatorio ? QStringLiteral(" NOT NULL") : QString());
+        colunas << QStringLiteral("%1 %2%3").arg(
+            QLatin1String(c.nome), tipoSql(c), c.obrigatorio ? QStringLiteral(" NOT NULL") : QString());
     QStringList r;
     r << QStringLiteral("CREATE TABLE %1 (%2)").arg(nome, colunas.join(QStringLiteral(", ")));
     int n = 0;

@@ -4,29 +4,30 @@
 // fields in stored order (names upper case), types, widths and indexes.
 // The installation creates tables from here; table files, backups, delivery
 // and the JSON texts read the same definitions.
+#include <QAnyStringView>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QAnyStringView>
 #include <span>
 
-namespace vex::esquema {
+namespace vex::esquema
+{
 
 enum class Tipo { Texto, Real, Inteiro };
 
 // Which part of the installation a table belongs to.
 enum class Conjunto {
-    Empresa,       // company questionnaire (vexcom)
-    Produto,       // product questionnaire (vexprd)
+    Empresa, // company questionnaire (vexcom)
+    Produto, // product questionnaire (vexprd)
     Compartilhado, // the local-unit register T_CADUL
-    Referencia,    // read-only reference tables of both programs
-    Layout,        // layout tables of the questionnaire imports
+    Referencia, // read-only reference tables of both programs
+    Layout, // layout tables of the questionnaire imports
 };
 
 struct Campo {
     const char* nome;
     Tipo tipo;
-    int largura = 0;          // characters, text fields only
+    int largura = 0; // characters, text fields only
     bool obrigatorio = false; // NOT NULL
 };
 

@@ -12,14 +12,16 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 using esquema::Conjunto;
 using esquema::DefinicaoTabela;
 
-constexpr Conjunto kConjuntos[] = {Conjunto::Empresa, Conjunto::Compartilhado, Conjunto::Produto,
-                                   Conjunto::Referencia, Conjunto::Layout};
+constexpr Conjunto kConjuntos[] = { Conjunto::Empresa, Conjunto::Compartilhado, Conjunto::Produto,
+    Conjunto::Referencia, Conjunto::Layout };
 
 QString nomeConexaoNova()
 {
@@ -36,12 +38,12 @@ struct ConexaoEscopo {
 bool contemSemCaixa(const QStringList& nomes, const QString& nome)
 {
     return std::any_of(nomes.begin(), nomes.end(),
-                       [&](const QString& t) { return t.compare(nome, Qt::CaseInsensitive) == 0; });
+        [&](const QString& t) { return t.compare(nome, Qt::CaseInsensitive) == 0; });
 }
 
 SituacaoConjunto situacao(Conjunto c, const QStringList& existentes)
 {
-    SituacaoConjunto s{c, EstadoConjunto::Ausente, {}};
+    SituacaoConjunto s { c, EstadoConjunto::Ausente, {} };
     const auto tabelas = esquema::tabelasDoConjunto(c);
     for (const DefinicaoTabela* t : tabelas) {
         if (!contemSemCaixa(existentes, t->nomeTabela()))
@@ -121,10 +123,11 @@ QList<SituacaoConjunto> situacaoConjuntos(const QSqlDatabase& db)
 RelatorioInstalacao instala(const QString& pastaDados, const OpcoesInstalacao& opcoes, IInteracao& ui)
 {
     if (!opcoes.empresa && !opcoes.produto)
-        return termina(ui, ResultadoInstalacao::Falhou, QStringLiteral("Nenhuma pesquisa escolhida para instalar."));
+        return termina(
+            ui, ResultadoInstalacao::Falhou, QStringLiteral("Nenhuma pesquisa escolhida para instalar."));
     if (!QFileInfo(pastaDados).isDir())
         return termina(ui, ResultadoInstalacao::Falhou,
-                       QStringLiteral("A pasta %1 não existe.").arg(QDir::toNativeSeparators(pastaDados)));
+            QStringLiteral("A pasta %1 não existe.").arg(QDir::toNativeSeparators(pastaDados)));
 
     const QString dirBanco = pastaBanco(pastaDados);
     const QString arquivo = arquivoBanco(pastaDados);
@@ -139,13 +142,14 @@ RelatorioInstalacao instala(const QString& pastaDados, const OpcoesInstalacao& o
         escolhidos << Conjunto::Produto;
     escolhidos << Conjunto::Referencia << Conjunto::Layout;
 
-    ConexaoEscopo conexao{nomeConexaoNova()};
+    ConexaoEscopo conexao { nomeConexaoNova() };
     QStringList existentes;
     if (bancoExistia) {
         try {
             existentes = abreConexao(arquivo, conexao.nome, true).tables(QSql::Tables);
         } catch (const VexErro& e) {
-            return termina(ui, ResultadoInstalacao::Falhou, QStringLiteral("Não foi possível instalar: %1").arg(e.texto()));
+            return termina(ui, ResultadoInstalacao::Falhou,
+                QStringLiteral("Não foi possível instalar: %1").arg(e.texto()));
         }
         fechaConexao(conexao.nome);
     }
@@ -163,18 +167,20 @@ RelatorioInstalacao instala(const QString& pastaDados, const OpcoesInstalacao& o
     }
     if (!incompletos.isEmpty())
         return termina(ui, ResultadoInstalacao::Incompleta,
-                       incompletos.join(QLatin1Char('\n')) + QStringLiteral("\nNada foi gravado."));
+            incompletos.join(QLatin1Char('\n')) + QStringLiteral("\nNada foi gravado."));
     if (aCriar.isEmpty())
-        return termina(ui, ResultadoInstalacao::NadaAFazer, QStringLiteral("Instalação já completa: nada a fazer."));
+        return termina(
+            ui, ResultadoInstalacao::NadaAFazer, QStringLiteral("Instalação já completa: nada a fazer."));
 
     // The sample data is checked in full before the store is opened for writing.
-    const QString origemReferencia =
-        opcoes.pastaReferencia.isEmpty() ? dadosEmbutidos::pastaReferencia() : opcoes.pastaReferencia;
-    const QString origemFrases = opcoes.pastaFrases.isEmpty() ? dadosEmbutidos::pastaFrases() : opcoes.pastaFrases;
+    const QString origemReferencia
+        = opcoes.pastaReferencia.isEmpty() ? dadosEmbutidos::pastaReferencia() : opcoes.pastaReferencia;
+    const QString origemFrases
+        = opcoes.pastaFrases.isEmpty() ? dadosEmbutidos::pastaFrases() : opcoes.pastaFrases;
     PreparoCarga dados = preparaPasta(origemReferencia, CodificacaoCsv::Utf8);
     if (!dados.ok())
         return termina(ui, ResultadoInstalacao::Falhou,
-                       QStringLiteral("Dados de referência inválidos: %1").arg(dados.erro));
+            QStringLiteral("Dados de referência inválidos: %1").arg(dados.erro));
     dados.arquivos.removeIf([&](const ArquivoReferencia& a) { return !aCriar.contains(a.tabela->conjunto); });
 
     RelatorioInstalacao rel;
@@ -183,7 +189,8 @@ RelatorioInstalacao instala(const QString& pastaDados, const OpcoesInstalacao& o
     QSqlDatabase db;
     try {
         if (!QDir().mkpath(dirBanco))
-            throw VexErro(QStringLiteral("não foi possível criar a pasta %1").arg(QDir::toNativeSeparators(dirBanco)));
+            throw VexErro(
+                QStringLiteral("não foi possível criar a pasta %1").arg(QDir::toNativeSeparators(dirBanco)));
         db = abreConexao(arquivo, conexao.nome);
         if (!db.transaction())
             throw ErroBanco(db.lastError().text());
@@ -213,7 +220,8 @@ RelatorioInstalacao instala(const QString& pastaDados, const OpcoesInstalacao& o
         }
         if (!pastaExistia)
             QDir().rmdir(dirBanco);
-        return termina(ui, ResultadoInstalacao::Falhou, QStringLiteral("Não foi possível instalar: %1").arg(e.texto()));
+        return termina(
+            ui, ResultadoInstalacao::Falhou, QStringLiteral("Não foi possível instalar: %1").arg(e.texto()));
     }
 
     QStringList nomes;

@@ -12,7 +12,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vex {
+namespace vex
+{
 
 // <D>/db and <D>/db/vex.db.
 QString pastaBanco(const QString& pastaDados);
@@ -44,7 +45,7 @@ enum class ResultadoInstalacao { Instalada, NadaAFazer, Incompleta, Falhou };
 
 struct RelatorioInstalacao {
     ResultadoInstalacao resultado = ResultadoInstalacao::Falhou;
-    QString mensagem;              // the text shown through the interaction
+    QString mensagem; // the text shown through the interaction
     QStringList tabelasCriadas;
     QList<QPair<QString, int>> carregadas; // reference/layout table, rows loaded
 };

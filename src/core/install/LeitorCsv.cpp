@@ -1,6 +1,7 @@
 #include "core/install/LeitorCsv.h"
 
-namespace vex::csv {
+namespace vex::csv
+{
 
 QChar detectaSeparador(QStringView texto)
 {

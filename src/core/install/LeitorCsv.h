@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vex::csv {
+namespace vex::csv
+{
 
 struct Registro {
     int linha = 0; // line of the file where the record starts, from 1
@@ -14,9 +15,9 @@ struct Registro {
 };
 
 struct Leitura {
-    QChar separador;           // ',' or ';'
+    QChar separador; // ',' or ';'
     QList<Registro> registros; // header first; blank lines are skipped
-    QString erro;              // Portuguese reason, empty when the text parsed
+    QString erro; // Portuguese reason, empty when the text parsed
     int linhaErro = 0;
     bool ok() const { return erro.isEmpty(); }
 };

@@ -3,7 +3,8 @@
 // Esquema.cpp into the one list the rest of the system sees.
 #include "core/install/Esquema.h"
 
-namespace vex::esquema::detalhe {
+namespace vex::esquema::detalhe
+{
 
 std::span<const DefinicaoTabela> tabelasEmpresa();
 std::span<const DefinicaoTabela> tabelasCompartilhadas();
