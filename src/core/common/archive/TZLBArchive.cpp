@@ -74,6 +74,21 @@ QString pastaGravada(QString pasta)
     return pasta;
 }
 
+bool rodapeCoerente(const QByteArray& bytes, const zlb::Rodape& r, qint64 corpo)
+{
+    if (r.versao != zlb::VersaoFormato || uint8_t(bytes[20]) > 1 || r.quantidade < 0
+        || r.registroPosicao < 0 || r.registroPosicao > corpo)
+        return false;
+    for (int i = 21; i < zlb::TamanhoRodape; ++i)
+        if (bytes[i] != 0)
+            return false;
+    const qint64 area = corpo - r.registroPosicao;
+    const qint64 esperado = qint64(r.quantidade) * zlb::TamanhoRegistro;
+    if (r.registroCompactado)
+        return r.registroArmazenado == area && area > 0 && esperado <= area * ExpansaoMaxima;
+    return r.registroArmazenado == 0 && esperado == area;
+}
+
 } // namespace
 
 void TZLBArchive::exigeAberto() const
@@ -130,19 +145,19 @@ bool TZLBArchive::OpenArchive(const QString& name)
         lido += n;
     }
     zlb::Rodape rodape;
-    if (!zlb::decodificaRodape(f.read(zlb::TamanhoRodape), rodape) || rodape.crc != crc)
+    const QByteArray fim = f.read(zlb::TamanhoRodape);
+    if (!zlb::decodificaRodape(fim, rodape) || rodape.crc != crc)
         falha(MsgCorrompido);
-    // A forged footer with a right CRC must still point inside the file.
-    if (rodape.versao != zlb::VersaoFormato || rodape.registroPosicao < 0 || rodape.registroPosicao > corpo)
+    // The footer's fields are not under its CRC: each must agree with the
+    // file before anything is allocated from them.
+    if (!rodapeCoerente(fim, rodape, corpo))
         falha(MsgCorrompido);
 
     m_nome = name;
-    try {
-        if (!leRegistro(f, rodape, tamanho))
-            falha(MsgLista);
-    } catch (const ErroZlbArchive&) {
+    const Leitura r = leRegistro(f, rodape, tamanho);
+    if (r != Leitura::Ok) {
         CloseArchive();
-        falha(MsgLista);
+        falha(r == Leitura::Corrompido ? MsgCorrompido : MsgLista);
     }
     m_rodape = rodape;
     if (OnArchiveOpened)
@@ -151,32 +166,25 @@ bool TZLBArchive::OpenArchive(const QString& name)
     return true;
 }
 
-bool TZLBArchive::leRegistro(QFile& f, const zlb::Rodape& rodape, qint64 tamanhoArquivo)
+
+TZLBArchive::Leitura TZLBArchive::leRegistro(QFile& f, const zlb::Rodape& rodape, qint64 tamanhoArquivo)
 {
     const qint64 area = tamanhoArquivo - zlb::TamanhoRodape - rodape.registroPosicao;
-    if (rodape.quantidade < 0)
-        return false;
     const qint64 esperado = qint64(rodape.quantidade) * zlb::TamanhoRegistro;
-    // Sizes are checked against the file before anything is allocated.
-    if (rodape.registroCompactado) {
-        if (rodape.registroArmazenado != area || area <= 0 || esperado > area * ExpansaoMaxima)
-            return false;
-    } else if (esperado != area) {
-        return false;
-    }
     if (!f.seek(rodape.registroPosicao))
-        return false;
+        return Leitura::Lista;
 
     QByteArray registros;
     if (!rodape.registroCompactado) {
         registros = f.read(esperado);
         if (registros.size() != esperado)
-            return false;
+            return Leitura::Lista;
     } else {
         z_stream z{};
         if (inflateInit(&z) != Z_OK)
-            return false;
+            return Leitura::Lista;
         const QString msg = QStringLiteral("Extracting archive registry");
+        bool longoDemais = false;
         QByteArray entrada(Bloco, Qt::Uninitialized);
         QByteArray saida(Bloco, Qt::Uninitialized);
         qint64 consumido = 0;
@@ -197,15 +205,18 @@ bool TZLBArchive::leRegistro(QFile& f, const zlb::Rodape& rodape, qint64 tamanho
                 break;
             const qint64 produzido = Bloco - z.avail_out;
             if (registros.size() + produzido > esperado) {
-                rc = Z_DATA_ERROR;
+                longoDemais = true;
                 break;
             }
             registros.append(saida.constData(), produzido);
             progresso(msg, registros.size(), esperado);
         }
         inflateEnd(&z);
-        if (rc != Z_STREAM_END || registros.size() != esperado)
-            return false;
+        // A sound stream of the wrong length means the footer's count lies.
+        if (longoDemais || (rc == Z_STREAM_END && registros.size() != esperado))
+            return Leitura::Corrompido;
+        if (rc != Z_STREAM_END)
+            return Leitura::Lista;
     }
 
     std::vector<TZLBEntry> entradas;
@@ -217,11 +228,11 @@ bool TZLBArchive::leRegistro(QFile& f, const zlb::Rodape& rodape, qint64 tamanho
         if (e.tamanho < 0 || e.armazenado < 0 || e.posicao < 0
             || qint64(e.posicao) + e.armazenado > rodape.registroPosicao
             || (e.cru && e.armazenado != e.tamanho))
-            return false;
+            return Leitura::Lista;
         entradas.push_back(std::move(e));
     }
     m_entradas = std::move(entradas);
-    return true;
+    return Leitura::Ok;
 }
 
 void TZLBArchive::CreateArchive(const QString& name)

@@ -106,7 +106,8 @@ private:
     void abreOuFalha(QFile& f) const;
     void progresso(const QString& msg, qint64 feito, qint64 total);
     void progressoOcioso();
-    bool leRegistro(QFile& f, const zlb::Rodape& rodape, qint64 tamanhoArquivo);
+    enum class Leitura { Ok, Corrompido, Lista };
+    Leitura leRegistro(QFile& f, const zlb::Rodape& rodape, qint64 tamanhoArquivo);
     void adiciona(const QString& path, const QString& nome, const QString& caminho);
     enum class Copia { Ok, Corrompido, FalhaEscrita };
     Copia copiaEntrada(QFile& arquivo, int index, QIODevice& saida, uint32_t& crc);
