@@ -17,8 +17,8 @@ TEST(CompletaZeros, CutsThenPadsOnTheLeft)
 
 TEST(SomaCampos, SumsTheNumberedFieldsInclusive)
 {
-    QHash<QString, double> campos{{"V0113", 1000}, {"V0114", 1}, {"V0115", 2.5}, {"V0120", 4},
-                                  {"V0121", 1000}, {"V0114A", 10}, {"V0115A", 20}};
+    QHash<QString, double> campos { { "V0113", 1000 }, { "V0114", 1 }, { "V0115", 2.5 }, { "V0120", 4 },
+        { "V0121", 1000 }, { "V0114A", 10 }, { "V0115A", 20 } };
     QStringList lidos;
     const ValorDeCampo valor = [&](const QString& nome) {
         lidos << nome;
@@ -38,9 +38,9 @@ TEST(SomaCampos, SumsTheNumberedFieldsInclusive)
 
 TEST(SoNumeros, TrimmedDigitsOnly)
 {
-    for (const char* t : {"0", "0123", " 42 "})
+    for (const char* t : { "0", "0123", " 42 " })
         EXPECT_TRUE(SoNumeros(QString::fromLatin1(t))) << t;
-    for (const char* t : {"", "   ", "12a", "1 2", "-1", "1.0", "+3"})
+    for (const char* t : { "", "   ", "12a", "1 2", "-1", "1.0", "+3" })
         EXPECT_FALSE(SoNumeros(QString::fromLatin1(t))) << t;
     EXPECT_FALSE(SoNumeros(QStringLiteral("١٢"))); // Arabic-Indic digits are not 0-9
 }

@@ -12,13 +12,13 @@ TEST(DigitoMod11, WeightsFromTheRightAndZeroForRemainderZeroOrOne)
         const char* esperado;
     };
     const Caso casos[] = {
-        {"112223330001", 12, "8"},   // 5 4 3 2 9 8 7 6 5 4 3 2: r = 3
-        {"1122233300018", 13, "1"},  // 6 5 4 3 2 9 8 ...: second digit of 11222333000181
-        {"000000000006", 12, "0"},   // 6 * 2 = 12: r = 1
-        {"000000000040", 12, "0"},   // 4 * 3 = 12: r = 1
-        {"000000000000", 12, "0"},   // r = 0
-        {"100000000000", 12, "6"},   // weight of the first of 12 digits is 5: r = 5
-        {"112223330001999", 12, "8"}, // only the first n characters count
+        { "112223330001", 12, "8" }, // 5 4 3 2 9 8 7 6 5 4 3 2: r = 3
+        { "1122233300018", 13, "1" }, // 6 5 4 3 2 9 8 ...: second digit of 11222333000181
+        { "000000000006", 12, "0" }, // 6 * 2 = 12: r = 1
+        { "000000000040", 12, "0" }, // 4 * 3 = 12: r = 1
+        { "000000000000", 12, "0" }, // r = 0
+        { "100000000000", 12, "6" }, // weight of the first of 12 digits is 5: r = 5
+        { "112223330001999", 12, "8" }, // only the first n characters count
     };
     for (const Caso& c : casos)
         EXPECT_EQ(DigitoMod11(QString::fromLatin1(c.digitos), c.n), QLatin1String(c.esperado)) << c.digitos;
@@ -44,12 +44,12 @@ TEST(CnpjValido, BlankShortOrNonDigitTextIsInvalidWithoutRaising)
 {
     const char* casos[] = {
         "",
-        "1122233300018",         // 13 digits
-        "11222333 000181",       // a blank inside
-        "11222333000181 ",       // a trailing blank
-        "11.222.333/0001-81",    // the printed form is not the stored one
-        "1122233300A181",        // non-digit among the first 13
-        "112223330001A1",        // non-digit check digit
+        "1122233300018", // 13 digits
+        "11222333 000181", // a blank inside
+        "11222333000181 ", // a trailing blank
+        "11.222.333/0001-81", // the printed form is not the stored one
+        "1122233300A181", // non-digit among the first 13
+        "112223330001A1", // non-digit check digit
     };
     for (const char* c : casos) {
         bool valido = true;

@@ -12,7 +12,8 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
 const QString kConexao = QStringLiteral("valida_referencia");
 
@@ -20,7 +21,8 @@ const QString kConexao = QStringLiteral("valida_referencia");
 // São Paulo (neighbourhoods per district, "Bela Vista" in two districts),
 // Recife (district follows the neighbourhood), João Pessoa (list, but "05"),
 // Santo André (no list), and names with apostrophes.
-class BaseReferencia : public ::testing::Test {
+class BaseReferencia : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -30,25 +32,35 @@ protected:
         executa("CREATE TABLE MUNICIPIOS (UF VARCHAR(2), CODMUNIC VARCHAR(5), DSCMUNIC VARCHAR(45))");
         executa("CREATE TABLE DISTRITOS (UF VARCHAR(2), CODMUNIC VARCHAR(5), CODDISTRITO VARCHAR(2), "
                 "DSCDISTRITO VARCHAR(45))");
-        executa("CREATE TABLE V_BAIRRO (CODUF VARCHAR(2), CODMUNIC VARCHAR(5), DIST VARCHAR(2), SETOR VARCHAR(4), "
+        executa("CREATE TABLE V_BAIRRO (CODUF VARCHAR(2), CODMUNIC VARCHAR(5), DIST VARCHAR(2), SETOR "
+                "VARCHAR(4), "
                 "BAIRRO VARCHAR(60))");
         ASSERT_TRUE(m_db.transaction());
-        for (const auto& m : {QStringList{"35", "50308", "São Paulo"}, QStringList{"25", "07507", "João Pessoa"},
-                              QStringList{"25", "10600", "Olho D'Água"}, QStringList{"35", "03000", "Santo André"}})
+        for (const auto& m :
+            { QStringList { "35", "50308", "São Paulo" }, QStringList { "25", "07507", "João Pessoa" },
+                QStringList { "25", "10600", "Olho D'Água" }, QStringList { "35", "03000", "Santo André" } })
             insere("MUNICIPIOS", m);
         for (const auto& d :
-             {QStringList{"35", "50308", "10", "Sé"}, QStringList{"35", "50308", "20", "Butantã"},
-              QStringList{"26", "11606", "01", "Recife"}, QStringList{"26", "11606", "02", "Distrito Olho D'Água"},
-              QStringList{"25", "07507", "01", "João Pessoa"}, QStringList{"25", "07507", "03", "Mandacaru"},
-              QStringList{"35", "03000", "01", "Santo André"}, QStringList{"35", "03000", "02", "Paranapiacaba"}})
+            { QStringList { "35", "50308", "10", "Sé" }, QStringList { "35", "50308", "20", "Butantã" },
+                QStringList { "26", "11606", "01", "Recife" },
+                QStringList { "26", "11606", "02", "Distrito Olho D'Água" },
+                QStringList { "25", "07507", "01", "João Pessoa" },
+                QStringList { "25", "07507", "03", "Mandacaru" },
+                QStringList { "35", "03000", "01", "Santo André" },
+                QStringList { "35", "03000", "02", "Paranapiacaba" } })
             insere("DISTRITOS", d);
-        for (const auto& b :
-             {QStringList{"35", "50308", "10", "0001", "Bela Vista"}, QStringList{"35", "50308", "10", "0002", "Consolação"},
-              QStringList{"35", "50308", "20", "0001", "Butantã"}, QStringList{"35", "50308", "20", "0003", "Bela Vista"},
-              QStringList{"26", "11606", "01", "0004", "Boa Viagem"}, QStringList{"26", "11606", "02", "0005", "Olho D'Água"},
-              QStringList{"26", "11606", "01", "0006", "Derby"}, QStringList{"25", "07507", "01", "0001", "Tambaú"},
-              QStringList{"25", "07507", "03", "0002", "Mandacaru"}, QStringList{"25", "07507", "01", "0003", "Cabo Branco"},
-              QStringList{"35", "03000", "01", "0001", "Centro"}, QStringList{"35", "04400", "01", "0001", "Vila Nova"}})
+        for (const auto& b : { QStringList { "35", "50308", "10", "0001", "Bela Vista" },
+                 QStringList { "35", "50308", "10", "0002", "Consolação" },
+                 QStringList { "35", "50308", "20", "0001", "Butantã" },
+                 QStringList { "35", "50308", "20", "0003", "Bela Vista" },
+                 QStringList { "26", "11606", "01", "0004", "Boa Viagem" },
+                 QStringList { "26", "11606", "02", "0005", "Olho D'Água" },
+                 QStringList { "26", "11606", "01", "0006", "Derby" },
+                 QStringList { "25", "07507", "01", "0001", "Tambaú" },
+                 QStringList { "25", "07507", "03", "0002", "Mandacaru" },
+                 QStringList { "25", "07507", "01", "0003", "Cabo Branco" },
+                 QStringList { "35", "03000", "01", "0001", "Centro" },
+                 QStringList { "35", "04400", "01", "0001", "Vila Nova" } })
             insere("V_BAIRRO", b);
         ASSERT_TRUE(m_db.commit());
         RegistraDatabase(m_db);
@@ -105,25 +117,26 @@ TEST_F(BaseReferencia, CodigoDistritoRules)
         QString bairro, distrito, codMunic, codUF, esperado;
     };
     const Caso casos[] = {
-        {"no state", "Bela Vista", "Sé", "50308", "", ""},
-        {"no municipality", "Bela Vista", "Sé", " ", "35", ""},
+        { "no state", "Bela Vista", "Sé", "50308", "", "" },
+        { "no municipality", "Bela Vista", "Sé", " ", "35", "" },
         // neighbourhood and district agree: that row's district, for any municipality
-        {"per district, the agreeing row of two", "Bela Vista", "BUTANTÃ", "50308", "35", "20"},
-        {"agreement outside the eleven", "Centro", "santo andré", "03000", "35", "01"},
-        {"apostrophes on both names", "Olho D'Água", "Distrito Olho D'Água", "11606", "26", "02"},
+        { "per district, the agreeing row of two", "Bela Vista", "BUTANTÃ", "50308", "35", "20" },
+        { "agreement outside the eleven", "Centro", "santo andré", "03000", "35", "01" },
+        { "apostrophes on both names", "Olho D'Água", "Distrito Olho D'Água", "11606", "26", "02" },
         // per district: the named district's code
-        {"per district, district named", "Consolação", "Butantã", "50308", "35", "20"},
-        {"per district, unknown district keeps the neighbourhood's", "Consolação", "Ipiranga", "50308", "35", "10"},
+        { "per district, district named", "Consolação", "Butantã", "50308", "35", "20" },
+        { "per district, unknown district keeps the neighbourhood's", "Consolação", "Ipiranga", "50308", "35",
+            "10" },
         // the other eight: the neighbourhood's district
-        {"neighbourhood's district wins", "Olho D'Água", "Recife", "11606", "26", "02"},
-        {"only the district found", "Casa Forte", "Recife", "11606", "26", "01"},
-        {"nothing found", "Casa Forte", "Olinda", "11606", "26", ""},
+        { "neighbourhood's district wins", "Olho D'Água", "Recife", "11606", "26", "02" },
+        { "only the district found", "Casa Forte", "Recife", "11606", "26", "01" },
+        { "nothing found", "Casa Forte", "Olinda", "11606", "26", "" },
         // outside the eleven: "05"
-        {"outside, nothing found", "Jardim", "Capuava", "03000", "35", "05"},
-        {"outside, district found", "Centro", "Paranapiacaba", "03000", "35", "05"},
-        {"2507507 has a list but follows 05", "Tambaú", "Mandacaru", "07507", "25", "05"},
-        {"2507507 with a known district", "Cabo Branco", "Mandacaru", "07507", "25", "05"},
-        {"quoted text stays a value", kInjecao, kInjecao, "11606", "26", ""},
+        { "outside, nothing found", "Jardim", "Capuava", "03000", "35", "05" },
+        { "outside, district found", "Centro", "Paranapiacaba", "03000", "35", "05" },
+        { "2507507 has a list but follows 05", "Tambaú", "Mandacaru", "07507", "25", "05" },
+        { "2507507 with a known district", "Cabo Branco", "Mandacaru", "07507", "25", "05" },
+        { "quoted text stays a value", kInjecao, kInjecao, "11606", "26", "" },
     };
     for (const Caso& c : casos)
         EXPECT_EQ(CodigoDistrito(c.bairro, c.distrito, c.codMunic, c.codUF), c.esperado) << c.nome;
@@ -136,14 +149,15 @@ TEST_F(BaseReferencia, CodigoBairroBuildsTheThirteenCharacterCode)
         QString bairro, codMunic, codUF, codDist, esperado;
     };
     const Caso casos[] = {
-        {"per district: code of the given district", "Bela Vista", "50308", "35", "20", "3550308200000"},
-        {"per district: other district", "Bela Vista", "50308", "35", "10", "3550308100000"},
-        {"per district: not in that district", "Consolação", "50308", "35", "20", ""},
-        {"row's DIST and SETOR, given district ignored", "Olho D'Água", "11606", "26", "01", "2611606020005"},
-        {"list that follows 05", "Cabo Branco", "07507", "25", "05", "2507507010003"},
-        {"outside the lists", "Centro", "03000", "35", "05", "3503000010001"},
-        {"not found", "Casa Forte", "11606", "26", "01", ""},
-        {"quoted text stays a value", kInjecao, "11606", "26", "01", ""},
+        { "per district: code of the given district", "Bela Vista", "50308", "35", "20", "3550308200000" },
+        { "per district: other district", "Bela Vista", "50308", "35", "10", "3550308100000" },
+        { "per district: not in that district", "Consolação", "50308", "35", "20", "" },
+        { "row's DIST and SETOR, given district ignored", "Olho D'Água", "11606", "26", "01",
+            "2611606020005" },
+        { "list that follows 05", "Cabo Branco", "07507", "25", "05", "2507507010003" },
+        { "outside the lists", "Centro", "03000", "35", "05", "3503000010001" },
+        { "not found", "Casa Forte", "11606", "26", "01", "" },
+        { "quoted text stays a value", kInjecao, "11606", "26", "01", "" },
     };
     for (const Caso& c : casos)
         EXPECT_EQ(CodigoBairro(c.bairro, c.codMunic, c.codUF, c.codDist), c.esperado) << c.nome;
@@ -153,21 +167,21 @@ TEST_F(BaseReferencia, CarregaBairrosListsByMunicipalityOrDistrict)
 {
     using T = ListaBairros::Texto;
     const ListaBairros sp = CarregaBairros("35", "20", "bela vista", "50308");
-    EXPECT_EQ(sp.itens, (QStringList{"OUTRO BAIRRO", "Bela Vista", "Butantã"}));
+    EXPECT_EQ(sp.itens, (QStringList { "OUTRO BAIRRO", "Bela Vista", "Butantã" }));
     EXPECT_EQ(sp.texto, T::Selecionar);
     EXPECT_EQ(sp.indice, 1);
 
     const ListaBairros spOutro = CarregaBairros("35", "10xx", "Butantã", "50308"); // district cut to 2
-    EXPECT_EQ(spOutro.itens, (QStringList{"OUTRO BAIRRO", "Bela Vista", "Consolação"}));
+    EXPECT_EQ(spOutro.itens, (QStringList { "OUTRO BAIRRO", "Bela Vista", "Consolação" }));
     EXPECT_EQ(spOutro.texto, T::Selecionar);
     EXPECT_EQ(spOutro.indice, 0); // not listed: the first entry
 
     const ListaBairros recife = CarregaBairros("26", "01", "Olho D'Água", "11606");
-    EXPECT_EQ(recife.itens, (QStringList{"OUTRO BAIRRO", "Boa Viagem", "Derby", "Olho D'Água"}));
+    EXPECT_EQ(recife.itens, (QStringList { "OUTRO BAIRRO", "Boa Viagem", "Derby", "Olho D'Água" }));
     EXPECT_EQ(recife.indice, 3);
 
     const ListaBairros jp = CarregaBairros("25", "", "", "07507");
-    EXPECT_EQ(jp.itens, (QStringList{"OUTRO BAIRRO", "Cabo Branco", "Mandacaru", "Tambaú"}));
+    EXPECT_EQ(jp.itens, (QStringList { "OUTRO BAIRRO", "Cabo Branco", "Mandacaru", "Tambaú" }));
     EXPECT_EQ(jp.texto, T::Limpar);
     EXPECT_EQ(jp.indice, -1);
 }

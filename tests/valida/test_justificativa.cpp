@@ -10,9 +10,11 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
-class JustificativaLista : public ::testing::Test {
+class JustificativaLista : public ::testing::Test
+{
 protected:
     void grava(const QString& nome, const QByteArray& conteudo)
     {
@@ -36,18 +38,18 @@ TEST_F(JustificativaLista, ShortTextsAndRunsOfThreeAreMeaninglessWithoutAList)
         bool esperado;
     };
     const Caso casos[] = {
-        {QStringLiteral(""), true},
-        {QStringLiteral("ok"), true},
-        {QStringLiteral("abc"), true},
-        {QStringLiteral("  ab \n"), true},             // blanks around do not count
-        {QStringLiteral("abcd"), false},
-        {QStringLiteral("aaa bbb"), true},
-        {QStringLiteral("Venda de maquinário..."), true}, // "..." is a run too
-        {QStringLiteral("sem   motivo"), true},        // three blanks
-        {QStringLiteral("aAa b"), false},              // runs compare case
-        {QStringLiteral("Faturamento em 2000 caiu"), false}, // digits may repeat
-        {QStringLiteral("Reduziu 111 postos"), false},
-        {QStringLiteral("Perda de contrato"), false},
+        { QStringLiteral(""), true },
+        { QStringLiteral("ok"), true },
+        { QStringLiteral("abc"), true },
+        { QStringLiteral("  ab \n"), true }, // blanks around do not count
+        { QStringLiteral("abcd"), false },
+        { QStringLiteral("aaa bbb"), true },
+        { QStringLiteral("Venda de maquinário..."), true }, // "..." is a run too
+        { QStringLiteral("sem   motivo"), true }, // three blanks
+        { QStringLiteral("aAa b"), false }, // runs compare case
+        { QStringLiteral("Faturamento em 2000 caiu"), false }, // digits may repeat
+        { QStringLiteral("Reduziu 111 postos"), false },
+        { QStringLiteral("Perda de contrato"), false },
     };
     for (const Caso& c : casos)
         EXPECT_EQ(semSentido(c.texto), c.esperado) << c.texto.toStdString();
@@ -56,24 +58,25 @@ TEST_F(JustificativaLista, ShortTextsAndRunsOfThreeAreMeaninglessWithoutAList)
 TEST_F(JustificativaLista, ListLinesMatchAfterFolding)
 {
     grava(QStringLiteral("srcjcomum.dat"),
-          cp1252::codifica(QStringLiteral("Não sei\r\nSEM COMENTÁRIOS.\r\n\r\nInformação (conforme) balanço: 2022\r\n"
-                                          "Ação/Reação\r\nVer anexo")));
+        cp1252::codifica(
+            QStringLiteral("Não sei\r\nSEM COMENTÁRIOS.\r\n\r\nInformação (conforme) balanço: 2022\r\n"
+                           "Ação/Reação\r\nVer anexo")));
     struct Caso {
         QString texto;
         bool esperado;
     };
     const Caso casos[] = {
-        {QStringLiteral("não sei"), true},           // CRLF line still matches
-        {QStringLiteral("NAO SEI"), true},
-        {QStringLiteral("Não  sei"), false},          // the blanks between words count
-        {QStringLiteral("sem comentarios"), true},   // final full stop of the line does not matter
-        {QStringLiteral("Sem comentários!"), true},
-        {QStringLiteral("informacao (conforme) balanco: 2022"), true},
-        {QStringLiteral("informacao conforme balanco 2022"), false}, // "(", ")" and ":" are kept
-        {QStringLiteral("acao reacao"), true},       // "/" becomes a blank
-        {QStringLiteral("ver anexo"), true},         // last line without line feed
-        {QStringLiteral("ver anexo 3"), false},      // whole lines only
-        {QStringLiteral("não sei dizer"), false},
+        { QStringLiteral("não sei"), true }, // CRLF line still matches
+        { QStringLiteral("NAO SEI"), true },
+        { QStringLiteral("Não  sei"), false }, // the blanks between words count
+        { QStringLiteral("sem comentarios"), true }, // final full stop of the line does not matter
+        { QStringLiteral("Sem comentários!"), true },
+        { QStringLiteral("informacao (conforme) balanco: 2022"), true },
+        { QStringLiteral("informacao conforme balanco 2022"), false }, // "(", ")" and ":" are kept
+        { QStringLiteral("acao reacao"), true }, // "/" becomes a blank
+        { QStringLiteral("ver anexo"), true }, // last line without line feed
+        { QStringLiteral("ver anexo 3"), false }, // whole lines only
+        { QStringLiteral("não sei dizer"), false },
     };
     for (const Caso& c : casos)
         EXPECT_EQ(semSentido(c.texto), c.esperado) << c.texto.toStdString();
@@ -92,13 +95,13 @@ TEST_F(JustificativaLista, ListIsWindows1252AndBlankLinesMatchNothing)
     grava(QStringLiteral("srcjcomum.dat"), QByteArray("ESPA\xD1OL\n\n  \nCAN\xC7\xC3O\n"));
     EXPECT_TRUE(semSentido(QStringLiteral("espanol")));
     EXPECT_TRUE(semSentido(QStringLiteral("Canção")));
-    EXPECT_FALSE(semSentido(QStringLiteral("#!?%")));   // folds to nothing, like the blank lines
+    EXPECT_FALSE(semSentido(QStringLiteral("#!?%"))); // folds to nothing, like the blank lines
 }
 
 TEST_F(JustificativaLista, MissingFileOrFolderMeansNoListCheck)
 {
     EXPECT_FALSE(semSentido(QStringLiteral("não sei")));
     EXPECT_FALSE(JustificativaSemSentido(QStringLiteral("não sei"), QStringLiteral("srcjust.dat"),
-                                         m_pasta.filePath(QStringLiteral("naoexiste"))));
+        m_pasta.filePath(QStringLiteral("naoexiste"))));
     EXPECT_FALSE(JustificativaSemSentido(QStringLiteral("não sei"), QString(), m_pasta.path()));
 }

@@ -9,15 +9,16 @@
 
 #include <algorithm>
 
-namespace vex {
+namespace vex
+{
 
 ListaBairros CarregaBairros(const QString& codUF, const QString& distrito, const QString& bairroAtual,
-                            const QString& codMunic, const QSqlDatabase& db)
+    const QString& codMunic, const QSqlDatabase& db)
 {
     ListaBairros r;
     if (!MunicipioComBairros(codUF, codMunic)) {
-        const bool tudoDado = !codUF.trimmed().isEmpty() && !codMunic.trimmed().isEmpty()
-            && !distrito.trimmed().isEmpty();
+        const bool tudoDado
+            = !codUF.trimmed().isEmpty() && !codMunic.trimmed().isEmpty() && !distrito.trimmed().isEmpty();
         r.texto = tudoDado ? ListaBairros::Texto::Manter : ListaBairros::Texto::Limpar;
         return r;
     }
@@ -30,7 +31,8 @@ ListaBairros CarregaBairros(const QString& codUF, const QString& distrito, const
     const QString sql = porDistrito
         ? QStringLiteral("Select * From v_bairro Where coduf = :pcoduf and codmunic = :pcodmunic "
                          "and dist = :pdist order by bairro")
-        : QStringLiteral("Select * From v_bairro Where coduf = :pcoduf and codmunic = :pcodmunic order by bairro");
+        : QStringLiteral(
+            "Select * From v_bairro Where coduf = :pcoduf and codmunic = :pcodmunic order by bairro");
     if (!q.prepare(sql))
         throw ErroBanco(q.lastError().text());
     q.bindValue(QStringLiteral(":pcoduf"), codUF);
@@ -59,7 +61,8 @@ ListaBairros CarregaBairros(const QString& codUF, const QString& distrito, const
     return r;
 }
 
-namespace {
+namespace
+{
 
 int primeiroQueComeca(const QStringList& itens, const QString& digitado)
 {

@@ -8,7 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vex {
+namespace vex
+{
 
 // Entry that lets the user state a neighbourhood outside the list.
 inline const QString OutroBairro = QStringLiteral("OUTRO BAIRRO");
@@ -30,7 +31,7 @@ struct ListaBairros {
 // item when it is not listed), else the text is cleared. Throws ErroBanco when
 // the statement fails, ErroInterno when db is not open.
 ListaBairros CarregaBairros(const QString& codUF, const QString& distrito, const QString& bairroAtual,
-                            const QString& codMunic, const QSqlDatabase& db = DatabasePadrao());
+    const QString& codMunic, const QSqlDatabase& db = DatabasePadrao());
 
 // Key code of backspace for BuscaIncremental.
 inline constexpr QChar TeclaRetrocesso = QChar(0x08);
@@ -46,10 +47,10 @@ struct EstadoEdicao {
 // What to do with the key.
 struct ResultadoBusca {
     bool consumida = false; // false: let the editor handle the key itself
-    bool bipe = false;      // consumed but nothing matched: beep, change nothing
-    QString texto;          // text to show (when consumida and not bipe)
-    int indice = -1;        // item to select, -1 for none
-    int selInicio = 0;      // selection to show: the not-typed rest of the item
+    bool bipe = false; // consumed but nothing matched: beep, change nothing
+    QString texto; // text to show (when consumida and not bipe)
+    int indice = -1; // item to select, -1 for none
+    int selInicio = 0; // selection to show: the not-typed rest of the item
     int selTamanho = 0;
 };
 

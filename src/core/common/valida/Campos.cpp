@@ -1,6 +1,7 @@
 #include "core/common/valida/Campos.h"
 
-namespace vex {
+namespace vex
+{
 
 QString CompletaZeros(const QString& texto, int largura)
 {
@@ -10,7 +11,7 @@ QString CompletaZeros(const QString& texto, int largura)
 }
 
 double SomaCampos(const ValorDeCampo& valor, const QString& prefixo, int primeiro, const QString& sufixo,
-                  int largura, int ultimo)
+    int largura, int ultimo)
 {
     double soma = 0;
     for (int n = primeiro; n <= ultimo; ++n)

@@ -4,7 +4,8 @@
 
 #include <functional>
 
-namespace vex {
+namespace vex
+{
 
 // The first largura characters of texto, left-padded with "0" to largura
 // ("" when largura <= 0).
@@ -16,7 +17,7 @@ using ValorDeCampo = std::function<double(const QString& campo)>;
 // Sum of the fields prefixo + CompletaZeros(number, largura) + sufixo for
 // number from primeiro to ultimo (0 when ultimo < primeiro), read through valor.
 double SomaCampos(const ValorDeCampo& valor, const QString& prefixo, int primeiro, const QString& sufixo,
-                  int largura, int ultimo);
+    int largura, int ultimo);
 
 // True when the trimmed text is not empty and made of the digits 0-9 only.
 bool SoNumeros(const QString& texto);

@@ -1,7 +1,9 @@
 #include "core/common/valida/Cnpj.h"
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 bool ehDigito(QChar c)
 {

@@ -4,7 +4,8 @@
 // Validators never raise: a text that is not made of digits is simply invalid.
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // Check digit over the first n characters of digitos: weights 2..9 from the
 // right, repeating; "0" when the weighted sum mod 11 is 0 or 1, else 11 - r.

@@ -1,13 +1,15 @@
 #include "core/common/valida/Email.h"
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 bool caractereValido(QChar c)
 {
     const char16_t u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9')
-        || u == '@' || u == '.' || u == '_' || u == '-';
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || (u >= '0' && u <= '9') || u == '@' || u == '.'
+        || u == '_' || u == '-';
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // E-mail syntax check shared by the cadastral screens, the check and the import.
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // Checks the lower-cased address against the system's rules, in their fixed
 // order. mensagem becomes "Erros encontrados: " followed by the text of every

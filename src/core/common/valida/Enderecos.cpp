@@ -10,23 +10,25 @@
 
 #include <optional>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 const QStringList& municipiosComBairros()
 {
-    static const QStringList lista{
-        QStringLiteral("1501402"), QStringLiteral("2304400"), QStringLiteral("2507507"),
-        QStringLiteral("2611606"), QStringLiteral("2927408"), QStringLiteral("3106200"),
-        QStringLiteral("3304557"), QStringLiteral("3550308"), QStringLiteral("4106902"),
-        QStringLiteral("4314902"), QStringLiteral("5208707"), QStringLiteral("5300108")};
+    static const QStringList lista { QStringLiteral("1501402"), QStringLiteral("2304400"),
+        QStringLiteral("2507507"), QStringLiteral("2611606"), QStringLiteral("2927408"),
+        QStringLiteral("3106200"), QStringLiteral("3304557"), QStringLiteral("3550308"),
+        QStringLiteral("4106902"), QStringLiteral("4314902"), QStringLiteral("5208707"),
+        QStringLiteral("5300108") };
     return lista;
 }
 
 const QStringList& municipiosPorDistrito()
 {
-    static const QStringList lista{QStringLiteral("3550308"), QStringLiteral("5300108"),
-                                   QStringLiteral("5208707")};
+    static const QStringList lista { QStringLiteral("3550308"), QStringLiteral("5300108"),
+        QStringLiteral("5208707") };
     return lista;
 }
 
@@ -76,42 +78,38 @@ bool BairrosPorDistrito(const QString& codUF, const QString& codMunic)
 
 QString CodigoMunicipio(const QString& codUF, const QString& nome)
 {
-    const auto r = primeiraLinha(
-        "CodigoMunicipio", QStringLiteral("SELECT CODMUNIC FROM MUNICIPIOS WHERE UF = :UF AND UPPER(DSCMUNIC) = :DSCMUNIC "),
-        {{QStringLiteral(":UF"), codUF}, {QStringLiteral(":DSCMUNIC"), nome.toUpper()}});
+    const auto r = primeiraLinha("CodigoMunicipio",
+        QStringLiteral("SELECT CODMUNIC FROM MUNICIPIOS WHERE UF = :UF AND UPPER(DSCMUNIC) = :DSCMUNIC "),
+        { { QStringLiteral(":UF"), codUF }, { QStringLiteral(":DSCMUNIC"), nome.toUpper() } });
     return r ? campo(*r, "CODMUNIC") : QString();
 }
 
-QString CodigoDistrito(const QString& bairro, const QString& distrito, const QString& codMunic,
-                       const QString& codUF)
+QString CodigoDistrito(
+    const QString& bairro, const QString& distrito, const QString& codMunic, const QString& codUF)
 {
     if (codUF.trimmed().isEmpty() || codMunic.trimmed().isEmpty())
         return {};
 
-    const auto bairroNoDistrito = primeiraLinha(
-        "CodigoDistrito", QStringLiteral("SELECT b.CODUF, b.CODMUNIC, b.DIST, b.SETOR,b.bairro,d.dscdistrito "
+    const auto bairroNoDistrito = primeiraLinha("CodigoDistrito",
+        QStringLiteral("SELECT b.CODUF, b.CODMUNIC, b.DIST, b.SETOR,b.bairro,d.dscdistrito "
                        "FROM V_BAIRRO b, Distritos d WHERE b.CODUF = d.uf AND b.CODMUNIC = d.CODMUNIC "
                        "and b.dist = d.coddistrito and b.BAIRRO = :pbairro AND b.CODUF = :pcoduf "
                        "AND b.CODMUNIC = :pcodmunic and upper(d.dscdistrito) = upper( :pdistrito )"),
-        {{QStringLiteral(":pbairro"), bairro},
-         {QStringLiteral(":pcoduf"), codUF},
-         {QStringLiteral(":pcodmunic"), codMunic},
-         {QStringLiteral(":pdistrito"), distrito}});
+        { { QStringLiteral(":pbairro"), bairro }, { QStringLiteral(":pcoduf"), codUF },
+            { QStringLiteral(":pcodmunic"), codMunic }, { QStringLiteral(":pdistrito"), distrito } });
     if (bairroNoDistrito)
         return campo(*bairroNoDistrito, "DIST");
 
-    const auto doDistrito = primeiraLinha(
-        "CodigoDistrito", QStringLiteral("SELECT * from Distritos WHERE UF = :pcoduf AND CODMUNIC = :pcodmunic "
+    const auto doDistrito = primeiraLinha("CodigoDistrito",
+        QStringLiteral("SELECT * from Distritos WHERE UF = :pcoduf AND CODMUNIC = :pcodmunic "
                        "and upper(dscdistrito) = upper( :pdistrito )"),
-        {{QStringLiteral(":pcoduf"), codUF},
-         {QStringLiteral(":pcodmunic"), codMunic},
-         {QStringLiteral(":pdistrito"), distrito}});
-    const auto doBairro = primeiraLinha(
-        "CodigoDistrito", QStringLiteral("SELECT CODUF, CODMUNIC, DIST, SETOR FROM V_BAIRRO WHERE BAIRRO = :pbairro "
+        { { QStringLiteral(":pcoduf"), codUF }, { QStringLiteral(":pcodmunic"), codMunic },
+            { QStringLiteral(":pdistrito"), distrito } });
+    const auto doBairro = primeiraLinha("CodigoDistrito",
+        QStringLiteral("SELECT CODUF, CODMUNIC, DIST, SETOR FROM V_BAIRRO WHERE BAIRRO = :pbairro "
                        "AND CODUF = :pcoduf AND CODMUNIC = :pcodmunic "),
-        {{QStringLiteral(":pbairro"), bairro},
-         {QStringLiteral(":pcoduf"), codUF},
-         {QStringLiteral(":pcodmunic"), codMunic}});
+        { { QStringLiteral(":pbairro"), bairro }, { QStringLiteral(":pcoduf"), codUF },
+            { QStringLiteral(":pcodmunic"), codMunic } });
 
     QString resultado;
     if (doDistrito)
@@ -131,27 +129,25 @@ QString CodigoDistrito(const QString& bairro, const QString& distrito, const QSt
     return resultado;
 }
 
-QString CodigoBairro(const QString& bairro, const QString& codMunic, const QString& codUF,
-                     const QString& codDist)
+QString CodigoBairro(
+    const QString& bairro, const QString& codMunic, const QString& codUF, const QString& codDist)
 {
     if (BairrosPorDistrito(codUF, codMunic)) {
-        const auto r = primeiraLinha(
-            "CodigoBairro", QStringLiteral("SELECT CODUF, CODMUNIC, DIST, SETOR, BAIRRO FROM V_BAIRRO Where BAIRRO = :pbairro "
-                           "AND coduf = :pcoduf and codmunic = :pcodmunic and dist = :pdist order by bairro"),
-            {{QStringLiteral(":pbairro"), bairro},
-             {QStringLiteral(":pcoduf"), codUF},
-             {QStringLiteral(":pcodmunic"), codMunic},
-             {QStringLiteral(":pdist"), codDist}});
+        const auto r = primeiraLinha("CodigoBairro",
+            QStringLiteral(
+                "SELECT CODUF, CODMUNIC, DIST, SETOR, BAIRRO FROM V_BAIRRO Where BAIRRO = :pbairro "
+                "AND coduf = :pcoduf and codmunic = :pcodmunic and dist = :pdist order by bairro"),
+            { { QStringLiteral(":pbairro"), bairro }, { QStringLiteral(":pcoduf"), codUF },
+                { QStringLiteral(":pcodmunic"), codMunic }, { QStringLiteral(":pdist"), codDist } });
         if (!r)
             return {};
         return (codUF + codMunic + codDist + QStringLiteral("00000")).left(13);
     }
-    const auto r = primeiraLinha(
-        "CodigoBairro", QStringLiteral("SELECT CODUF, CODMUNIC, DIST, SETOR, BAIRRO FROM V_BAIRRO Where BAIRRO = :pbairro "
+    const auto r = primeiraLinha("CodigoBairro",
+        QStringLiteral("SELECT CODUF, CODMUNIC, DIST, SETOR, BAIRRO FROM V_BAIRRO Where BAIRRO = :pbairro "
                        "AND coduf = :pcoduf and codmunic = :pcodmunic order by bairro"),
-        {{QStringLiteral(":pbairro"), bairro},
-         {QStringLiteral(":pcoduf"), codUF},
-         {QStringLiteral(":pcodmunic"), codMunic}});
+        { { QStringLiteral(":pbairro"), bairro }, { QStringLiteral(":pcoduf"), codUF },
+            { QStringLiteral(":pcodmunic"), codMunic } });
     if (!r)
         return {};
     return (campo(*r, "CODUF") + campo(*r, "CODMUNIC") + campo(*r, "DIST").left(2) + campo(*r, "SETOR"))

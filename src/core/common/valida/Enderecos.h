@@ -7,7 +7,8 @@
 // database throws ErroInterno.
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // True for the twelve municipalities (state code + municipality code, e.g.
 // "35" + "50308") that have a neighbourhood list in V_BAIRRO.
@@ -28,15 +29,15 @@ QString CodigoMunicipio(const QString& codUF, const QString& nome);
 // empty; then municipalities outside the eleven with district-bound
 // neighbourhoods give "05"; the three listed per district take the named
 // district's code when found; the other eight the neighbourhood's DIST when found.
-QString CodigoDistrito(const QString& bairro, const QString& distrito, const QString& codMunic,
-                       const QString& codUF);
+QString CodigoDistrito(
+    const QString& bairro, const QString& distrito, const QString& codMunic, const QString& codUF);
 
 // The 13-character neighbourhood code (CODBAIRROEMP, CODBAIRROUC, CODBAIRROUL):
 // for municipalities listed per district, codUF + codMunic + codDist + "00000"
 // cut to 13 characters, when the neighbourhood exists in that district; for
 // the others CODUF + CODMUNIC + first two characters of DIST + SETOR of the
 // neighbourhood's row. Empty when the neighbourhood is not found.
-QString CodigoBairro(const QString& bairro, const QString& codMunic, const QString& codUF,
-                     const QString& codDist);
+QString CodigoBairro(
+    const QString& bairro, const QString& codMunic, const QString& codUF, const QString& codDist);
 
 } // namespace vex

@@ -5,8 +5,10 @@
 
 #include <QFile>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 bool ehDigito(QChar c)
 {
@@ -32,8 +34,8 @@ QString normaliza(const QString& texto)
         if (c.category() == QChar::Mark_NonSpacing)
             continue; // accents of the preceding letter
         const char16_t u = c.unicode();
-        const bool mantem = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || ehDigito(c)
-            || u == '(' || u == ')' || u == ',' || u == ':';
+        const bool mantem = (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || ehDigito(c) || u == '('
+            || u == ')' || u == ',' || u == ':';
         r += mantem ? c : QLatin1Char(' ');
     }
     return r.toUpper().toLower().trimmed();

@@ -3,7 +3,8 @@
 // installation's lists "srcjcomum.dat" and "srcjust.dat" in the db folder).
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // True when the text is meaningless:
 // - its trimmed length is below 4 (the list is not read);

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vex {
+namespace vex
+{
 
 // Number of rows of the state table.
 constexpr int QtdUFs = 27;
