@@ -1,0 +1,12 @@
+#pragma once
+// Screenshots for the documentation and for checking the look under Xvfb:
+// with VEX_CAPTURA_TELA=<file.png> the program saves the whole screen
+// VEX_CAPTURA_ESPERA milliseconds (default 1500) after start and, when
+// VEX_CAPTURA_SAIR=1, ends. Without the variable nothing happens.
+class QWidget;
+
+namespace vex {
+
+void AgendaCapturaTela(QWidget& janela);
+
+} // namespace vex

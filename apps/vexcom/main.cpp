@@ -1,0 +1,47 @@
+// vexcom: the company-survey program. Takes its two guards, creates the main
+// window and then the data module, and runs until the user leaves.
+#include "gui/common/GuardaInstancia.h"
+#include "gui/common/InteracaoQt.h"
+#include "gui/company/TfrmVexInfC.h"
+#include "CapturaTela.h"
+
+#include <QApplication>
+#include <QScreen>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    vex::InteracaoQt ui;
+
+    // Both guards are taken before the application gets its title: a guard
+    // records the program that holds it, and that must be the executable's
+    // own name for a later start to tell a live holder from a dead one.
+    const auto guarda = vex::GuardaInstancia(QStringLiteral("VexInfC23"),
+                                             QStringLiteral("O aplicativo já se encontra aberto! "), ui);
+    if (!guarda)
+        return 0;
+    const auto exclusao = vex::GuardaInstancia(
+        QStringLiteral("VexInfCPrd23"), QStringLiteral("Não é possivel abrir a Vex Completo junto com a Vex Produto!"),
+        ui);
+    if (!exclusao)
+        return 0;
+
+    QCoreApplication::setApplicationName(vex::constantesVexCom::TituloAplicacao);
+
+    vex::TfrmVexInfC principal(ui);
+    ui.DefineJanela(&principal);
+
+    // The data module (TdmForm) is created here, after the main window: it
+    // opens the db folder, registers the default database and runs the
+    // installation check. It then sets the window's state with
+    // principal.AtualizaAbrir(<any company registered>); when its creation
+    // fails: principal.FalhaModuloDados(erro.texto()).
+
+    if (QScreen* tela = QGuiApplication::primaryScreen())
+        principal.setGeometry(tela->availableGeometry());
+    principal.showMaximized();
+    principal.raise();
+    principal.activateWindow();
+    vex::AgendaCapturaTela(principal);
+    return app.exec();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Editing aids of the chapter screens: automatic advance to the next field,
+// the balloon-shaped note and focusing a field only when it is showing.
+class QLineEdit;
+class QWidget;
+
+namespace vex {
+
+// When the trimmed text of edit has reached comprimento characters, its window
+// is visible and enabled, the edit is visible and its dataset is being edited
+// (emEdicao), moves the focus to the next control through the event queue.
+// Returns whether the move was queued.
+bool AvancaCampo(QLineEdit* edit, int comprimento, bool emEdicao);
+
+// Makes memo 20 pixels taller and shapes it as a speech balloon: a rectangle
+// with rounded corners (radius 35) over the old height and a pointer in the
+// added 20 pixels.
+void FormaBalao(QWidget* memo);
+
+// Focuses edit when it is showing and enabled; returns whether it did.
+bool FocaSeVisivel(QWidget* edit);
+
+} // namespace vex

@@ -1,0 +1,153 @@
+#pragma once
+// vexcom's main window: the MDI frame with the menu, the tool bar and the
+// status bar, the run-wide values of IPrincipal, and the state that decides
+// which commands are available (empty, idle, open, locked). Commands whose
+// work lives elsewhere (register, open, close, check, prints, recording,
+// transmission, receipt, backup, restore, repair, imports) are announced
+// through comandoPedido; the window itself runs printer set-up, calculator,
+// help documents, the company look-up page, the about box and exit.
+#include "core/common/base/Interacao.h"
+#include "core/company/IPrincipal.h"
+#include "gui/common/TFormFrame.h"
+#include "gui/company/ComandosVexCom.h"
+
+#include <QMap>
+#include <QPointer>
+#include <QPrinter>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace vex {
+
+namespace constantesVexCom {
+inline const QString Versao = QStringLiteral("1.02");
+inline const QString DataVersao = QStringLiteral("12/11/2024");
+inline const QString Ano = QStringLiteral("2023");
+inline const QString TituloAplicacao = QStringLiteral("VexInfC23");
+inline const QString PadraoTitulo = QStringLiteral("Vexoria %s - Empresa (Completo)");
+inline const QString CaminhoPesquisaEmpresa = QStringLiteral("/UploadPesquisa/PesquisarEmpresa");
+} // namespace constantesVexCom
+
+// The notice shown once per run when the window is first activated.
+extern const QString AvisoInicial;
+
+// The first calculator program found on PATH among the desktops' usual ones;
+// empty when there is none.
+QString LocalizaCalculadora();
+
+class TfrmVexInfC : public TFormFrame, public IPrincipal {
+    Q_OBJECT
+public:
+    // ui: the interaction channel of every box this window shows.
+    // pastaPrograma: folder of the program (db/, documents, vex.ini); empty:
+    // the application's folder.
+    explicit TfrmVexInfC(IInteracao& ui, const QString& pastaPrograma = {}, QWidget* pai = nullptr);
+
+    // IPrincipal
+    QString AnoPesq() const override { return m_ano; }
+    void DefineAnoPesq(const QString& ano) override { m_ano = ano; }
+    QString CnpjAtual() const override { return m_cnpj; }
+    void DefineCnpjAtual(const QString& cnpj) override { m_cnpj = cnpj; }
+    QString TituloJanela() const override { return m_titulo; }
+    void DefineTituloJanela(const QString& titulo) override;
+    QString TipoPesquisa() const override { return m_tipo; }
+    void DefineTipoPesquisa(const QString& tipo) override { m_tipo = tipo; }
+
+    // The error-list view that the consistency check fills (nullptr until set).
+    QWidget* ListaErros() const { return m_listaErros; }
+    void DefineListaErros(QWidget* lista) { m_listaErros = lista; aplicaEstado(); }
+
+    // Program folder + "db".
+    QString PastaBanco() const { return m_pastaBanco; }
+    // file:// URL of the HTML help ("HelpVexCom20yy.HTM" beside the program).
+    QString ArquivoAjudaHtml() const { return m_ajudaHtml; }
+
+    // Whether the last consistency check found errors.
+    bool ErrosEncontrados() const { return m_errosEncontrados; }
+    void DefineErrosEncontrados(bool erros) { m_errosEncontrados = erros; }
+
+    EstadoPrincipal Estado() const { return m_estado; }
+    // Enters a state and switches every command accordingly.
+    void DefineEstado(EstadoPrincipal estado);
+    // Empty/idle after the company list changed (no effect while a
+    // questionnaire is open).
+    void AtualizaAbrir(bool haEmpresaCadastrada);
+    // Locks the window while the head-office chapter holds an invalid order
+    // number (capituloSede: that chapter is the one open); Desbloqueia
+    // returns to the open state.
+    void Bloqueia(bool capituloSede);
+    void Desbloqueia();
+
+    // After a failed data-module creation: shows texto in an error box
+    // captioned with the application title and disables every command that
+    // needs the database.
+    void FalhaModuloDados(const QString& texto);
+    // Disables every command that needs the database for the rest of the run.
+    void DesabilitaComandosBanco();
+    bool BancoDisponivel() const { return m_condicoes.bancoDisponivel; }
+
+    // The open company answered "T" in V0105 (the summary is available).
+    void DefineResumoPermitido(bool permitido);
+    // A check ran on the open questionnaire (the error-list command is available).
+    void DefineListaErrosDisponivel(bool disponivel);
+
+    QAction* Acao(Comando c) const { return m_acoes.value(c); }
+    QMenu* Menu(MenuPrincipal m) const { return m_menus.value(m); }
+    QToolBar* BarraFerramentas() const { return m_barra; }
+    QLabel* PainelStatus(int i) const { return i == 0 ? m_painel0 : m_painel1; }
+    QPrinter& Impressora() { return m_impressora; }
+
+    // Opens a document beside the program; a missing one gets an error box
+    // naming it. Returns whether it was handed to the desktop.
+    bool AbreDocumento(const QString& nome);
+
+signals:
+    // A command whose work lives outside this window was chosen.
+    void comandoPedido(vex::Comando comando);
+    // The program is about to end while a questionnaire is open: the
+    // navigator must close (and save) now.
+    void fechandoComQuestionario();
+
+protected:
+    // Runs c; the default hands unwired commands to comandoPedido.
+    virtual void Executa(Comando c);
+
+    bool event(QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void criaComandos();
+    void criaStatus();
+    void aplicaEstado();
+    void mostraAvisoInicial();
+    void configuraImpressora();
+    void abreCalculadora();
+    void pesquisaEmpresa();
+    void mostraSobre();
+
+    IInteracao& m_ui;
+    QString m_pastaPrograma;
+    QString m_pastaBanco;
+    QString m_ajudaHtml;
+    QString m_ano;
+    QString m_cnpj;
+    QString m_titulo;
+    QString m_tipo;
+    bool m_errosEncontrados = false;
+    bool m_avisoMostrado = false;
+    bool m_capituloSede = false;
+    EstadoPrincipal m_estado = EstadoPrincipal::Ocioso;
+    CondicoesComandos m_condicoes;
+    QMap<Comando, QAction*> m_acoes;
+    QMap<MenuPrincipal, QMenu*> m_menus;
+    QToolBar* m_barra = nullptr;
+    QLabel* m_painel0 = nullptr;
+    QLabel* m_painel1 = nullptr;
+    QPointer<QWidget> m_listaErros;
+    QPrinter m_impressora;
+};
+
+} // namespace vex
