@@ -1,0 +1,83 @@
+#include "core/common/tablefile/ArquivosTabela.h"
+
+#include "core/common/base/Arquivos.h"
+#include "core/common/base/VexErro.h"
+
+#include <QDir>
+#include <QSaveFile>
+#include <filesystem>
+#include <system_error>
+
+namespace vex {
+namespace {
+
+std::filesystem::path caminho(const QString& arquivo)
+{
+    return std::filesystem::path(QDir::toNativeSeparators(arquivo).toStdU16String());
+}
+
+VexErro erroGravacao(const QString& arquivo, const QString& causa)
+{
+    return VexErro(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                       .arg(QDir::toNativeSeparators(arquivo), causa));
+}
+
+// Entries of pasta spelled like nome without regard to case, except nome itself.
+QStringList outrasGrafias(const QString& pasta, const QString& nome)
+{
+    QStringList r;
+    const QStringList entradas = QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& e : entradas)
+        if (e != nome && e.compare(nome, Qt::CaseInsensitive) == 0)
+            r << QDir(pasta).filePath(e);
+    return r;
+}
+
+void removeOutrasGrafias(const QString& pasta, const QString& nome)
+{
+    for (const QString& f : outrasGrafias(pasta, nome))
+        QFile::remove(f);
+}
+
+} // namespace
+
+QString localizaArquivoTabela(const QString& pasta, const QString& nome, const QString& extensao)
+{
+    return localizaSemCaixa(pasta, nome + extensao);
+}
+
+bool apagaArquivosTabela(const QString& pasta, const QString& nome)
+{
+    bool ok = true;
+    const QString dat = nome + extensoesTabela::Dados;
+    for (const QString& arq : {dat, dat + QStringLiteral("-journal"), nome + extensoesTabela::Indices,
+                               nome + extensoesTabela::Json}) {
+        QStringList todos = outrasGrafias(pasta, arq);
+        if (QFileInfo::exists(QDir(pasta).filePath(arq)))
+            todos << QDir(pasta).filePath(arq);
+        for (const QString& f : todos)
+            ok = QFile::remove(f) && ok;
+    }
+    return ok;
+}
+
+void substituiArquivo(const QString& temporario, const QString& pasta, const QString& nomeArquivo)
+{
+    const QString destino = QDir(pasta).filePath(nomeArquivo);
+    std::error_code erro;
+    std::filesystem::rename(caminho(temporario), caminho(destino), erro);
+    if (erro)
+        throw erroGravacao(destino, QString::fromLocal8Bit(erro.message()));
+    removeOutrasGrafias(pasta, nomeArquivo);
+}
+
+void gravaArquivo(const QString& pasta, const QString& nomeArquivo, const QByteArray& conteudo)
+{
+    const QString destino = QDir(pasta).filePath(nomeArquivo);
+    QSaveFile f(destino);
+    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.commit())
+        throw erroGravacao(destino, f.errorString());
+    removeOutrasGrafias(pasta, nomeArquivo);
+}
+
+} // namespace vex

@@ -1,0 +1,34 @@
+#pragma once
+// The files of a table file on disk: <Nome>.dat, <Nome>.idx and <Nome>.json in
+// one folder. Names are matched without regard to case ("GInfCadc.dat" is
+// also "GINFCADC.DAT"), and a file is only ever replaced whole, by renaming a
+// finished temporary file of the same folder over it.
+#include <QByteArray>
+#include <QString>
+
+namespace vex {
+
+// Extensions of the parts of a table file, with the dot.
+namespace extensoesTabela {
+inline const QString Dados = QStringLiteral(".dat");
+inline const QString Indices = QStringLiteral(".idx");
+inline const QString Json = QStringLiteral(".json");
+} // namespace extensoesTabela
+
+// Path of pasta/<nome><extensao> found without regard to case; empty when absent.
+QString localizaArquivoTabela(const QString& pasta, const QString& nome, const QString& extensao);
+
+// Removes every spelling of <nome>.dat, .idx and .json in pasta, and a journal
+// SQLite may have left beside the .dat. True when none remains.
+bool apagaArquivosTabela(const QString& pasta, const QString& nome);
+
+// Renames the finished file temporario (REQUIRES: in pasta) to pasta/nomeArquivo,
+// replacing an existing file in one step, then removes other spellings of the
+// name. Throws VexErro ("Não foi possível gravar o arquivo ...") on failure.
+void substituiArquivo(const QString& temporario, const QString& pasta, const QString& nomeArquivo);
+
+// Writes conteudo to pasta/nomeArquivo through a temporary file and a rename,
+// then removes other spellings of the name. Throws VexErro on failure.
+void gravaArquivo(const QString& pasta, const QString& nomeArquivo, const QByteArray& conteudo);
+
+} // namespace vex

@@ -1,0 +1,131 @@
+#include "core/common/tablefile/ExportaTabela.h"
+
+#include "core/common/base/VexErro.h"
+#include "core/common/tablefile/AnexoTabela.h"
+#include "core/common/tablefile/ArquivosTabela.h"
+#include "core/common/tablefile/EsquemaTabela.h"
+#include "core/common/tablefile/SqlInterno.h"
+
+#include <QDir>
+#include <QSqlQuery>
+#include <QTemporaryFile>
+#include <QVariant>
+
+namespace vex {
+namespace {
+
+using tabela_interno::aspas;
+using tabela_interno::executa;
+
+enum class Linhas { Todas, DasEmpresas, Nenhuma };
+
+// Removes the temporary database (and a journal beside it) unless released.
+class TemporarioGuarda {
+public:
+    explicit TemporarioGuarda(QString arquivo) : m_arquivo(std::move(arquivo)) {}
+    ~TemporarioGuarda()
+    {
+        if (m_arquivo.isEmpty())
+            return;
+        QFile::remove(m_arquivo);
+        QFile::remove(m_arquivo + QStringLiteral("-journal"));
+    }
+    void libera() { m_arquivo.clear(); }
+
+private:
+    QString m_arquivo;
+};
+
+bool temColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna)
+{
+    QSqlQuery q = executa(db, QStringLiteral("SELECT 1 FROM pragma_table_info(:t, 'main') WHERE name = :c COLLATE NOCASE"),
+                          QStringLiteral("Erro ao ler as colunas da tabela %1").arg(tabela),
+                          {{QStringLiteral(":t"), tabela}, {QStringLiteral(":c"), coluna}});
+    return q.next();
+}
+
+// Fills the attached, empty database alias with the renamed table and its rows;
+// returns the statements as the new file stores them.
+QStringList copiaTabela(const QSqlDatabase& db, const EsquemaTabela& origem, const EsquemaTabela& copia,
+                        const QString& alias, Linhas linhas, const QVariantList& empresas)
+{
+    const QString contexto = QStringLiteral("Erro ao exportar a tabela %1 para %2").arg(origem.nome, copia.nome);
+    QSqlDatabase conexao = db;
+    if (!conexao.transaction())
+        throw ErroBanco(contexto + QStringLiteral(": não foi possível iniciar a transação"));
+    try {
+        executa(db, qualificaComando(copia.criacao, alias), contexto);
+        if (linhas != Linhas::Nenhuma) {
+            QString sql = QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%3")
+                              .arg(aspas(alias), aspas(copia.nome), aspas(origem.nome));
+            QVariantMap parametros;
+            if (linhas == Linhas::DasEmpresas) {
+                QStringList marcas;
+                for (int i = 0; i < empresas.size(); ++i) {
+                    const QString p = QStringLiteral(":empresa%1").arg(i);
+                    marcas << p;
+                    parametros.insert(p, empresas.at(i));
+                }
+                sql += QStringLiteral(" WHERE EMPRESA IN (%1)").arg(marcas.join(QStringLiteral(", ")));
+            }
+            executa(db, sql, contexto, parametros);
+        }
+        // Indexes after the rows: one sort per index instead of one insert per row.
+        for (const QString& indice : copia.indices)
+            executa(db, qualificaComando(indice, alias), contexto);
+        if (!conexao.commit())
+            throw ErroBanco(contexto + QStringLiteral(": não foi possível concluir a transação"));
+    } catch (...) {
+        conexao.rollback();
+        throw;
+    }
+    return leEsquema(db, copia.nome, alias).comandos();
+}
+
+void exporta(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome, Linhas linhas,
+             const QVariantList& empresas)
+{
+    if (!tabela_interno::identificadorSimples(nome))
+        throw ErroInterno(QStringLiteral("[exportaTabela] erro interno: nome de tabela inválido: %1").arg(nome));
+    const EsquemaTabela origem = leEsquema(db, tabela);
+    if (linhas == Linhas::DasEmpresas && !temColuna(db, origem.nome, QStringLiteral("EMPRESA")))
+        throw ErroBanco(QStringLiteral("A tabela %1 não tem a coluna EMPRESA").arg(origem.nome));
+    const EsquemaTabela copia = renomeiaEsquema(origem, nome.toUpper());
+
+    QString temporario;
+    {
+        QTemporaryFile t(QDir(pasta).filePath(nome + QStringLiteral(".XXXXXX.tmp")));
+        t.setAutoRemove(false);
+        if (!t.open())
+            throw VexErro(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                              .arg(QDir::toNativeSeparators(QDir(pasta).filePath(nome + extensoesTabela::Dados)),
+                                   t.errorString()));
+        temporario = t.fileName();
+    }
+    TemporarioGuarda guarda(temporario);
+
+    QStringList comandos;
+    {
+        TabelaAnexada anexo(db, temporario);
+        comandos = copiaTabela(db, origem, copia, anexo.alias(), linhas, empresas);
+        anexo.desanexa();
+    }
+    substituiArquivo(temporario, pasta, nome + extensoesTabela::Dados);
+    guarda.libera();
+    gravaArquivo(pasta, nome + extensoesTabela::Indices, textoIdx(comandos));
+}
+
+} // namespace
+
+void exportaTabela(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome,
+                   const QVariantList& empresas)
+{
+    exporta(db, tabela, pasta, nome, empresas.isEmpty() ? Linhas::Todas : Linhas::DasEmpresas, empresas);
+}
+
+void criaTabelaVazia(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome)
+{
+    exporta(db, tabela, pasta, nome, Linhas::Nenhuma, {});
+}
+
+} // namespace vex
