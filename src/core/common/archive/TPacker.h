@@ -93,6 +93,9 @@ public:
     // Description of entry index; out of range leaves item unchanged.
     // REQUIRES an open container, else E005.
     void Items(int index, TPackItem& item);
+    // Opens the container for Count/Items without extracting (E016 when it
+    // cannot be read as a ZIP; a missing file opens as an empty container).
+    void Open() { abre(); }
     // Releases the open ZIP.
     void Close();
 
