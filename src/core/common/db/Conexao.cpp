@@ -64,10 +64,10 @@ void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 
 sqlite3* handleDe(QSqlDatabase& db)
 {
-    const QVariant v = db.driver()->handle();
-    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+    sqlite3* h = handleSqlite(db);
+    if (!h)
         throw ErroInterno(QStringLiteral("[abreConexao] erro interno: conexão não é SQLite"));
-    return *static_cast<sqlite3* const*>(v.constData());
+    return h;
 }
 
 void executa(QSqlDatabase& db, const QString& sql)
@@ -78,6 +78,16 @@ void executa(QSqlDatabase& db, const QString& sql)
 }
 
 } // namespace
+
+sqlite3* handleSqlite(const QSqlDatabase& db)
+{
+    if (!db.isValid() || !db.driver())
+        return nullptr;
+    const QVariant v = db.driver()->handle();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
 
 bool comparaLike(const QString& padrao, const QString& texto, QChar escape)
 {

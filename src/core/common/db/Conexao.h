@@ -6,6 +6,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
+struct sqlite3;
+
 namespace vex {
 
 // Opens (creating when missing, unless somenteExistente) the SQLite file as a
@@ -19,6 +21,10 @@ void fechaConexao(const QString& nomeConexao);
 // Registers the Unicode functions on an already open QSQLITE connection
 // (abreConexao does it; exposed for connections opened elsewhere).
 void registraFuncoesUnicode(QSqlDatabase& db);
+
+// The native SQLite handle of an open QSQLITE connection; nullptr for any
+// other driver (callers then fall back to plain Qt statements).
+sqlite3* handleSqlite(const QSqlDatabase& db);
 
 // Unicode LIKE as the store evaluates it: '%' any run, '_' one character,
 // case folded; escape (when not null) quotes the next character.

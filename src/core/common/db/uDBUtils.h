@@ -5,9 +5,12 @@
 // Values are always bound as named parameters (":pemp"), never formatted in.
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 namespace vex {
+
+class Dataset;
 
 // Sets the default database. A second registration in the same run throws
 // ErroInterno with the system's "Apenas um database podera ser registrado..." text.
@@ -30,5 +33,17 @@ bool ExisteSQL(const QString& sql, QString* primeiro = nullptr, const QVariantMa
 // Executes a statement on the default database; true when at least one row
 // was affected. Throws ErroBanco on failure.
 bool ExecutaSQL(const QString& sql, const QVariantMap& parametros = {});
+
+// Closes the dataset, replaces its SQL text and opens it; true when it has rows.
+// Parameters of the new text keep values set under the same names before.
+bool AbreSQL(Dataset& ds, const QString& sql);
+
+// Closes the dataset, replaces its SQL text and executes it as a statement;
+// true when at least one row was affected. ErroBanco on failure.
+bool ExecutaSQLEm(Dataset& ds, const QString& sql);
+
+// Closes the dataset, sets its parameters 0 to n (inclusive) to valores[0..n]
+// in order and opens it. ErroInterno when valores or the parameters are fewer.
+void AbreComParametros(Dataset& ds, const QStringList& valores, int n);
 
 } // namespace vex
