@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -23,10 +24,13 @@ class Vexctl : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // ctest passes the programs' folder; run by hand, the test finds it
+        // beside its own folder (build/tests and build/bin).
         const QByteArray bin = qgetenv("VEX_BIN_DIR");
-        if (bin.isEmpty())
-            GTEST_SKIP() << "VEX_BIN_DIR not set (ctest sets it)";
-        m_programa = QDir(QString::fromLocal8Bit(bin)).filePath(QStringLiteral("vexctl"));
+        const QString pasta = bin.isEmpty()
+            ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin"))
+            : QString::fromLocal8Bit(bin);
+        m_programa = QDir(pasta).filePath(QStringLiteral("vexctl"));
         ASSERT_TRUE(QFileInfo(m_programa).isExecutable()) << m_programa.toStdString();
         ASSERT_TRUE(m_dir.isValid());
     }
