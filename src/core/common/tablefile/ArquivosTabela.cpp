@@ -2,6 +2,7 @@
 
 #include "core/common/base/Arquivos.h"
 #include "core/common/base/VexErro.h"
+#include "core/common/tablefile/SqlInterno.h"
 
 #include <QDir>
 #include <QSaveFile>
@@ -48,6 +49,8 @@ QString localizaArquivoTabela(const QString& pasta, const QString& nome, const Q
 
 bool apagaArquivosTabela(const QString& pasta, const QString& nome)
 {
+    if (!tabela_interno::identificadorSimples(nome))
+        throw ErroInterno(QStringLiteral("[apagaArquivosTabela] erro interno: nome de tabela inválido: %1").arg(nome));
     bool ok = true;
     const QString dat = nome + extensoesTabela::Dados;
     for (const QString& arq : {dat, dat + QStringLiteral("-journal"), nome + extensoesTabela::Indices,

@@ -19,7 +19,8 @@ inline const QString Json = QStringLiteral(".json");
 QString localizaArquivoTabela(const QString& pasta, const QString& nome, const QString& extensao);
 
 // Removes every spelling of <nome>.dat, .idx and .json in pasta, and a journal
-// SQLite may have left beside the .dat. True when none remains.
+// SQLite may have left beside the .dat. True when none remains. Throws
+// ErroInterno when nome is not a plain SQL name (it could leave the folder).
 bool apagaArquivosTabela(const QString& pasta, const QString& nome);
 
 // Renames the finished file temporario (REQUIRES: in pasta) to pasta/nomeArquivo,
