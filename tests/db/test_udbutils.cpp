@@ -30,6 +30,8 @@ TEST_F(UDBUtilsTeste, ExisteSqlOnAnEmptyTableIsFalseWithAnEmptyFirstValue)
     EXPECT_TRUE(ExisteSQL(QStringLiteral("select empresa from INFCADC where razao = :pRazao"), &primeiro,
                           {{QStringLiteral(":PRAZAO"), QStringLiteral("D'Ávila")}}));
     EXPECT_EQ(primeiro, QStringLiteral("11111111"));
+    EXPECT_TRUE(ExisteSQL(QStringLiteral("select 1234.5"), &primeiro));
+    EXPECT_EQ(primeiro, QStringLiteral("1234,5"));
     EXPECT_THROW(ExisteSQL(QStringLiteral("select x from nada")), ErroBanco);
     EXPECT_THROW(ExisteSQL(QStringLiteral("select 1 from INFCADC where empresa = :pemp")), ErroInterno)
         << "a parameter without value";

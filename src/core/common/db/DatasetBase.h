@@ -63,8 +63,11 @@ public:
     // eof: a proximo() found no further row (or the dataset is empty); bof likewise.
     bool eof() const { return m_eof; }
     bool bof() const { return m_bof; }
-    // 0-based index of the current row, -1 when there is none.
+    // 0-based index of the current row, -1 when there is none. While
+    // inserting, the row the new one was started from.
     int posicao() const { return m_pos; }
+    // Where the row being inserted will stand once posted; -1 when not inserting.
+    int linhaEmInsercao() const { return m_estado == EstadoDataset::Insercao ? m_posInsercao : -1; }
     // Moves to row i; false (position unchanged) when out of range.
     bool movePara(int i);
     // Moves to the first row whose fields (names separated by ';') equal the

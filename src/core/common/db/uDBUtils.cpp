@@ -3,6 +3,7 @@
 #include "core/common/base/VexErro.h"
 #include "core/common/db/Dataset.h"
 #include "core/common/db/SqlTexto.h"
+#include "core/common/text/Formata.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -74,8 +75,11 @@ bool ExisteSQL(const QString& sql, QString* primeiro, const QVariantMap& paramet
 {
     QSqlQuery q = preparaNoPadrao(QStringLiteral("ExisteSQL"), sql, parametros);
     const bool tem = q.next();
-    if (primeiro)
-        *primeiro = tem ? q.value(0).toString() : QString();
+    if (primeiro) {
+        // As a field's text: floats the Brazilian way ("1,5").
+        const QVariant v = tem ? q.value(0) : QVariant();
+        *primeiro = v.isNull() ? QString() : v.typeId() == QMetaType::Double ? FloatToStr(v.toDouble()) : v.toString();
+    }
     if (!tem && q.lastError().isValid())
         throw ErroBanco(q.lastError().text());
     return tem;

@@ -27,7 +27,7 @@ void VerificaFechado(const QSqlDatabase& db);
 
 // Runs a query on the default database; true when it yields a row, and
 // *primeiro gets the first column of the first row as text (empty without
-// rows). A failing statement throws ErroBanco with the driver's text.
+// rows or for NULL; a float through FloatToStr). A failing statement throws ErroBanco with the driver's text.
 bool ExisteSQL(const QString& sql, QString* primeiro = nullptr, const QVariantMap& parametros = {});
 
 // Executes a statement on the default database; true when at least one row
