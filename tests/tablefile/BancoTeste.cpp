@@ -26,7 +26,8 @@ Linhas le(QSqlQuery& q)
 void BancoTeste::SetUp()
 {
     ASSERT_TRUE(m_tmp.isValid());
-    m_conexao = QStringLiteral("h6_") + QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
+    m_conexao = QStringLiteral("h6_")
+        + QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name());
     m_db = vex::abreConexao(arquivo(QStringLiteral("vex.db")), m_conexao);
 }
 
@@ -71,17 +72,21 @@ Linhas BancoTeste::consultaArquivo(const QString& arquivo, const QString& sql)
 
 void BancoTeste::criaInfCadc()
 {
-    executa(QStringLiteral("CREATE TABLE INFCADC (EMPRESA VARCHAR(8) NOT NULL, ANOPESQ VARCHAR(4), "
-                           "RAZAO VARCHAR(55), VALOR FLOAT, QTD INTEGER, OBS VARCHAR(200), PRIMARY KEY (EMPRESA))"));
+    executa(QStringLiteral(
+        "CREATE TABLE INFCADC (EMPRESA VARCHAR(8) NOT NULL, ANOPESQ VARCHAR(4), "
+        "RAZAO VARCHAR(55), VALOR FLOAT, QTD INTEGER, OBS VARCHAR(200), PRIMARY KEY (EMPRESA))"));
     executa(QStringLiteral("CREATE INDEX INFCADC_RAZAO ON INFCADC (RAZAO)"));
     executa(QStringLiteral("CREATE UNIQUE INDEX IDX_ANO ON INFCADC (ANOPESQ, EMPRESA)"));
     const QString ins = QStringLiteral("INSERT INTO INFCADC VALUES (:e, :a, :r, :v, :q, :o)");
-    executa(ins, {{":e", "11111111"}, {":a", "2023"}, {":r", QStringLiteral("Indústria São João Ltda")},
-                  {":v", 1234.5}, {":q", 7}, {":o", QStringLiteral("linha 1\r\nlinha 2")}});
-    executa(ins, {{":e", "22222222"}, {":a", "2023"}, {":r", QStringLiteral("Ação € “aspas” → seta")},
-                  {":v", QVariant()}, {":q", QVariant()}, {":o", QVariant()}});
-    executa(ins, {{":e", "33333333"}, {":a", "2023"}, {":r", QStringLiteral("Outra")}, {":v", -0.25},
-                  {":q", 0}, {":o", QStringLiteral("com\ttab")}});
+    executa(ins,
+        { { ":e", "11111111" }, { ":a", "2023" }, { ":r", QStringLiteral("Indústria São João Ltda") },
+            { ":v", 1234.5 }, { ":q", 7 }, { ":o", QStringLiteral("linha 1\r\nlinha 2") } });
+    executa(ins,
+        { { ":e", "22222222" }, { ":a", "2023" }, { ":r", QStringLiteral("Ação € “aspas” → seta") },
+            { ":v", QVariant() }, { ":q", QVariant() }, { ":o", QVariant() } });
+    executa(ins,
+        { { ":e", "33333333" }, { ":a", "2023" }, { ":r", QStringLiteral("Outra") }, { ":v", -0.25 },
+            { ":q", 0 }, { ":o", QStringLiteral("com\ttab") } });
 }
 
 } // namespace vextest

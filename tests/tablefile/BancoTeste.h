@@ -12,14 +12,16 @@
 // Readable values in failure messages.
 inline void PrintTo(const QVariant& v, std::ostream* os)
 {
-    *os << (v.isNull() ? std::string("NULL") : ('"' + v.toString().toStdString() + '"')) << ':' << v.typeName();
+    *os << (v.isNull() ? std::string("NULL") : ('"' + v.toString().toStdString() + '"')) << ':'
+        << v.typeName();
 }
 
 namespace vextest {
 
 using Linhas = QList<QVariantList>;
 
-class BancoTeste : public ::testing::Test {
+class BancoTeste : public ::testing::Test
+{
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -12,7 +12,8 @@ using namespace vextest;
 
 namespace {
 
-class AnexoTabela : public BancoTeste {
+class AnexoTabela : public BancoTeste
+{
 protected:
     void SetUp() override
     {
@@ -20,7 +21,10 @@ protected:
         criaInfCadc();
         exportaTabela(m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("GInfCadc"));
     }
-    Linhas schemas() { return consulta(QStringLiteral("SELECT name FROM pragma_database_list ORDER BY seq")); }
+    Linhas schemas()
+    {
+        return consulta(QStringLiteral("SELECT name FROM pragma_database_list ORDER BY seq"));
+    }
 };
 
 } // namespace
@@ -30,15 +34,15 @@ TEST_F(AnexoTabela, StagingTableAnswersToItsBareNameInTheSystemsStatements)
     {
         TabelaAnexada anexo(m_db, arquivo("GInfCadc.dat"));
         EXPECT_EQ(anexo.alias(), QStringLiteral("tf_GINFCADC"));
-        executa(QStringLiteral("delete from GINFCADC where empresa <> :p"), {{":p", "22222222"}});
+        executa(QStringLiteral("delete from GINFCADC where empresa <> :p"), { { ":p", "22222222" } });
         executa(QStringLiteral("delete from INFCADC"));
         executa(QStringLiteral("insert into INFCADC select * from GINFCADC"));
     }
-    EXPECT_EQ(schemas(), (Linhas{{"main"}}));
+    EXPECT_EQ(schemas(), (Linhas { { "main" } }));
     const Linhas vivas = consulta(QStringLiteral("SELECT EMPRESA, RAZAO, VALOR IS NULL FROM INFCADC"));
-    EXPECT_EQ(vivas, (Linhas{{"22222222", QStringLiteral("Ação € “aspas” → seta"), 1}}));
+    EXPECT_EQ(vivas, (Linhas { { "22222222", QStringLiteral("Ação € “aspas” → seta"), 1 } }));
     // The deletion went to the file itself, which is still a sound table file.
-    EXPECT_EQ(consultaArquivo(arquivo("GInfCadc.dat"), "SELECT count(*) FROM GINFCADC"), (Linhas{{1}}));
+    EXPECT_EQ(consultaArquivo(arquivo("GInfCadc.dat"), "SELECT count(*) FROM GINFCADC"), (Linhas { { 1 } }));
     QString motivo;
     EXPECT_TRUE(verificaTabela(arquivo("GInfCadc.dat"), &motivo)) << motivo.toStdString();
 }
@@ -49,10 +53,10 @@ TEST_F(AnexoTabela, FindsTheFileWithoutRegardToCaseAndKeepsAliasesApart)
     const QString b = anexa(m_db, arquivo("ginfcadc.dat"));
     EXPECT_EQ(a, QStringLiteral("tf_GINFCADC"));
     EXPECT_EQ(b, QStringLiteral("tf_GINFCADC_2"));
-    EXPECT_EQ(consulta(QStringLiteral("SELECT count(*) FROM tf_GINFCADC_2.GINFCADC")), (Linhas{{3}}));
+    EXPECT_EQ(consulta(QStringLiteral("SELECT count(*) FROM tf_GINFCADC_2.GINFCADC")), (Linhas { { 3 } }));
     desanexa(m_db, b);
     desanexa(m_db, a);
-    EXPECT_EQ(schemas(), (Linhas{{"main"}}));
+    EXPECT_EQ(schemas(), (Linhas { { "main" } }));
 }
 
 TEST_F(AnexoTabela, FileNameTextNeverReachesTheStatement)
@@ -62,9 +66,9 @@ TEST_F(AnexoTabela, FileNameTextNeverReachesTheStatement)
     {
         TabelaAnexada anexo(m_db, arquivo(estranho));
         EXPECT_EQ(anexo.alias(), QStringLiteral("tf_X__AS_Y__DROP_TABLE_INFCADC_____"));
-        EXPECT_EQ(consulta(QStringLiteral("SELECT count(*) FROM GINFCADC")), (Linhas{{3}}));
+        EXPECT_EQ(consulta(QStringLiteral("SELECT count(*) FROM GINFCADC")), (Linhas { { 3 } }));
     }
-    EXPECT_EQ(consulta(QStringLiteral("SELECT count(*) FROM INFCADC")), (Linhas{{3}}));
+    EXPECT_EQ(consulta(QStringLiteral("SELECT count(*) FROM INFCADC")), (Linhas { { 3 } }));
     EXPECT_THROW(desanexa(m_db, QStringLiteral("main; DROP TABLE INFCADC")), ErroInterno);
 }
 
@@ -76,7 +80,7 @@ TEST_F(AnexoTabela, RefusesMissingAndForeignFilesWithoutLeavingASchemaBehind)
     texto.write(QByteArray(4096, 'x'));
     texto.close();
     EXPECT_THROW(anexa(m_db, texto.fileName()), ErroBanco);
-    EXPECT_EQ(schemas(), (Linhas{{"main"}}));
+    EXPECT_EQ(schemas(), (Linhas { { "main" } }));
 }
 
 TEST_F(AnexoTabela, GuardDetachesWhenTheScopeIsLeftByAnException)
@@ -86,5 +90,5 @@ TEST_F(AnexoTabela, GuardDetachesWhenTheScopeIsLeftByAnException)
         throw VexErro(QStringLiteral("falha no meio da operação"));
     } catch (const VexErro&) {
     }
-    EXPECT_EQ(schemas(), (Linhas{{"main"}}));
+    EXPECT_EQ(schemas(), (Linhas { { "main" } }));
 }

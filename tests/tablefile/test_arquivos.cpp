@@ -11,13 +11,14 @@ using namespace vex;
 TEST(ArquivosTabela, RemovesEveryPartOfATableFileInAnySpellingAndNothingElse)
 {
     QTemporaryDir tmp;
-    for (const char* nome : {"GInfCadc.dat", "GINFCADC.IDX", "ginfcadc.json", "GInfCadc.dat-journal",
-                             "GInfCadcX.dat", "GInfCadc.dbk"}) {
+    for (const char* nome : { "GInfCadc.dat", "GINFCADC.IDX", "ginfcadc.json", "GInfCadc.dat-journal",
+             "GInfCadcX.dat", "GInfCadc.dbk" }) {
         QFile f(tmp.filePath(QString::fromLatin1(nome)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     EXPECT_TRUE(apagaArquivosTabela(tmp.path(), QStringLiteral("GInfCadc")));
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files, QDir::Name), (QStringList{"GInfCadc.dbk", "GInfCadcX.dat"}));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files, QDir::Name),
+        (QStringList { "GInfCadc.dbk", "GInfCadcX.dat" }));
     EXPECT_THROW(apagaArquivosTabela(tmp.path(), QStringLiteral("../GInfCadc")), ErroInterno);
 }
 
@@ -29,8 +30,9 @@ TEST(ArquivosTabela, WritingReplacesTheFileWholeAndDropsOtherSpellings)
     velho.write("velho");
     velho.close();
     gravaArquivo(tmp.path(), QStringLiteral("GInfCadc.json"), "novo");
-    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), (QStringList{"GInfCadc.json"}));
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), (QStringList { "GInfCadc.json" }));
     EXPECT_EQ(localizaArquivoTabela(tmp.path(), QStringLiteral("ginfcadc"), extensoesTabela::Json),
-              tmp.filePath(QStringLiteral("GInfCadc.json")));
-    EXPECT_THROW(gravaArquivo(tmp.filePath(QStringLiteral("nao-existe")), QStringLiteral("X.json"), "x"), VexErro);
+        tmp.filePath(QStringLiteral("GInfCadc.json")));
+    EXPECT_THROW(
+        gravaArquivo(tmp.filePath(QStringLiteral("nao-existe")), QStringLiteral("X.json"), "x"), VexErro);
 }

@@ -12,7 +12,8 @@ using namespace vextest;
 
 namespace {
 
-class VerificaTabela : public BancoTeste {
+class VerificaTabela : public BancoTeste
+{
 protected:
     void SetUp() override
     {
@@ -67,38 +68,33 @@ TEST_F(VerificaTabela, EveryKindOfDamageIsReportedWithItsReason)
     const QByteArray sql = le(dat());
     const qsizetype pagina = 4096;
     const Caso casos[] = {
-        {"missing .dat", [this]() { QFile::remove(dat()); }, "Arquivo da tabela não encontrado"},
-        {"missing .idx", [this]() { QFile::remove(idx()); },
-         "Arquivo de índices da tabela não encontrado"},
-        {"not a SQLite file", [this]() { grava(dat(), QByteArray("EMPRESA;RAZAO\r\n1;x\r\n")); },
-         "não é uma tabela do sistema"},
-        {"empty file", [this]() { grava(dat(), {}); }, "não é uma tabela do sistema"},
-        {"cut at a page boundary", [&]() { grava(dat(), sql.left(sql.size() - pagina)); },
-         "está incompleto"},
-        {"cut inside a page", [&]() { grava(dat(), sql.left(sql.size() - 100)); },
-         "está incompleto"},
-        {"flipped b-tree page type", [&]() { inverte(dat(), pagina); }, "danificada"},
-        {"flipped byte of an indexed text",
-         [&]() { inverte(dat(), sql.indexOf("Outra")); }, "danificada"},
-        {"statement edited in .idx",
-         [&]() { grava(idx(), le(idx()).replace("VARCHAR(55)", "VARCHAR(60)")); },
-         "difere do arquivo de índices"},
-        {"index missing from .idx",
-         [&]() {
-             QByteArray x = le(idx());
-             grava(idx(), x.left(x.lastIndexOf("CREATE")));
-         },
-         "difere do arquivo de índices"},
-        {"a second table", [&]() {
-             consultaArquivo(dat(), "CREATE TABLE OUTRA (X INTEGER)");
-         },
-         "deve conter uma única tabela, mas contém 2"},
-        {"table named otherwise",
-         [this]() {
-             QFile::rename(dat(), arquivo("GInfEmpc.dat"));
-             QFile::rename(idx(), arquivo("GInfEmpc.idx"));
-         },
-         "chama-se GINFCADC; esperava-se GINFEMPC", "GInfEmpc.dat"},
+        { "missing .dat", [this]() { QFile::remove(dat()); }, "Arquivo da tabela não encontrado" },
+        { "missing .idx", [this]() { QFile::remove(idx()); }, "Arquivo de índices da tabela não encontrado" },
+        { "not a SQLite file", [this]() { grava(dat(), QByteArray("EMPRESA;RAZAO\r\n1;x\r\n")); },
+            "não é uma tabela do sistema" },
+        { "empty file", [this]() { grava(dat(), {}); }, "não é uma tabela do sistema" },
+        { "cut at a page boundary", [&]() { grava(dat(), sql.left(sql.size() - pagina)); },
+            "está incompleto" },
+        { "cut inside a page", [&]() { grava(dat(), sql.left(sql.size() - 100)); }, "está incompleto" },
+        { "flipped b-tree page type", [&]() { inverte(dat(), pagina); }, "danificada" },
+        { "flipped byte of an indexed text", [&]() { inverte(dat(), sql.indexOf("Outra")); }, "danificada" },
+        { "statement edited in .idx",
+            [&]() { grava(idx(), le(idx()).replace("VARCHAR(55)", "VARCHAR(60)")); },
+            "difere do arquivo de índices" },
+        { "index missing from .idx",
+            [&]() {
+                QByteArray x = le(idx());
+                grava(idx(), x.left(x.lastIndexOf("CREATE")));
+            },
+            "difere do arquivo de índices" },
+        { "a second table", [&]() { consultaArquivo(dat(), "CREATE TABLE OUTRA (X INTEGER)"); },
+            "deve conter uma única tabela, mas contém 2" },
+        { "table named otherwise",
+            [this]() {
+                QFile::rename(dat(), arquivo("GInfEmpc.dat"));
+                QFile::rename(idx(), arquivo("GInfEmpc.idx"));
+            },
+            "chama-se GINFCADC; esperava-se GINFEMPC", "GInfEmpc.dat" },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -120,8 +116,9 @@ TEST_F(VerificaTabela, RepairRebuildsADamagedIndex)
     QString motivo;
     EXPECT_TRUE(reparaTabela(arquivo("ginfcadc.dat"), &motivo)) << motivo.toStdString();
     EXPECT_TRUE(verificaTabela(dat(), &motivo)) << motivo.toStdString();
-    EXPECT_EQ(consultaArquivo(dat(), "SELECT RAZAO FROM GINFCADC INDEXED BY GINFCADC_RAZAO WHERE RAZAO = 'Outra'"),
-              (Linhas{{"Outra"}}));
+    EXPECT_EQ(
+        consultaArquivo(dat(), "SELECT RAZAO FROM GINFCADC INDEXED BY GINFCADC_RAZAO WHERE RAZAO = 'Outra'"),
+        (Linhas { { "Outra" } }));
 
     EXPECT_FALSE(reparaTabela(arquivo("GInfEmpc.dat"), &motivo));
     EXPECT_TRUE(motivo.contains(QStringLiteral("não encontrado")));
@@ -129,20 +126,21 @@ TEST_F(VerificaTabela, RepairRebuildsADamagedIndex)
 
 TEST_F(VerificaTabela, OptimiseGivesBackTheSpaceOfDeletedRows)
 {
-    executa(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                           "INSERT INTO INFCADC (EMPRESA, ANOPESQ, RAZAO, OBS) "
-                           "SELECT printf('%08d', 40000000 + i), '2023', 'R' || i, hex(randomblob(90)) FROM n"));
+    executa(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                       "INSERT INTO INFCADC (EMPRESA, ANOPESQ, RAZAO, OBS) "
+                       "SELECT printf('%08d', 40000000 + i), '2023', 'R' || i, hex(randomblob(90)) FROM n"));
     exportaTabela(m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("GInfCadc"));
     {
         TabelaAnexada anexo(m_db, dat());
-        executa(QStringLiteral("delete from GINFCADC where empresa <> :p"), {{":p", "11111111"}});
+        executa(QStringLiteral("delete from GINFCADC where empresa <> :p"), { { ":p", "11111111" } });
     }
     const qint64 antes = QFileInfo(dat()).size();
     QString motivo;
     EXPECT_TRUE(otimizaTabela(dat(), &motivo)) << motivo.toStdString();
     EXPECT_LT(QFileInfo(dat()).size() * 10, antes);
     EXPECT_TRUE(verificaTabela(dat(), &motivo)) << motivo.toStdString();
-    EXPECT_EQ(consultaArquivo(dat(), "SELECT EMPRESA FROM GINFCADC"), (Linhas{{"11111111"}}));
+    EXPECT_EQ(consultaArquivo(dat(), "SELECT EMPRESA FROM GINFCADC"), (Linhas { { "11111111" } }));
 
     grava(dat(), "texto");
     EXPECT_FALSE(otimizaTabela(dat(), &motivo));

@@ -29,8 +29,8 @@ QString aliasBase(const QString& arquivo)
 QSet<QString> schemasEmUso(const QSqlDatabase& db)
 {
     QSet<QString> r;
-    QSqlQuery q = tabela_interno::executa(db, QStringLiteral("PRAGMA database_list"),
-                                          QStringLiteral("Erro ao listar os bancos anexados"));
+    QSqlQuery q = tabela_interno::executa(
+        db, QStringLiteral("PRAGMA database_list"), QStringLiteral("Erro ao listar os bancos anexados"));
     while (q.next())
         r.insert(q.value(1).toString().toUpper());
     return r;
@@ -43,7 +43,8 @@ QString anexa(const QSqlDatabase& db, const QString& arquivoDat)
     const QFileInfo fi(arquivoDat);
     const QString arquivo = localizaSemCaixa(fi.absolutePath(), fi.fileName());
     if (arquivo.isEmpty())
-        throw VexErro(QStringLiteral("Arquivo de tabela não encontrado: %1").arg(QDir::toNativeSeparators(arquivoDat)));
+        throw VexErro(
+            QStringLiteral("Arquivo de tabela não encontrado: %1").arg(QDir::toNativeSeparators(arquivoDat)));
 
     const QString base = aliasBase(arquivo);
     const QSet<QString> emUso = schemasEmUso(db);
@@ -51,9 +52,10 @@ QString anexa(const QSqlDatabase& db, const QString& arquivoDat)
     for (int n = 2; emUso.contains(alias.toUpper()); ++n)
         alias = base + QLatin1Char('_') + QString::number(n);
 
-    const QString contexto = QStringLiteral("Não foi possível anexar a tabela %1").arg(QDir::toNativeSeparators(arquivo));
+    const QString contexto
+        = QStringLiteral("Não foi possível anexar a tabela %1").arg(QDir::toNativeSeparators(arquivo));
     tabela_interno::executa(db, QStringLiteral("ATTACH DATABASE :arquivo AS %1").arg(aspas(alias)), contexto,
-                            {{QStringLiteral(":arquivo"), QFileInfo(arquivo).absoluteFilePath()}});
+        { { QStringLiteral(":arquivo"), QFileInfo(arquivo).absoluteFilePath() } });
     // ATTACH reads the file lazily; reading the schema now turns a file that
     // is not a database into an error here rather than in the caller's statement.
     try {
@@ -72,11 +74,12 @@ void desanexa(const QSqlDatabase& db, const QString& alias)
     if (!tabela_interno::identificadorSimples(alias))
         throw ErroInterno(QStringLiteral("[desanexa] erro interno: nome de esquema inválido: %1").arg(alias));
     tabela_interno::executa(db, QStringLiteral("DETACH DATABASE %1").arg(aspas(alias)),
-                            QStringLiteral("Não foi possível desanexar a tabela %1").arg(alias));
+        QStringLiteral("Não foi possível desanexar a tabela %1").arg(alias));
 }
 
 TabelaAnexada::TabelaAnexada(const QSqlDatabase& db, const QString& arquivoDat)
-    : m_db(db), m_alias(anexa(db, arquivoDat))
+    : m_db(db)
+    , m_alias(anexa(db, arquivoDat))
 {
 }
 

@@ -24,7 +24,8 @@ void desanexa(const QSqlDatabase& db, const QString& alias);
 // Attaches a table file for one scope and detaches it on exit, whatever way
 // the scope is left. REQUIRES: queries on the staging table are finished (or
 // destroyed) before the guard is.
-class TabelaAnexada {
+class TabelaAnexada
+{
 public:
     // Attaches as anexa does; throws as anexa does.
     TabelaAnexada(const QSqlDatabase& db, const QString& arquivoDat);

@@ -50,11 +50,12 @@ QString localizaArquivoTabela(const QString& pasta, const QString& nome, const Q
 bool apagaArquivosTabela(const QString& pasta, const QString& nome)
 {
     if (!tabela_interno::identificadorSimples(nome))
-        throw ErroInterno(QStringLiteral("[apagaArquivosTabela] erro interno: nome de tabela inválido: %1").arg(nome));
+        throw ErroInterno(
+            QStringLiteral("[apagaArquivosTabela] erro interno: nome de tabela inválido: %1").arg(nome));
     bool ok = true;
     const QString dat = nome + extensoesTabela::Dados;
-    for (const QString& arq : {dat, dat + QStringLiteral("-journal"), nome + extensoesTabela::Indices,
-                               nome + extensoesTabela::Json}) {
+    for (const QString& arq : { dat, dat + QStringLiteral("-journal"), nome + extensoesTabela::Indices,
+             nome + extensoesTabela::Json }) {
         QStringList todos = outrasGrafias(pasta, arq);
         if (QFileInfo::exists(QDir(pasta).filePath(arq)))
             todos << QDir(pasta).filePath(arq);

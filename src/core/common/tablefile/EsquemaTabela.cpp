@@ -17,12 +17,15 @@ using tabela_interno::identificadorSimples;
 // are offsets into the statement; fim is one past the last character.
 struct Posicoes {
     bool indice = false;
-    qsizetype nomeInicio = -1, nomeFim = -1;     // the object's (possibly qualified) name
+    qsizetype nomeInicio = -1, nomeFim = -1; // the object's (possibly qualified) name
     qsizetype tabelaInicio = -1, tabelaFim = -1; // CREATE INDEX ... ON <table>
-    QString nome;                                // unquoted, without schema
+    QString nome; // unquoted, without schema
 };
 
-bool ehBranco(QChar c) { return c.isSpace(); }
+bool ehBranco(QChar c)
+{
+    return c.isSpace();
+}
 
 qsizetype pulaBrancos(const QString& s, qsizetype i)
 {
@@ -94,7 +97,8 @@ bool palavraIgual(const QString& lida, const char* esperada)
 Posicoes localiza(const QString& sql)
 {
     const auto invalido = [&sql]() {
-        return ErroInterno(QStringLiteral("[EsquemaTabela] erro interno: comando não reconhecido: %1").arg(sql));
+        return ErroInterno(
+            QStringLiteral("[EsquemaTabela] erro interno: comando não reconhecido: %1").arg(sql));
     };
     Posicoes p;
     qsizetype i = pulaBrancos(sql, 0);
@@ -145,7 +149,10 @@ Posicoes localiza(const QString& sql)
     return p;
 }
 
-QString nomeSql(const QString& nome) { return identificadorSimples(nome) ? nome : aspas(nome); }
+QString nomeSql(const QString& nome)
+{
+    return identificadorSimples(nome) ? nome : aspas(nome);
+}
 
 QString novoNomeIndice(const QString& indice, const QString& tabelaAntiga, const QString& novaTabela)
 {
@@ -161,7 +168,7 @@ QString novoNomeIndice(const QString& indice, const QString& tabelaAntiga, const
 
 QStringList EsquemaTabela::comandos() const
 {
-    return QStringList{criacao} + indices;
+    return QStringList { criacao } + indices;
 }
 
 EsquemaTabela leEsquema(const QSqlDatabase& db, const QString& tabela, const QString& schema)
@@ -173,21 +180,20 @@ EsquemaTabela leEsquema(const QSqlDatabase& db, const QString& tabela, const QSt
 
     EsquemaTabela e;
     {
-        QSqlQuery q = tabela_interno::executa(
-            db,
-            QStringLiteral("SELECT name, sql FROM %1 WHERE type = 'table' AND name = :t COLLATE NOCASE").arg(mestre),
-            contexto, {{QStringLiteral(":t"), tabela}});
+        QSqlQuery q = tabela_interno::executa(db,
+            QStringLiteral("SELECT name, sql FROM %1 WHERE type = 'table' AND name = :t COLLATE NOCASE")
+                .arg(mestre),
+            contexto, { { QStringLiteral(":t"), tabela } });
         if (!q.next())
             throw ErroBanco(QStringLiteral("Tabela não encontrada: %1").arg(tabela));
         e.nome = q.value(0).toString();
         e.criacao = q.value(1).toString();
     }
-    QSqlQuery q = tabela_interno::executa(
-        db,
+    QSqlQuery q = tabela_interno::executa(db,
         QStringLiteral("SELECT name, sql FROM %1 WHERE type = 'index' AND tbl_name = :t COLLATE NOCASE "
                        "AND sql IS NOT NULL ORDER BY rowid")
             .arg(mestre),
-        contexto, {{QStringLiteral(":t"), e.nome}});
+        contexto, { { QStringLiteral(":t"), e.nome } });
     while (q.next()) {
         e.nomesIndices << q.value(0).toString();
         e.indices << q.value(1).toString();
@@ -198,7 +204,8 @@ EsquemaTabela leEsquema(const QSqlDatabase& db, const QString& tabela, const QSt
 EsquemaTabela renomeiaEsquema(const EsquemaTabela& esquema, const QString& novoNome)
 {
     if (!identificadorSimples(novoNome))
-        throw ErroInterno(QStringLiteral("[renomeiaEsquema] erro interno: nome de tabela inválido: %1").arg(novoNome));
+        throw ErroInterno(
+            QStringLiteral("[renomeiaEsquema] erro interno: nome de tabela inválido: %1").arg(novoNome));
     EsquemaTabela r;
     r.nome = novoNome;
     const Posicoes t = localiza(esquema.criacao);
@@ -219,7 +226,8 @@ EsquemaTabela renomeiaEsquema(const EsquemaTabela& esquema, const QString& novoN
 QString qualificaComando(const QString& comando, const QString& schema)
 {
     const Posicoes p = localiza(comando);
-    return comando.left(p.nomeInicio) + aspas(schema) + QLatin1Char('.') + nomeSql(p.nome) + comando.mid(p.nomeFim);
+    return comando.left(p.nomeInicio) + aspas(schema) + QLatin1Char('.') + nomeSql(p.nome)
+        + comando.mid(p.nomeFim);
 }
 
 QByteArray textoIdx(const QStringList& comandos)

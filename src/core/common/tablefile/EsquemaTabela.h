@@ -10,9 +10,9 @@
 namespace vex {
 
 struct EsquemaTabela {
-    QString nome;          // the table's name as stored
-    QString criacao;       // its CREATE TABLE statement, without a final ';'
-    QStringList indices;   // its CREATE INDEX statements, in creation order
+    QString nome; // the table's name as stored
+    QString criacao; // its CREATE TABLE statement, without a final ';'
+    QStringList indices; // its CREATE INDEX statements, in creation order
     QStringList nomesIndices; // the index names, parallel to indices
 
     // Every statement: the table first, then its indexes.
@@ -23,7 +23,8 @@ struct EsquemaTabela {
 // db, finding the table without regard to case. Indexes SQLite makes for
 // PRIMARY KEY/UNIQUE (no statement of their own) come with the table.
 // Throws ErroBanco when the table does not exist or the schema cannot be read.
-EsquemaTabela leEsquema(const QSqlDatabase& db, const QString& tabela, const QString& schema = QStringLiteral("main"));
+EsquemaTabela leEsquema(
+    const QSqlDatabase& db, const QString& tabela, const QString& schema = QStringLiteral("main"));
 
 // The same definition for a copy named novoNome: the table's name in every
 // statement is replaced, and each index name has the old table name replaced

@@ -20,9 +20,13 @@ using tabela_interno::executa;
 enum class Linhas { Todas, DasEmpresas, Nenhuma };
 
 // Removes the temporary database (and a journal beside it) unless released.
-class TemporarioGuarda {
+class TemporarioGuarda
+{
 public:
-    explicit TemporarioGuarda(QString arquivo) : m_arquivo(std::move(arquivo)) {}
+    explicit TemporarioGuarda(QString arquivo)
+        : m_arquivo(std::move(arquivo))
+    {
+    }
     ~TemporarioGuarda()
     {
         if (m_arquivo.isEmpty())
@@ -38,18 +42,20 @@ private:
 
 bool temColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna)
 {
-    QSqlQuery q = executa(db, QStringLiteral("SELECT 1 FROM pragma_table_info(:t, 'main') WHERE name = :c COLLATE NOCASE"),
-                          QStringLiteral("Erro ao ler as colunas da tabela %1").arg(tabela),
-                          {{QStringLiteral(":t"), tabela}, {QStringLiteral(":c"), coluna}});
+    QSqlQuery q = executa(db,
+        QStringLiteral("SELECT 1 FROM pragma_table_info(:t, 'main') WHERE name = :c COLLATE NOCASE"),
+        QStringLiteral("Erro ao ler as colunas da tabela %1").arg(tabela),
+        { { QStringLiteral(":t"), tabela }, { QStringLiteral(":c"), coluna } });
     return q.next();
 }
 
 // Fills the attached, empty database alias with the renamed table and its rows;
 // returns the statements as the new file stores them.
 QStringList copiaTabela(const QSqlDatabase& db, const EsquemaTabela& origem, const EsquemaTabela& copia,
-                        const QString& alias, Linhas linhas, const QVariantList& empresas)
+    const QString& alias, Linhas linhas, const QVariantList& empresas)
 {
-    const QString contexto = QStringLiteral("Erro ao exportar a tabela %1 para %2").arg(origem.nome, copia.nome);
+    const QString contexto
+        = QStringLiteral("Erro ao exportar a tabela %1 para %2").arg(origem.nome, copia.nome);
     QSqlDatabase conexao = db;
     if (!conexao.transaction())
         throw ErroBanco(contexto + QStringLiteral(": não foi possível iniciar a transação"));
@@ -82,11 +88,12 @@ QStringList copiaTabela(const QSqlDatabase& db, const EsquemaTabela& origem, con
     return leEsquema(db, copia.nome, alias).comandos();
 }
 
-void exporta(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome, Linhas linhas,
-             const QVariantList& empresas)
+void exporta(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome,
+    Linhas linhas, const QVariantList& empresas)
 {
     if (!tabela_interno::identificadorSimples(nome))
-        throw ErroInterno(QStringLiteral("[exportaTabela] erro interno: nome de tabela inválido: %1").arg(nome));
+        throw ErroInterno(
+            QStringLiteral("[exportaTabela] erro interno: nome de tabela inválido: %1").arg(nome));
     const EsquemaTabela origem = leEsquema(db, tabela);
     if (linhas == Linhas::DasEmpresas && !temColuna(db, origem.nome, QStringLiteral("EMPRESA")))
         throw ErroBanco(QStringLiteral("A tabela %1 não tem a coluna EMPRESA").arg(origem.nome));
@@ -97,9 +104,10 @@ void exporta(const QSqlDatabase& db, const QString& tabela, const QString& pasta
         QTemporaryFile t(QDir(pasta).filePath(nome + QStringLiteral(".XXXXXX.tmp")));
         t.setAutoRemove(false);
         if (!t.open())
-            throw VexErro(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                              .arg(QDir::toNativeSeparators(QDir(pasta).filePath(nome + extensoesTabela::Dados)),
-                                   t.errorString()));
+            throw VexErro(
+                QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                    .arg(QDir::toNativeSeparators(QDir(pasta).filePath(nome + extensoesTabela::Dados)),
+                        t.errorString()));
         temporario = t.fileName();
     }
     TemporarioGuarda guarda(temporario);
@@ -118,7 +126,7 @@ void exporta(const QSqlDatabase& db, const QString& tabela, const QString& pasta
 } // namespace
 
 void exportaTabela(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome,
-                   const QVariantList& empresas)
+    const QVariantList& empresas)
 {
     exporta(db, tabela, pasta, nome, empresas.isEmpty() ? Linhas::Todas : Linhas::DasEmpresas, empresas);
 }

@@ -18,11 +18,12 @@ namespace vex {
 // REQUIRES: no transaction open on db; nome is a plain SQL name.
 // Throws ErroBanco (missing table or column, SQLite failure), VexErro (files).
 void exportaTabela(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome,
-                   const QVariantList& empresas = {});
+    const QVariantList& empresas = {});
 
 // Creates the table file nome in pasta with tabela's definition and no rows,
 // for an operation that fills it through anexa and INSERT ... SELECT.
 // Same requirements and failures as exportaTabela.
-void criaTabelaVazia(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome);
+void criaTabelaVazia(
+    const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome);
 
 } // namespace vex

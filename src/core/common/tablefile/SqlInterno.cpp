@@ -28,8 +28,8 @@ QString aspas(const QString& nome)
     return QLatin1Char('"') + s + QLatin1Char('"');
 }
 
-QSqlQuery executa(const QSqlDatabase& db, const QString& sql, const QString& contexto,
-                  const QVariantMap& parametros)
+QSqlQuery executa(
+    const QSqlDatabase& db, const QString& sql, const QString& contexto, const QVariantMap& parametros)
 {
     QSqlQuery q(db);
     bool ok = q.prepare(sql);

@@ -18,12 +18,13 @@ QString aspas(const QString& nome);
 
 // Prepares and runs sql on db with the named parameters; throws ErroBanco with
 // contexto + ": " + the driver's text on failure. Returns the executed query.
-QSqlQuery executa(const QSqlDatabase& db, const QString& sql, const QString& contexto,
-                  const QVariantMap& parametros = {});
+QSqlQuery executa(
+    const QSqlDatabase& db, const QString& sql, const QString& contexto, const QVariantMap& parametros = {});
 
 // A private connection to one SQLite file, closed and removed on scope exit.
 // Opened read-only when somenteLeitura; throws ErroBanco when it cannot open.
-class ConexaoArquivo {
+class ConexaoArquivo
+{
 public:
     ConexaoArquivo(const QString& arquivo, bool somenteLeitura);
     ~ConexaoArquivo();

@@ -58,9 +58,11 @@ QString escapaValorJson(const QString& valor)
 QByteArray textoJson(const QSqlDatabase& db, const QString& tabela)
 {
     if (!tabela_interno::identificadorSimples(tabela))
-        throw ErroInterno(QStringLiteral("[textoJson] erro interno: nome de tabela inválido: %1").arg(tabela));
-    QSqlQuery q = tabela_interno::executa(db, QStringLiteral("SELECT * FROM %1").arg(tabela_interno::aspas(tabela)),
-                                          QStringLiteral("Erro ao ler a tabela %1").arg(tabela));
+        throw ErroInterno(
+            QStringLiteral("[textoJson] erro interno: nome de tabela inválido: %1").arg(tabela));
+    QSqlQuery q
+        = tabela_interno::executa(db, QStringLiteral("SELECT * FROM %1").arg(tabela_interno::aspas(tabela)),
+            QStringLiteral("Erro ao ler a tabela %1").arg(tabela));
     const QSqlRecord rec = q.record();
     QStringList campos;
     for (int i = 0; i < rec.count(); ++i)

@@ -15,7 +15,10 @@
 namespace vex {
 namespace {
 
-QString nativo(const QString& arquivo) { return QDir::toNativeSeparators(arquivo); }
+QString nativo(const QString& arquivo)
+{
+    return QDir::toNativeSeparators(arquivo);
+}
 
 bool falha(QString* motivo, const QString& texto)
 {
@@ -42,7 +45,8 @@ QString confereCabecalho(const QString& arquivo)
         return QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nativo(arquivo), f.errorString());
     const QByteArray cab = f.read(100);
     const qint64 tamanho = f.size();
-    const QString naoTabela = QStringLiteral("O arquivo %1 não é uma tabela do sistema.").arg(nativo(arquivo));
+    const QString naoTabela
+        = QStringLiteral("O arquivo %1 não é uma tabela do sistema.").arg(nativo(arquivo));
     if (cab.size() < 100 || !cab.startsWith(QByteArray("SQLite format 3\0", 16)))
         return naoTabela;
     quint32 pagina = grandeEndian(cab, 16, 2);
@@ -82,13 +86,14 @@ QString localizaDat(const QString& arquivoDat, QString* motivo)
 QString integridade(const QSqlDatabase& db, const QString& arquivo)
 {
     QSqlQuery q = tabela_interno::executa(db, QStringLiteral("PRAGMA integrity_check(20)"),
-                                          QStringLiteral("A tabela %1 está danificada").arg(nativo(arquivo)));
+        QStringLiteral("A tabela %1 está danificada").arg(nativo(arquivo)));
     QStringList linhas;
     while (q.next())
         linhas << q.value(0).toString();
-    if (linhas == QStringList{QStringLiteral("ok")})
+    if (linhas == QStringList { QStringLiteral("ok") })
         return {};
-    return QStringLiteral("A tabela %1 está danificada: %2").arg(nativo(arquivo), linhas.join(QStringLiteral("; ")));
+    return QStringLiteral("A tabela %1 está danificada: %2")
+        .arg(nativo(arquivo), linhas.join(QStringLiteral("; ")));
 }
 
 struct Objeto {
@@ -97,19 +102,20 @@ struct Objeto {
 
 QList<Objeto> objetos(const QSqlDatabase& db, const QString& arquivo)
 {
-    QSqlQuery q = tabela_interno::executa(db, QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY rowid"),
-                                          QStringLiteral("A tabela %1 está danificada").arg(nativo(arquivo)));
+    QSqlQuery q = tabela_interno::executa(db,
+        QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY rowid"),
+        QStringLiteral("A tabela %1 está danificada").arg(nativo(arquivo)));
     QList<Objeto> r;
     while (q.next()) {
-        Objeto o{q.value(0).toString(), q.value(1).toString(), q.value(2).toString()};
+        Objeto o { q.value(0).toString(), q.value(1).toString(), q.value(2).toString() };
         if (!o.nome.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
             r << o;
     }
     return r;
 }
 
-bool verificaAberta(const QSqlDatabase& db, const QString& arquivo, const QString& idx, const QString& esperada,
-                    QString* motivo)
+bool verificaAberta(const QSqlDatabase& db, const QString& arquivo, const QString& idx,
+    const QString& esperada, QString* motivo)
 {
     const QString erro = integridade(db, arquivo);
     if (!erro.isEmpty())
@@ -124,22 +130,26 @@ bool verificaAberta(const QSqlDatabase& db, const QString& arquivo, const QStrin
             comandos << o.sql.trimmed();
     }
     if (tabelas.size() != 1)
-        return falha(motivo, QStringLiteral("O arquivo %1 deve conter uma única tabela, mas contém %2.")
-                                 .arg(nativo(arquivo))
-                                 .arg(tabelas.size()));
+        return falha(motivo,
+            QStringLiteral("O arquivo %1 deve conter uma única tabela, mas contém %2.")
+                .arg(nativo(arquivo))
+                .arg(tabelas.size()));
     if (tabelas.first().compare(esperada, Qt::CaseInsensitive) != 0)
-        return falha(motivo, QStringLiteral("A tabela do arquivo %1 chama-se %2; esperava-se %3.")
-                                 .arg(nativo(arquivo), tabelas.first(), esperada));
+        return falha(motivo,
+            QStringLiteral("A tabela do arquivo %1 chama-se %2; esperava-se %3.")
+                .arg(nativo(arquivo), tabelas.first(), esperada));
 
     QFile f(idx);
     if (!f.open(QIODevice::ReadOnly))
-        return falha(motivo, QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nativo(idx), f.errorString()));
+        return falha(motivo,
+            QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nativo(idx), f.errorString()));
     QStringList doIdx = leTextoIdx(f.readAll());
     comandos.sort();
     doIdx.sort();
     if (comandos != doIdx)
-        return falha(motivo, QStringLiteral("A estrutura da tabela %1 difere do arquivo de índices %2.")
-                                 .arg(nativo(arquivo), nativo(idx)));
+        return falha(motivo,
+            QStringLiteral("A estrutura da tabela %1 difere do arquivo de índices %2.")
+                .arg(nativo(arquivo), nativo(idx)));
     return true;
 }
 
@@ -151,11 +161,13 @@ bool verificaTabela(const QString& arquivoDat, QString* motivo)
     if (arquivo.isEmpty())
         return false;
     const QFileInfo fi(arquivoDat);
-    const QString idx = localizaArquivoTabela(fi.absolutePath(), fi.completeBaseName(), extensoesTabela::Indices);
+    const QString idx
+        = localizaArquivoTabela(fi.absolutePath(), fi.completeBaseName(), extensoesTabela::Indices);
     if (idx.isEmpty())
-        return falha(motivo, QStringLiteral("Arquivo de índices da tabela não encontrado: %1")
-                                 .arg(nativo(QDir(fi.absolutePath()).filePath(fi.completeBaseName() +
-                                                                              extensoesTabela::Indices))));
+        return falha(motivo,
+            QStringLiteral("Arquivo de índices da tabela não encontrado: %1")
+                .arg(nativo(
+                    QDir(fi.absolutePath()).filePath(fi.completeBaseName() + extensoesTabela::Indices))));
     try {
         tabela_interno::ConexaoArquivo conexao(arquivo, true);
         return verificaAberta(conexao.db(), arquivo, idx, fi.completeBaseName().toUpper(), motivo);
@@ -172,7 +184,7 @@ bool reparaTabela(const QString& arquivoDat, QString* motivo)
     try {
         tabela_interno::ConexaoArquivo conexao(arquivo, false);
         tabela_interno::executa(conexao.db(), QStringLiteral("REINDEX"),
-                                QStringLiteral("Não foi possível reparar a tabela %1").arg(nativo(arquivo)));
+            QStringLiteral("Não foi possível reparar a tabela %1").arg(nativo(arquivo)));
         const QString erro = integridade(conexao.db(), arquivo);
         return erro.isEmpty() || falha(motivo, erro);
     } catch (const VexErro& e) {
@@ -188,7 +200,7 @@ bool otimizaTabela(const QString& arquivoDat, QString* motivo)
     try {
         tabela_interno::ConexaoArquivo conexao(arquivo, false);
         tabela_interno::executa(conexao.db(), QStringLiteral("VACUUM"),
-                                QStringLiteral("Não foi possível otimizar a tabela %1").arg(nativo(arquivo)));
+            QStringLiteral("Não foi possível otimizar a tabela %1").arg(nativo(arquivo)));
         return true;
     } catch (const VexErro& e) {
         return falha(motivo, e.texto());
