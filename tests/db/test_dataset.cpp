@@ -408,6 +408,19 @@ TEST_F(DatasetTeste, JoinsAreReadOnlyUnlessTheWriteTableIsNamed)
     EXPECT_FALSE(total.editavel());
     EXPECT_EQ(total.campo(QStringLiteral("qtd")).comoInteiro(), 3);
 
+    sql(QStringLiteral("CREATE TABLE SEMROWID (K VARCHAR(3) PRIMARY KEY, V VARCHAR(3)) WITHOUT ROWID;"
+                       "INSERT INTO SEMROWID VALUES ('a', 'b')"));
+    Dataset semRowid(QStringLiteral("qrySemRowid"));
+    semRowid.defineSql(QStringLiteral("select * from SEMROWID"));
+    semRowid.abre();
+    EXPECT_FALSE(semRowid.editavel()) << "no rowid to write by";
+    EXPECT_EQ(semRowid.campo(QStringLiteral("V")).texto(), QStringLiteral("b"));
+
+    Dataset errado(QStringLiteral("qryErrado"));
+    errado.defineSql(QStringLiteral("select * from NAOEXISTE"));
+    EXPECT_THROW(errado.abre(), ErroBanco);
+    EXPECT_FALSE(errado.ativo());
+
     Dataset fixo(QStringLiteral("qryFixo"));
     fixo.defineSql(QStringLiteral("select * from INFCADC"));
     fixo.defineSomenteLeitura(true);

@@ -17,6 +17,7 @@ namespace vex {
 class Dataset : public DatasetBase {
     Q_OBJECT
 public:
+    // nome is the dataset's name in messages ("qryCad").
     explicit Dataset(const QString& nome, QObject* parent = nullptr);
     ~Dataset() override;
 
@@ -45,6 +46,7 @@ public:
     // The table posts write to while open; empty when read-only.
     const QString& tabelaAtualizacao() const { return m_tabela; }
 
+    // Open, and its SELECT maps onto one table (see tabelaAtualizacao).
     bool editavel() const override { return ativo() && !m_tabela.isEmpty(); }
 
     // Runs the SQL as a statement with the current parameters (the dataset's

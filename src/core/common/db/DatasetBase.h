@@ -33,10 +33,12 @@ public:
     // through the dataset. A null QVariant clears the field.
     using FuncaoCalculo = std::function<QVariant(const DatasetBase& ds)>;
 
+    // nome becomes objectName(), the dataset's name in messages.
     explicit DatasetBase(const QString& nome, QObject* parent = nullptr);
     ~DatasetBase() override;
 
     EstadoDataset estado() const { return m_estado; }
+    // Open (any state but Inativo).
     bool ativo() const { return m_estado != EstadoDataset::Inativo; }
     // Edit or insert state.
     bool emEdicao() const { return m_estado == EstadoDataset::Edicao || m_estado == EstadoDataset::Insercao; }
@@ -111,6 +113,7 @@ public:
     bool modificado() const { return m_modificado; }
 
 signals:
+    // The state changed (open, close, edit, insert, post, cancel).
     void estadoMudou(vex::EstadoDataset novo);
     // After a field's value changed in edit or insert state.
     void campoMudou(vex::Campo* campo);
@@ -120,11 +123,15 @@ signals:
     void novoRegistro();
     // Fields exist with their types; rows are not read yet (set formats here).
     void antesAbrir();
+    // Rows are read and the first one is current.
     void aposAbrir();
     // Before a row is written; a handler may throw to refuse it.
     void antesPostar();
+    // The row was written and the dataset is browsing again.
     void aposPostar();
+    // A new row was started and its defaults set (novoRegistro ran).
     void aposInserir();
+    // The current row was deleted from the store and from the rows.
     void aposExcluir();
 
 protected:

@@ -9,6 +9,7 @@ namespace vex {
 class TabelaMemoria : public DatasetBase {
     Q_OBJECT
 public:
+    // nome is the table's name in messages ("memCadUL").
     explicit TabelaMemoria(const QString& nome, QObject* parent = nullptr);
 
     // Declares a field (table closed, else ErroInterno). largura cuts texts; 0 = no limit.
@@ -16,6 +17,7 @@ public:
     // Removes every row (open or closed).
     void esvazia();
 
+    // Always editable while open.
     bool editavel() const override { return ativo(); }
 
 protected:
