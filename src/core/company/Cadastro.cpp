@@ -1,0 +1,184 @@
+#include "core/company/Cadastro.h"
+
+#include "core/common/base/VexErro.h"
+#include "core/common/db/Savepoint.h"
+#include "core/common/db/Transacao.h"
+#include "core/common/db/uDBUtils.h"
+#include "core/company/CapituloH.h"
+
+#include <QSqlQuery>
+
+namespace vex {
+namespace {
+
+QVariantMap porEmpresa(const QString& raiz)
+{
+    return {{QStringLiteral("pempresa"), raiz}};
+}
+
+} // namespace
+
+QString CriaEmpresa(TdmForm& dm, const QString& raiz, const QString& sede, const QString& dv)
+{
+    const QString ano = dm.principal().AnoPesq();
+    try {
+        Transacao t(dm.dbVexCom());
+        const QVariantMap emp{{QStringLiteral("emp"), raiz}};
+        const bool existe =
+            ExisteSQL(QStringLiteral("select distinct 'T' as existe from t_cadul where empresa = :emp"), nullptr, emp);
+        QString total;
+        ExisteSQL(QStringLiteral("select Count(*) as total from t_cadul where empresa = :emp"), &total, emp);
+        const int qtd = total.toInt();
+        const bool unica = qtd < 2;
+
+        ExecutaSQL(QStringLiteral("insert into INFCADC (ANOPESQ, EMPRESA, SEDE, DVCNPJ, EMPNOVA, MARCAERRO, RETIFICA, "
+                                  "GRAVAQST, IND_IMPORTADO) values (:ano, :emp, :sede, :dv, :nova, 'E', 0, 0, 0)"),
+                   {{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), raiz}, {QStringLiteral("sede"), sede},
+                    {QStringLiteral("dv"), dv}, {QStringLiteral("nova"), existe ? QStringLiteral("0") : QStringLiteral("1")}});
+        ExecutaSQL(QStringLiteral("insert into INFEMPC (ANOPESQ, EMPRESA, V0098, V0105, V0106, V0222, V0223, V0224, V0225) "
+                                  "values (:ano, :emp, :v98, :v105, :v106, 'F', 'F', 'F', 'F')"),
+                   {{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), raiz},
+                    {QStringLiteral("v98"), unica ? QStringLiteral("T") : QStringLiteral("F")},
+                    {QStringLiteral("v105"), unica ? QStringLiteral("F") : QStringLiteral("T")},
+                    {QStringLiteral("v106"), double(qtd)}});
+        ExecutaSQL(QStringLiteral("insert into INFREGC (ANOPESQ, EMPRESA) values (:ano, :emp)"),
+                   {{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), raiz}});
+        if (!unica) {
+            QSqlQuery q(dm.dbVexCom());
+            q.prepare(QStringLiteral("select uful as CODUF, Count(uful) as Qtd from t_cadul where empresa = :emp "
+                                     "and tipoul = '2' and UlUnica = '0' group by uful "));
+            q.bindValue(QStringLiteral(":emp"), raiz);
+            if (!q.exec())
+                throw ErroBanco(q.lastError().text());
+            QList<QPair<QString, double>> contagens;
+            while (q.next())
+                contagens.append({q.value(0).toString(), q.value(1).toDouble()});
+            for (const auto& [uf, n] : contagens)
+                ExecutaSQL(QStringLiteral("update INFREGC set %1 = :qtd where ANOPESQ = :ano and EMPRESA = :emp")
+                               .arg(TrzFldUF(uf)),
+                           {{QStringLiteral("qtd"), n}, {QStringLiteral("ano"), ano}, {QStringLiteral("emp"), raiz}});
+        }
+
+        dm.qryCadUl.fecha();
+        dm.qryCadUl.defineParametro(0, raiz);
+        dm.qryCadUl.abre();
+        if (!dm.qryCadUl.vazio() || !unica) {
+            for (dm.qryCadUl.primeiro(); !dm.qryCadUl.eof(); dm.qryCadUl.proximo()) {
+                const QString ul = dm.qryCadUl.campo(QStringLiteral("UL")).texto();
+                const QVariantMap chave{{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), raiz}, {QStringLiteral("ul"), ul}};
+                if (ExisteSQL(QStringLiteral("select 'a' from INFUL where ANOPESQ = :ano and EMPRESA = :emp and ULALT = :ul"),
+                              nullptr, chave))
+                    continue;
+                QVariantMap linha = chave;
+                linha.insert(QStringLiteral("dv"), dm.qryCadUl.campo(QStringLiteral("DVUL")).texto());
+                ExecutaSQL(QStringLiteral("insert into INFUL (ANOPESQ, EMPRESA, ULALT, DVULALT) values (:ano, :emp, :ul, :dv)"),
+                           linha);
+            }
+        }
+        dm.qryCadUl.fecha();
+        t.confirma();
+        return {};
+    } catch (const VexErro& e) {
+        dm.qryCadUl.fecha();
+        return QStringLiteral("Não foi possível criar uma nova empresa.\r\nErro: %1").arg(e.texto());
+    } catch (const std::exception& e) {
+        dm.qryCadUl.fecha();
+        return QStringLiteral("Não foi possível criar uma nova empresa.\r\nErro: %1").arg(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+bool ExcluiQuestionario(TdmForm& dm, const QString& raiz, IInteracao& ui)
+{
+    struct Abertura {
+        Dataset* ds;
+        QString sql;
+        QString erro;
+    };
+    const QList<Abertura> aberturas{
+        {&dm.qryCad, QStringLiteral("Select * from InfCadC Where empresa =:pemp "), QStringLiteral("Não foi possível abrir a tabela InfCadc")},
+        {&dm.qryEmp, QStringLiteral("select * from INFEMPC where empresa = :pemp"), QStringLiteral("Não foi possível abrir a tabela InfEmpc")},
+        {&dm.qryReg, QStringLiteral("select * from INFREGC where empresa = :pemp"), QStringLiteral("Não foi possível abrir a tabela Infregc")},
+        {&dm.qryUL, QStringLiteral("select * from INFUL where empresa = :pemp"), QStringLiteral("Não foi possível abrir a tabela InfUl")},
+        {&dm.qryJust, QStringLiteral("select * from INFJUST where empresa = :pempresa"), QStringLiteral("Não foi possível abrir a tabela InfJust")},
+    };
+    for (const Abertura& a : aberturas) {
+        try {
+            a.ds->fecha();
+            a.ds->defineSql(a.sql);
+            a.ds->defineParametro(0, raiz);
+            a.ds->abre();
+        } catch (const std::exception&) {
+            a.ds->fecha();
+            ui.msgErro(a.erro);
+        }
+    }
+    if (!ui.msgConfirmacao(QStringLiteral("Confirma a exclusão do questionário?")))
+        return false;
+
+    // All or nothing: a failure leaves the questionnaire whole rather than half deleted.
+    bool excluido = false;
+    try {
+        Transacao t(dm.dbVexCom());
+        for (Dataset* ds : {&dm.qryCad, &dm.qryEmp, &dm.qryReg, &dm.qryUL})
+            if (ds->ativo() && !ds->vazio())
+                ds->exclui();
+        try {
+            ExecutaSQL(QStringLiteral("Delete From InfJust Where empresa =:pempresa "), porEmpresa(raiz));
+        } catch (const std::exception&) {
+            ui.msgErro(QStringLiteral("Erro de gravação na tabela InfJust"));
+            throw;
+        }
+        for (const QString& tabela : {QStringLiteral("InfUl"), QStringLiteral("InfJust"), QStringLiteral("InfJustUL"),
+                                      QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"), QStringLiteral("InfRegc")}) {
+            try {
+                ExecutaSQL(QStringLiteral("Delete From %1 Where empresa =:pempresa ").arg(tabela), porEmpresa(raiz));
+            } catch (const std::exception&) {
+                ui.msgErro(QStringLiteral("Erro de gravação na tabela."));
+                throw;
+            }
+        }
+        ExecutaSQL(QStringLiteral("DELETE FROM T_CadUL WHERE Empresa =:pEmpresa AND ULNovaNova = '1'"),
+                   {{QStringLiteral("pEmpresa"), raiz}});
+        t.confirma();
+        excluido = true;
+    } catch (const std::exception&) {
+        excluido = false;
+    }
+    for (Dataset* ds : {&dm.qryEmp, &dm.qryReg, &dm.qryUL, &dm.qryJust})
+        ds->fecha();
+    if (!excluido) {
+        dm.qryCad.fecha();
+        return false;
+    }
+    ui.msgAviso(QStringLiteral("CNPJ excluído"));
+    dm.qryCad.fecha();
+    dm.qryCad.defineSql(QStringLiteral("Select * from InfCadc"));
+    try {
+        dm.qryCad.abre();
+    } catch (const std::exception&) {
+        ui.msgErro(QStringLiteral("Não foi possível abrir a tabela!"));
+    }
+    return true;
+}
+
+void DefineEmpNova(const QString& raiz)
+{
+    QString atual;
+    ExisteSQL(QStringLiteral("select EMPNOVA from INFCADC where EMPRESA = :EMPRESA"), &atual,
+              {{QStringLiteral("EMPRESA"), raiz}});
+    atual = atual.trimmed();
+    if (atual == QLatin1String("0") || atual == QLatin1String("1"))
+        return;
+    const bool temUnidade = ExisteSQL(QStringLiteral("select 'a' from t_cadul where empresa = :emp"), nullptr,
+                                      {{QStringLiteral("emp"), raiz}});
+    ExecutaSQL(QStringLiteral("UPDATE INFCADC SET EMPNOVA = :EMPNOVA  WHERE EMPRESA = :EMPRESA "),
+               {{QStringLiteral("EMPNOVA"), temUnidade ? QStringLiteral("0") : QStringLiteral("1")},
+                {QStringLiteral("EMPRESA"), raiz}});
+}
+
+bool ExisteEmpresa()
+{
+    return ExisteSQL(QStringLiteral("select 'a' from INFCADC"));
+}
+
+} // namespace vex

@@ -1,0 +1,106 @@
+#include "core/company/Reparo.h"
+
+#include "core/common/base/Arquivos.h"
+#include "core/common/base/VexErro.h"
+#include "core/common/tablefile/ExportaTabela.h"
+#include "core/company/ConstantesVexCom.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace vex {
+namespace {
+
+bool existeTabela(const QSqlDatabase& db, const QString& tabela)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("select 1 from sqlite_master where type = 'table' and lower(name) = lower(:t)"));
+    q.bindValue(QStringLiteral(":t"), tabela);
+    return q.exec() && q.next();
+}
+
+void executa(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw ErroBanco(q.lastError().text());
+}
+
+// The safety copy: the table file <T>.dat/.idx renamed to <T>.dbk/.ibk.
+void guardaCopia(const QSqlDatabase& db, const QString& tabela, const QString& pasta)
+{
+    const QDir dir(pasta);
+    const QString nomeCopia = QStringLiteral("Reparo") + tabela;
+    exportaTabela(db, tabela, pasta, nomeCopia);
+    for (const auto& [de, para] : {std::pair{QStringLiteral(".dat"), QStringLiteral(".dbk")},
+                                   std::pair{QStringLiteral(".idx"), QStringLiteral(".ibk")}}) {
+        const QString destino = dir.filePath(tabela + para);
+        QFile::remove(destino);
+        if (!QFile::rename(dir.filePath(nomeCopia + de), destino))
+            throw VexErro(QStringLiteral("não foi possível guardar a cópia %1").arg(QDir::toNativeSeparators(destino)));
+    }
+}
+
+void apagaCopia(const QString& tabela, const QString& pasta)
+{
+    for (const QString& ext : {QStringLiteral(".dbk"), QStringLiteral(".ibk")}) {
+        const QString f = localizaSemCaixa(pasta, tabela + ext);
+        if (!f.isEmpty())
+            QFile::remove(f);
+    }
+}
+
+void reparaTabela(const QSqlDatabase& db, const QString& tabela)
+{
+    QSqlQuery q(db);
+    // The table name is one of the system's constants, never user text.
+    if (!q.exec(QStringLiteral("PRAGMA integrity_check(%1)").arg(tabela)))
+        throw ErroBanco(q.lastError().text());
+    QStringList problemas;
+    while (q.next())
+        if (q.value(0).toString() != QLatin1String("ok"))
+            problemas << q.value(0).toString();
+    if (!problemas.isEmpty())
+        throw ErroBanco(QStringLiteral(": ") + problemas.join(QStringLiteral("; ")));
+    executa(db, QStringLiteral("REINDEX %1").arg(tabela));
+}
+
+} // namespace
+
+bool ReparaBancoDados(const QSqlDatabase& db, const QString& pastaBanco, IInteracao& ui)
+{
+    bool tudoOk = true;
+    QStringList reparadas;
+    for (const QString& tabela : vexcom::TabelasQuestionario()) {
+        if (!existeTabela(db, tabela)) {
+            tudoOk = false;
+            continue;
+        }
+        try {
+            guardaCopia(db, tabela, pastaBanco);
+            reparaTabela(db, tabela);
+            reparadas << tabela;
+        } catch (const VexErro& e) {
+            tudoOk = false;
+            ui.msgAviso(QStringLiteral("Não foi possível reparar banco de dados. Tabela: ") + tabela + e.texto());
+        }
+    }
+    // Compaction rewrites the whole file; a failure here leaves every table as it was.
+    try {
+        if (!reparadas.isEmpty())
+            executa(db, QStringLiteral("VACUUM"));
+    } catch (const VexErro& e) {
+        tudoOk = false;
+        reparadas.clear();
+        ui.msgAviso(QStringLiteral("Não foi possível reparar banco de dados. Tabela: ") + e.texto());
+    }
+    if (tudoOk)
+        ui.msgAviso(QStringLiteral("Banco de dados reparado com sucesso!"));
+    for (const QString& tabela : reparadas)
+        apagaCopia(tabela, pastaBanco);
+    return tudoOk;
+}
+
+} // namespace vex
