@@ -9,7 +9,7 @@
 
 namespace vex {
 
-void AgendaCapturaTela(QWidget& janela)
+void AgendaCapturaTela(QObject& contexto)
 {
     const QString arquivo = qEnvironmentVariable("VEX_CAPTURA_TELA");
     if (arquivo.isEmpty())
@@ -18,7 +18,7 @@ void AgendaCapturaTela(QWidget& janela)
     int espera = qEnvironmentVariableIntValue("VEX_CAPTURA_ESPERA", &ok);
     if (!ok)
         espera = 1500;
-    QTimer::singleShot(espera, &janela, [arquivo] {
+    QTimer::singleShot(espera, &contexto, [arquivo] {
         if (QScreen* tela = QGuiApplication::primaryScreen())
             tela->grabWindow(0).save(arquivo);
         if (qEnvironmentVariableIntValue("VEX_CAPTURA_SAIR") == 1)

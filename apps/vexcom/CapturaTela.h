@@ -3,10 +3,11 @@
 // with VEX_CAPTURA_TELA=<file.png> the program saves the whole screen
 // VEX_CAPTURA_ESPERA milliseconds (default 1500) after start and, when
 // VEX_CAPTURA_SAIR=1, ends. Without the variable nothing happens.
-class QWidget;
+class QObject;
 
 namespace vex {
 
-void AgendaCapturaTela(QWidget& janela);
+// contexto: the object whose life bounds the timer (the application).
+void AgendaCapturaTela(QObject& contexto);
 
 } // namespace vex

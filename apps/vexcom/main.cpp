@@ -12,6 +12,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     vex::InteracaoQt ui;
+    vex::AgendaCapturaTela(app);
 
     // Both guards are taken before the application gets its title: a guard
     // records the program that holds it, and that must be the executable's
@@ -42,6 +43,5 @@ int main(int argc, char** argv)
     principal.showMaximized();
     principal.raise();
     principal.activateWindow();
-    vex::AgendaCapturaTela(principal);
     return app.exec();
 }
