@@ -12,7 +12,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 constexpr int kLinhas = 5000;
 
@@ -89,7 +90,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString conexao = QStringLiteral("bench");
     QSqlDatabase db = vex::abreConexao(dir.filePath(QStringLiteral("bench.db")), conexao);
-    const Forma formas[] = {{"INFCADC-like (70 text + 15 float columns)", 70, 15}, {"144 float columns", 0, 144}};
+    const Forma formas[]
+        = { { "INFCADC-like (70 text + 15 float columns)", 70, 15 }, { "144 float columns", 0, 144 } };
     int pior = 0;
     double piorRazao = 0;
     for (const Forma& f : formas) {

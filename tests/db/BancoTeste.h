@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-class BancoTeste : public ::testing::Test {
+class BancoTeste : public ::testing::Test
+{
 protected:
     void SetUp() override
     {

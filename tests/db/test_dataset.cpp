@@ -6,9 +6,11 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
-class DatasetTeste : public BancoTeste {
+class DatasetTeste : public BancoTeste
+{
 protected:
     void SetUp() override
     {
@@ -17,9 +19,12 @@ protected:
             "CREATE TABLE INFCADC (ANOPESQ VARCHAR(4), EMPRESA VARCHAR(8) NOT NULL, RAZAO VARCHAR(10),"
             " V0098 VARCHAR(1), V0019 DOUBLE, QTD INTEGER, MARCAERRO VARCHAR(1) DEFAULT 'E',"
             " NOTA INTEGER CHECK (NOTA IS NULL OR NOTA >= 0));"
-            "INSERT INTO INFCADC (ANOPESQ,EMPRESA,RAZAO,V0098,V0019,QTD) VALUES ('2023','11111111','Alfa','T',1234567,3);"
-            "INSERT INTO INFCADC (ANOPESQ,EMPRESA,RAZAO,V0098,V0019,QTD) VALUES ('2023','22222222','beta','F',NULL,NULL);"
-            "INSERT INTO INFCADC (ANOPESQ,EMPRESA,RAZAO,V0098,V0019,QTD) VALUES ('2023','33333333','Gama',NULL,0.5,7)"));
+            "INSERT INTO INFCADC (ANOPESQ,EMPRESA,RAZAO,V0098,V0019,QTD) VALUES "
+            "('2023','11111111','Alfa','T',1234567,3);"
+            "INSERT INTO INFCADC (ANOPESQ,EMPRESA,RAZAO,V0098,V0019,QTD) VALUES "
+            "('2023','22222222','beta','F',NULL,NULL);"
+            "INSERT INTO INFCADC (ANOPESQ,EMPRESA,RAZAO,V0098,V0019,QTD) VALUES "
+            "('2023','33333333','Gama',NULL,0.5,7)"));
     }
 
     // qryCad over all companies, ordered, open.
@@ -41,8 +46,9 @@ protected:
 TEST_F(DatasetTeste, ParametersAreReadFromTheTextAndBoundWithoutRegardToCase)
 {
     Dataset ds(QStringLiteral("qryCad"));
-    ds.defineSql(QStringLiteral("select * from INFCADC where empresa = :pEmp or razao = :PRAZAO or empresa = :PEMP"));
-    EXPECT_EQ(ds.parametros(), (QStringList{QStringLiteral("pEmp"), QStringLiteral("PRAZAO")}));
+    ds.defineSql(
+        QStringLiteral("select * from INFCADC where empresa = :pEmp or razao = :PRAZAO or empresa = :PEMP"));
+    EXPECT_EQ(ds.parametros(), (QStringList { QStringLiteral("pEmp"), QStringLiteral("PRAZAO") }));
     ds.defineParametro(QStringLiteral("PEMP"), QStringLiteral("11111111"));
     ds.defineParametro(QStringLiteral(":prazao"), QStringLiteral("beta"));
     ds.abre();
@@ -70,7 +76,7 @@ TEST_F(DatasetTeste, NavigationWalksRowsAndKeepsEofAndBof)
 {
     Dataset ds(QStringLiteral("qryCad"));
     abreTodas(ds);
-    EXPECT_EQ(empresas(ds), (QStringList{"11111111", "22222222", "33333333"}));
+    EXPECT_EQ(empresas(ds), (QStringList { "11111111", "22222222", "33333333" }));
     EXPECT_TRUE(ds.eof());
     EXPECT_EQ(ds.posicao(), 2);
 
@@ -105,26 +111,29 @@ TEST_F(DatasetTeste, LocateMatchesSeveralFieldsAndLeavesThePositionWhenNothingMa
     Dataset ds(QStringLiteral("qryCad"));
     abreTodas(ds);
     ds.ultimo();
-    EXPECT_FALSE(ds.localiza(QStringLiteral("RAZAO"), {QStringLiteral("ALFA")}));
+    EXPECT_FALSE(ds.localiza(QStringLiteral("RAZAO"), { QStringLiteral("ALFA") }));
     EXPECT_EQ(ds.posicao(), 2);
-    EXPECT_TRUE(ds.localiza(QStringLiteral("razao"), {QStringLiteral("ALFA")}, LocalizaSemCaixa));
+    EXPECT_TRUE(ds.localiza(QStringLiteral("razao"), { QStringLiteral("ALFA") }, LocalizaSemCaixa));
     EXPECT_EQ(ds.posicao(), 0);
-    EXPECT_TRUE(ds.localiza(QStringLiteral("ANOPESQ;EMPRESA"), {QStringLiteral("2023"), QStringLiteral("22222222")}));
+    EXPECT_TRUE(ds.localiza(
+        QStringLiteral("ANOPESQ;EMPRESA"), { QStringLiteral("2023"), QStringLiteral("22222222") }));
     EXPECT_EQ(ds.posicao(), 1);
-    EXPECT_TRUE(ds.localiza(QStringLiteral("QTD"), {7}));
+    EXPECT_TRUE(ds.localiza(QStringLiteral("QTD"), { 7 }));
     EXPECT_EQ(ds.posicao(), 2);
-    EXPECT_TRUE(ds.localiza(QStringLiteral("V0019"), {QStringLiteral("0,5")}));
-    EXPECT_TRUE(ds.localiza(QStringLiteral("V0019"), {QVariant()})) << "NULL matches NULL";
+    EXPECT_TRUE(ds.localiza(QStringLiteral("V0019"), { QStringLiteral("0,5") }));
+    EXPECT_TRUE(ds.localiza(QStringLiteral("V0019"), { QVariant() })) << "NULL matches NULL";
     EXPECT_EQ(ds.posicao(), 1);
-    EXPECT_TRUE(ds.localiza(QStringLiteral("RAZAO"), {QStringLiteral("GA")}, LocalizaSemCaixa | LocalizaParcial));
+    EXPECT_TRUE(
+        ds.localiza(QStringLiteral("RAZAO"), { QStringLiteral("GA") }, LocalizaSemCaixa | LocalizaParcial));
     EXPECT_EQ(ds.posicao(), 2);
-    EXPECT_THROW(ds.localiza(QStringLiteral("NADA"), {1}), ErroInterno);
+    EXPECT_THROW(ds.localiza(QStringLiteral("NADA"), { 1 }), ErroInterno);
 }
 
 TEST_F(DatasetTeste, FieldsComeByNameWithDeclaredTypesAndAnUnknownNameNamesDatasetAndField)
 {
     Dataset ds(QStringLiteral("qryCad"));
-    ds.defineSql(QStringLiteral("select c.*, upper(razao) as R, qtd * 2 as Q2 from INFCADC c order by empresa"));
+    ds.defineSql(
+        QStringLiteral("select c.*, upper(razao) as R, qtd * 2 as Q2 from INFCADC c order by empresa"));
     ds.abre();
     EXPECT_EQ(&ds.campo(QStringLiteral("empresa")), &ds.campo(QStringLiteral("EMPRESA")));
     const Campo& empresa = ds.campo(QStringLiteral("Empresa"));
@@ -220,10 +229,13 @@ TEST_F(DatasetTeste, AssignmentsCutToTheDeclaredWidthAndWriteTextBooleans)
     ds.campo(QStringLiteral("ANOPESQ")).defineTexto(QString());
     ds.campo(QStringLiteral("V0019")).defineTexto(QStringLiteral("1.234,5"));
     ds.posta();
-    EXPECT_EQ(valor(QStringLiteral("select razao from INFCADC where empresa='11111111'")).toString(), QStringLiteral("Companhia "));
-    EXPECT_EQ(valor(QStringLiteral("select v0098 from INFCADC where empresa='11111111'")).toString(), QStringLiteral("F"));
+    EXPECT_EQ(valor(QStringLiteral("select razao from INFCADC where empresa='11111111'")).toString(),
+        QStringLiteral("Companhia "));
+    EXPECT_EQ(valor(QStringLiteral("select v0098 from INFCADC where empresa='11111111'")).toString(),
+        QStringLiteral("F"));
     EXPECT_EQ(valor(QStringLiteral("select qtd from INFCADC where empresa='11111111'")).toInt(), 1);
-    EXPECT_TRUE(valor(QStringLiteral("select anopesq is null from INFCADC where empresa='11111111'")).toBool())
+    EXPECT_TRUE(
+        valor(QStringLiteral("select anopesq is null from INFCADC where empresa='11111111'")).toBool())
         << "an empty text is stored as NULL";
     EXPECT_EQ(valor(QStringLiteral("select v0019 from INFCADC where empresa='11111111'")).toDouble(), 1234.5);
 
@@ -253,7 +265,8 @@ TEST_F(DatasetTeste, MaximumValueRefusesLargerNumbers)
     EXPECT_THROW(v.defineTexto(QStringLiteral("1000000000000")), VexErro);
     EXPECT_EQ(v.comoFloat(), 999999999999.0);
     ds.posta();
-    EXPECT_EQ(valor(QStringLiteral("select v0019 from INFCADC where empresa='11111111'")).toDouble(), 999999999999.0);
+    EXPECT_EQ(valor(QStringLiteral("select v0019 from INFCADC where empresa='11111111'")).toDouble(),
+        999999999999.0);
 }
 
 TEST_F(DatasetTeste, EditPostCancelAndDeleteRoundTripThroughTheFile)
@@ -268,16 +281,19 @@ TEST_F(DatasetTeste, EditPostCancelAndDeleteRoundTripThroughTheFile)
     sql(QStringLiteral("UPDATE INFCADC SET QTD = 42 WHERE empresa = '22222222'"));
     ds.posta();
     EXPECT_EQ(ds.estado(), EstadoDataset::Navegacao);
-    EXPECT_EQ(valor(QStringLiteral("select razao from INFCADC where empresa='22222222'")).toString(), QStringLiteral("Beta SA"));
+    EXPECT_EQ(valor(QStringLiteral("select razao from INFCADC where empresa='22222222'")).toString(),
+        QStringLiteral("Beta SA"));
     EXPECT_EQ(valor(QStringLiteral("select qtd from INFCADC where empresa='22222222'")).toInt(), 42);
     EXPECT_EQ(ds.campo(QStringLiteral("QTD")).comoInteiro(), 42) << "the row is read back after the post";
-    EXPECT_EQ(valor(QStringLiteral("select razao from INFCADC where empresa='11111111'")).toString(), QStringLiteral("Alfa"));
+    EXPECT_EQ(valor(QStringLiteral("select razao from INFCADC where empresa='11111111'")).toString(),
+        QStringLiteral("Alfa"));
 
     ds.edita();
     ds.campo(QStringLiteral("RAZAO")).defineTexto(QStringLiteral("Outra"));
     ds.cancela();
     EXPECT_EQ(ds.campo(QStringLiteral("RAZAO")).texto(), QStringLiteral("Beta SA"));
-    EXPECT_EQ(valor(QStringLiteral("select razao from INFCADC where empresa='22222222'")).toString(), QStringLiteral("Beta SA"));
+    EXPECT_EQ(valor(QStringLiteral("select razao from INFCADC where empresa='22222222'")).toString(),
+        QStringLiteral("Beta SA"));
 
     // Append: the table's defaults appear once the row is posted.
     ds.acrescenta();
@@ -289,26 +305,28 @@ TEST_F(DatasetTeste, EditPostCancelAndDeleteRoundTripThroughTheFile)
     EXPECT_EQ(ds.quantidade(), 4);
     EXPECT_EQ(ds.posicao(), 3);
     EXPECT_EQ(ds.campo(QStringLiteral("MARCAERRO")).texto(), QStringLiteral("E"));
-    EXPECT_EQ(valor(QStringLiteral("select razao from INFCADC where empresa='44444444'")).toString(), QStringLiteral("Delta"));
+    EXPECT_EQ(valor(QStringLiteral("select razao from INFCADC where empresa='44444444'")).toString(),
+        QStringLiteral("Delta"));
 
     // Insert before the current row, then delete it again.
     ds.movePara(1);
     ds.insere();
     ds.campo(QStringLiteral("EMPRESA")).defineTexto(QStringLiteral("15555555"));
     ds.posta();
-    EXPECT_EQ(empresas(ds), (QStringList{"11111111", "15555555", "22222222", "33333333", "44444444"}));
+    EXPECT_EQ(empresas(ds), (QStringList { "11111111", "15555555", "22222222", "33333333", "44444444" }));
     ds.movePara(1);
     ds.exclui();
     EXPECT_EQ(ds.campo(QStringLiteral("EMPRESA")).texto(), QStringLiteral("22222222"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from INFCADC where empresa='15555555'")).toInt(), 0);
     ds.ultimo();
     ds.exclui();
-    EXPECT_EQ(ds.campo(QStringLiteral("EMPRESA")).texto(), QStringLiteral("33333333")) << "deleting the last row moves back";
+    EXPECT_EQ(ds.campo(QStringLiteral("EMPRESA")).texto(), QStringLiteral("33333333"))
+        << "deleting the last row moves back";
 
     // What is in the file is what a fresh dataset reads.
     Dataset outro(QStringLiteral("qryOutro"));
     abreTodas(outro);
-    EXPECT_EQ(empresas(outro), (QStringList{"11111111", "22222222", "33333333"}));
+    EXPECT_EQ(empresas(outro), (QStringList { "11111111", "22222222", "33333333" }));
 }
 
 TEST_F(DatasetTeste, MovingAwayPostsAModifiedRowAndDropsAnUntouchedInsert)
@@ -316,15 +334,17 @@ TEST_F(DatasetTeste, MovingAwayPostsAModifiedRowAndDropsAnUntouchedInsert)
     Dataset ds(QStringLiteral("qryCad"));
     abreTodas(ds);
     QObject::connect(&ds, &DatasetBase::novoRegistro,
-                     [&] { ds.campo(QStringLiteral("ANOPESQ")).defineTexto(QStringLiteral("2023")); });
+        [&] { ds.campo(QStringLiteral("ANOPESQ")).defineTexto(QStringLiteral("2023")); });
     ds.edita();
     ds.campo(QStringLiteral("RAZAO")).defineTexto(QStringLiteral("Alfa 2"));
     ds.proximo();
     EXPECT_EQ(ds.estado(), EstadoDataset::Navegacao);
-    EXPECT_EQ(valor(QStringLiteral("select razao from INFCADC where empresa='11111111'")).toString(), QStringLiteral("Alfa 2"));
+    EXPECT_EQ(valor(QStringLiteral("select razao from INFCADC where empresa='11111111'")).toString(),
+        QStringLiteral("Alfa 2"));
 
     ds.acrescenta();
-    EXPECT_EQ(ds.campo(QStringLiteral("ANOPESQ")).texto(), QStringLiteral("2023")) << "default of the new-record hook";
+    EXPECT_EQ(ds.campo(QStringLiteral("ANOPESQ")).texto(), QStringLiteral("2023"))
+        << "default of the new-record hook";
     EXPECT_FALSE(ds.modificado());
     ds.primeiro();
     EXPECT_EQ(ds.quantidade(), 3);
@@ -342,7 +362,8 @@ TEST_F(DatasetTeste, MovingAwayPostsAModifiedRowAndDropsAnUntouchedInsert)
     vazio.edita();
     EXPECT_EQ(vazio.estado(), EstadoDataset::Insercao);
     vazio.posta();
-    EXPECT_EQ(valor(QStringLiteral("select anopesq from INFCADC where empresa='99999999'")).toString(), QStringLiteral("2023"));
+    EXPECT_EQ(valor(QStringLiteral("select anopesq from INFCADC where empresa='99999999'")).toString(),
+        QStringLiteral("2023"));
 }
 
 TEST_F(DatasetTeste, RequiredFieldsAndFailedPostsKeepTheEditState)
@@ -370,7 +391,8 @@ TEST_F(DatasetTeste, RequiredFieldsAndFailedPostsKeepTheEditState)
 TEST_F(DatasetTeste, JoinsAreReadOnlyUnlessTheWriteTableIsNamed)
 {
     sql(QStringLiteral("CREATE TABLE CNAE (CNAE VARCHAR(4), DSCCNAE VARCHAR(100));"
-                       "CREATE TABLE T_CADUL (EMPRESA VARCHAR(8), UL VARCHAR(4), CNAE VARCHAR(5), UFUL VARCHAR(2), TIPOUL VARCHAR(1));"
+                       "CREATE TABLE T_CADUL (EMPRESA VARCHAR(8), UL VARCHAR(4), CNAE VARCHAR(5), UFUL "
+                       "VARCHAR(2), TIPOUL VARCHAR(1));"
                        "INSERT INTO CNAE VALUES ('1011','Abate');"
                        "INSERT INTO T_CADUL VALUES ('11111111','0001','10112','35','1')"));
     const QString juncao = QStringLiteral(
@@ -435,12 +457,14 @@ TEST_F(DatasetTeste, SetTextHandlerRunsOnlyForScreenText)
     QStringList chamadas;
     ds.campo(QStringLiteral("RAZAO")).defineTratadorTexto([&](Campo& c, const QString& t) {
         chamadas << t;
-        c.dataset().campo(QStringLiteral("V0098")).defineTexto(t == QStringLiteral("1") ? QStringLiteral("T") : QStringLiteral("F"));
+        c.dataset()
+            .campo(QStringLiteral("V0098"))
+            .defineTexto(t == QStringLiteral("1") ? QStringLiteral("T") : QStringLiteral("F"));
         c.defineTexto(t.toUpper());
     });
     ds.edita();
     ds.campo(QStringLiteral("RAZAO")).defineTextoEdicao(QStringLiteral("nova"));
-    EXPECT_EQ(chamadas, QStringList{QStringLiteral("nova")});
+    EXPECT_EQ(chamadas, QStringList { QStringLiteral("nova") });
     EXPECT_EQ(ds.campo(QStringLiteral("RAZAO")).texto(), QStringLiteral("NOVA"));
     EXPECT_EQ(ds.campo(QStringLiteral("V0098")).texto(), QStringLiteral("F"));
     ds.campo(QStringLiteral("RAZAO")).defineTexto(QStringLiteral("direta"));
@@ -448,8 +472,9 @@ TEST_F(DatasetTeste, SetTextHandlerRunsOnlyForScreenText)
     EXPECT_EQ(ds.campo(QStringLiteral("RAZAO")).texto(), QStringLiteral("direta"));
 
     // A handler that refuses the text (as the data module's assertions do) leaves the field alone.
-    ds.campo(QStringLiteral("QTD")).defineTratadorTexto(
-        [](Campo&, const QString&) { throw ErroInterno(QStringLiteral("[TdmForm.qryULDSC_TIPO_ULSetText] Erro interno")); });
+    ds.campo(QStringLiteral("QTD")).defineTratadorTexto([](Campo&, const QString&) {
+        throw ErroInterno(QStringLiteral("[TdmForm.qryULDSC_TIPO_ULSetText] Erro interno"));
+    });
     EXPECT_THROW(ds.campo(QStringLiteral("QTD")).defineTextoEdicao(QStringLiteral("9")), ErroInterno);
     EXPECT_EQ(ds.campo(QStringLiteral("QTD")).comoInteiro(), 3);
 }
@@ -462,8 +487,10 @@ TEST_F(DatasetTeste, SignalsComeInTheOrderScreensAndDataModulesRelyOn)
     QObject::connect(&ds, &DatasetBase::antesAbrir, [&] { ev << "antesAbrir"; });
     QObject::connect(&ds, &DatasetBase::aposAbrir, [&] { ev << "aposAbrir"; });
     QObject::connect(&ds, &DatasetBase::aposRolar, [&] { ev << "aposRolar"; });
-    QObject::connect(&ds, &DatasetBase::estadoMudou, [&](EstadoDataset e) { ev << QStringLiteral("estado%1").arg(int(e)); });
-    QObject::connect(&ds, &DatasetBase::campoMudou, [&](Campo* c) { ev << "mudou:" + c->nome() + "=" + c->texto(); });
+    QObject::connect(&ds, &DatasetBase::estadoMudou,
+        [&](EstadoDataset e) { ev << QStringLiteral("estado%1").arg(int(e)); });
+    QObject::connect(
+        &ds, &DatasetBase::campoMudou, [&](Campo* c) { ev << "mudou:" + c->nome() + "=" + c->texto(); });
     QObject::connect(&ds, &DatasetBase::novoRegistro, [&] { ev << "novoRegistro"; });
     QObject::connect(&ds, &DatasetBase::antesPostar, [&] { ev << "antesPostar"; });
     QObject::connect(&ds, &DatasetBase::aposPostar, [&] { ev << "aposPostar"; });
@@ -471,42 +498,44 @@ TEST_F(DatasetTeste, SignalsComeInTheOrderScreensAndDataModulesRelyOn)
     QObject::connect(&ds, &DatasetBase::aposExcluir, [&] { ev << "aposExcluir"; });
 
     ds.abre();
-    EXPECT_EQ(ev, (QStringList{"antesAbrir", "estado1", "aposAbrir", "aposRolar"}));
+    EXPECT_EQ(ev, (QStringList { "antesAbrir", "estado1", "aposAbrir", "aposRolar" }));
     ev.clear();
     ds.proximo();
     ds.ultimo();
     ds.proximo(); // at the end: no scroll
-    EXPECT_EQ(ev, (QStringList{"aposRolar", "aposRolar"}));
+    EXPECT_EQ(ev, (QStringList { "aposRolar", "aposRolar" }));
     ev.clear();
     ds.edita();
     ds.campo(QStringLiteral("RAZAO")).defineTexto(QStringLiteral("G"));
     ds.posta();
-    EXPECT_EQ(ev, (QStringList{"estado2", "mudou:RAZAO=G", "antesPostar", "estado1", "aposPostar"}));
+    EXPECT_EQ(ev, (QStringList { "estado2", "mudou:RAZAO=G", "antesPostar", "estado1", "aposPostar" }));
     ev.clear();
     ds.acrescenta();
     ds.campo(QStringLiteral("EMPRESA")).defineTexto(QStringLiteral("5"));
     ds.posta();
-    EXPECT_EQ(ev, (QStringList{"estado3", "novoRegistro", "aposInserir", "aposRolar", "mudou:EMPRESA=5", "antesPostar",
-                               "estado1", "aposPostar"}));
+    EXPECT_EQ(ev,
+        (QStringList { "estado3", "novoRegistro", "aposInserir", "aposRolar", "mudou:EMPRESA=5",
+            "antesPostar", "estado1", "aposPostar" }));
     ev.clear();
     ds.exclui();
-    EXPECT_EQ(ev, (QStringList{"aposExcluir", "aposRolar"}));
+    EXPECT_EQ(ev, (QStringList { "aposExcluir", "aposRolar" }));
     ev.clear();
     ds.fecha();
-    EXPECT_EQ(ev, (QStringList{"estado0"}));
+    EXPECT_EQ(ev, (QStringList { "estado0" }));
 }
 
 TEST_F(DatasetTeste, CalculatedFieldsFollowEveryRowAndEveryChange)
 {
     Dataset ds(QStringLiteral("qryProdUl2"));
     ds.defineSql(QStringLiteral("select * from INFCADC order by empresa"));
-    ds.adicionaCalculado(QStringLiteral("unitario"), TipoCampo::Texto, 255, [](const DatasetBase& d) -> QVariant {
-        const double q = d.campo(QStringLiteral("QTD")).comoFloat();
-        const double v = d.campo(QStringLiteral("V0019")).comoFloat();
-        if (q > 0 && v > 0)
-            return FormatFloat(QStringLiteral("\"R$ \"##,###,##0"), v / q);
-        return {};
-    });
+    ds.adicionaCalculado(
+        QStringLiteral("unitario"), TipoCampo::Texto, 255, [](const DatasetBase& d) -> QVariant {
+            const double q = d.campo(QStringLiteral("QTD")).comoFloat();
+            const double v = d.campo(QStringLiteral("V0019")).comoFloat();
+            if (q > 0 && v > 0)
+                return FormatFloat(QStringLiteral("\"R$ \"##,###,##0"), v / q);
+            return {};
+        });
     ds.abre();
     Campo& u = ds.campo(QStringLiteral("UNITARIO"));
     EXPECT_TRUE(u.calculado());
@@ -565,7 +594,7 @@ TEST_F(DatasetTeste, UnicodeUpperAndLikeThroughADataset)
     EXPECT_EQ(ds.quantidade(), 2) << "'são%' matches 'SÃO CARLOS' and 'São Paulo', not 'Santos'";
     ds.defineSql(QStringLiteral("select * from MUNICIPIOS order by dscmunic"));
     ds.abre();
-    EXPECT_TRUE(ds.localiza(QStringLiteral("DSCMUNIC"), {QStringLiteral("SÃO PAULO")}, LocalizaSemCaixa));
+    EXPECT_TRUE(ds.localiza(QStringLiteral("DSCMUNIC"), { QStringLiteral("SÃO PAULO") }, LocalizaSemCaixa));
     EXPECT_EQ(ds.campo(QStringLiteral("DSCMUNIC")).texto(), QStringLiteral("São Paulo"));
 }
 

@@ -6,9 +6,11 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
-class GravaEContinuaTeste : public BancoTeste {
+class GravaEContinuaTeste : public BancoTeste
+{
 protected:
     void SetUp() override
     {
@@ -18,7 +20,7 @@ protected:
         ds.defineSql(QStringLiteral("select * from INFREGC"));
         ds.abre();
     }
-    Dataset ds{QStringLiteral("qryReg")};
+    Dataset ds { QStringLiteral("qryReg") };
     InteracaoGravada ui;
 };
 
@@ -49,8 +51,8 @@ TEST_F(GravaEContinuaTeste, FailureIsShownWordForWordAndNeverRaised)
     EXPECT_FALSE(GravaEContinua(ds, ui));
     ASSERT_EQ(ui.mensagens().size(), 1);
     EXPECT_EQ(ui.mensagens().first(),
-              QStringLiteral("Erro!|Não foi possível efetuar a gravação de: qryReg\ncom a seguinte mensagem: \n"
-                             "O campo EMPRESA deve ser preenchido."));
+        QStringLiteral("Erro!|Não foi possível efetuar a gravação de: qryReg\ncom a seguinte mensagem: \n"
+                       "O campo EMPRESA deve ser preenchido."));
     EXPECT_EQ(ds.estado(), EstadoDataset::Insercao) << "the typed row is not lost";
 
     ui.limpa();
@@ -60,7 +62,8 @@ TEST_F(GravaEContinuaTeste, FailureIsShownWordForWordAndNeverRaised)
     EXPECT_FALSE(GravaEContinua(ds, ui));
     ASSERT_EQ(ui.mensagens().size(), 1);
     const QString m = ui.mensagens().first();
-    EXPECT_TRUE(m.startsWith(QStringLiteral("Erro!|Não foi possível efetuar a gravação de: qryReg\ncom a seguinte mensagem: \n")));
+    EXPECT_TRUE(m.startsWith(
+        QStringLiteral("Erro!|Não foi possível efetuar a gravação de: qryReg\ncom a seguinte mensagem: \n")));
     EXPECT_TRUE(m.contains(QStringLiteral("CHECK constraint failed"))) << m.toStdString();
     EXPECT_EQ(ds.estado(), EstadoDataset::Edicao);
 }

@@ -5,7 +5,8 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
 // memCadUL of the import: T_CadUL fields plus ULUNICAOLD.
 void declaraCadUl(TabelaMemoria& m)
@@ -49,7 +50,8 @@ TEST(TabelaMemoria, RowsAreAddedEditedLocatedAndDeletedInMemory)
     EXPECT_EQ(m.campo(QStringLiteral("ul")).texto(), QStringLiteral("0001")) << "cut to width 4";
     EXPECT_EQ(m.campo(QStringLiteral("TIPOUL")).texto(), QStringLiteral("1"));
     EXPECT_EQ(m.campo(QStringLiteral("ULUNICA")).texto(), QStringLiteral("T"));
-    EXPECT_TRUE(m.localiza(QStringLiteral("EMPRESA;UL"), {QStringLiteral("11111111"), QStringLiteral("0002")}));
+    EXPECT_TRUE(
+        m.localiza(QStringLiteral("EMPRESA;UL"), { QStringLiteral("11111111"), QStringLiteral("0002") }));
     EXPECT_EQ(m.posicao(), 1);
     m.edita();
     m.campo(QStringLiteral("QTD")).defineFloat(1234567);

@@ -7,9 +7,11 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
-class TransacaoTeste : public BancoTeste {
+class TransacaoTeste : public BancoTeste
+{
 protected:
     void SetUp() override
     {

@@ -4,9 +4,10 @@
 #include "core/common/db/DatasetBase.h"
 #include "core/common/text/Formata.h"
 
-
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 bool ehTexto(const QVariant& v)
 {

@@ -10,7 +10,8 @@
 #include <functional>
 #include <optional>
 
-namespace vex {
+namespace vex
+{
 
 class DatasetBase;
 
@@ -18,7 +19,8 @@ class DatasetBase;
 // ("T"/"F"); Booleano is a column declared BOOLEAN (stored 1/0).
 enum class TipoCampo { Texto, Float, Inteiro, Booleano, Blob };
 
-class Campo {
+class Campo
+{
 public:
     // Called instead of a plain assignment when a screen writes text
     // (defineTextoEdicao); it may assign through campo.defineTexto().
@@ -100,7 +102,12 @@ public:
 private:
     friend class DatasetBase;
     Campo(DatasetBase* ds, const QString& nome, TipoCampo tipo, int largura)
-        : m_dataset(ds), m_nome(nome), m_tipo(tipo), m_largura(largura) {}
+        : m_dataset(ds)
+        , m_nome(nome)
+        , m_tipo(tipo)
+        , m_largura(largura)
+    {
+    }
 
     DatasetBase* m_dataset;
     QString m_nome;

@@ -11,8 +11,10 @@
 #include <QSqlField>
 #include <QSqlRecord>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 TipoCampo tipoDoDriver(const QMetaType& t)
 {
@@ -142,12 +144,14 @@ QList<DatasetBase::Coluna> Dataset::preparaAbertura()
                 for (int i = 0; i < a.tabelas.size(); ++i)
                     if (a.tabelas.at(i).compare(m_tabelaAtualizacao, Qt::CaseInsensitive) == 0) {
                         if (idx >= 0)
-                            erroInterno(QStringLiteral("tabela de atualização %1 aparece mais de uma vez na consulta")
-                                            .arg(m_tabelaAtualizacao));
+                            erroInterno(
+                                QStringLiteral("tabela de atualização %1 aparece mais de uma vez na consulta")
+                                    .arg(m_tabelaAtualizacao));
                         idx = i;
                     }
                 if (idx < 0)
-                    erroInterno(QStringLiteral("tabela de atualização %1 não está na consulta").arg(m_tabelaAtualizacao));
+                    erroInterno(QStringLiteral("tabela de atualização %1 não está na consulta")
+                                    .arg(m_tabelaAtualizacao));
             } else if (a.tabelas.size() == 1) {
                 idx = 0;
             }
@@ -258,8 +262,8 @@ void Dataset::gravaLinha(Linha& l, const std::vector<bool>& alterados, bool inse
                 citadas.append(citaIdentificador(c));
                 marcas.append(QStringLiteral("?"));
             }
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_tabela, citadas.join(QLatin1Char(',')),
-                                                                      marcas.join(QLatin1Char(',')));
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(m_tabela, citadas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')));
         }
         if (!q.prepare(sql))
             throw ErroBanco(q.lastError().text());
@@ -274,7 +278,8 @@ void Dataset::gravaLinha(Linha& l, const std::vector<bool>& alterados, bool inse
         QStringList sets;
         for (const QString& c : cols)
             sets.append(citaIdentificador(c) + QStringLiteral(" = ?"));
-        if (!q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(m_tabela, sets.join(QStringLiteral(", ")))))
+        if (!q.prepare(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                           .arg(m_tabela, sets.join(QStringLiteral(", ")))))
             throw ErroBanco(q.lastError().text());
         for (const QVariant& v : vals)
             q.addBindValue(v);
@@ -282,8 +287,9 @@ void Dataset::gravaLinha(Linha& l, const std::vector<bool>& alterados, bool inse
         if (!q.exec())
             throw ErroBanco(q.lastError().text());
         if (q.numRowsAffected() == 0)
-            throw ErroBanco(QStringLiteral("O registro não foi encontrado na tabela %1: foi excluído por outro processo.")
-                                .arg(m_tabela));
+            throw ErroBanco(
+                QStringLiteral("O registro não foi encontrado na tabela %1: foi excluído por outro processo.")
+                    .arg(m_tabela));
     }
     releLinha(l);
 }
@@ -302,7 +308,8 @@ void Dataset::releLinha(Linha& l)
         citadas.append(citaIdentificador(c));
     QSqlQuery q(banco());
     q.setForwardOnly(true);
-    if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?").arg(citadas.join(QLatin1Char(',')), m_tabela)))
+    if (!q.prepare(QStringLiteral("SELECT %1 FROM %2 WHERE rowid = ?")
+                       .arg(citadas.join(QLatin1Char(',')), m_tabela)))
         throw ErroBanco(q.lastError().text());
     q.addBindValue(l.id);
     if (!q.exec())

@@ -12,9 +12,11 @@
 
 #include <optional>
 
-namespace vex {
+namespace vex
+{
 
-class Dataset : public DatasetBase {
+class Dataset : public DatasetBase
+{
     Q_OBJECT
 public:
     // nome is the dataset's name in messages ("qryCad").
@@ -73,10 +75,10 @@ private:
     bool m_somenteLeitura = false;
 
     // While open:
-    QString m_textoAberto;       // the SELECT as run (with the rowid column added)
-    QString m_tabela;            // table as written in the SQL, empty = read-only
-    bool m_temRowid = false;     // last result column is the update table's rowid
-    QStringList m_origens;       // per data column, the table column it writes to (empty: none)
+    QString m_textoAberto; // the SELECT as run (with the rowid column added)
+    QString m_tabela; // table as written in the SQL, empty = read-only
+    bool m_temRowid = false; // last result column is the update table's rowid
+    QStringList m_origens; // per data column, the table column it writes to (empty: none)
     std::optional<QSqlQuery> m_consulta; // executed, rows not read yet
 };
 

@@ -3,9 +3,11 @@
 #include "core/common/base/VexErro.h"
 #include "core/common/text/Formata.h"
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 const QVariant& nuloConst()
 {
@@ -14,11 +16,14 @@ const QVariant& nuloConst()
 }
 
 // Restores a pointer member on every exit path.
-template <typename T>
-struct Restaura {
+template <typename T> struct Restaura {
     T& ref;
     T antigo;
-    explicit Restaura(T& r) : ref(r), antigo(r) {}
+    explicit Restaura(T& r)
+        : ref(r)
+        , antigo(r)
+    {
+    }
     ~Restaura() { ref = antigo; }
 };
 
@@ -382,7 +387,8 @@ bool DatasetBase::localiza(const QString& campos, const QVariantList& valores, u
     exigeAtivo();
     const QStringList nomes = campos.split(QLatin1Char(';'), Qt::SkipEmptyParts);
     if (nomes.size() != valores.size())
-        erroInterno(QStringLiteral("localiza com %1 campos e %2 valores").arg(nomes.size()).arg(valores.size()));
+        erroInterno(
+            QStringLiteral("localiza com %1 campos e %2 valores").arg(nomes.size()).arg(valores.size()));
     QList<const Campo*> cs;
     for (const QString& n : nomes)
         cs.append(&campo(n.trimmed()));
@@ -456,7 +462,7 @@ void DatasetBase::iniciaInsercao(int pos)
     if (!editavel())
         erroInterno(QStringLiteral("conjunto de dados somente para leitura"));
     const int total = m_nDados + int(m_calculos.size());
-    m_buffer = Linha{0, QVariantList(total)};
+    m_buffer = Linha { 0, QVariantList(total) };
     m_alterados.assign(size_t(total), false);
     m_posInsercao = pos;
     mudaEstado(EstadoDataset::Insercao);

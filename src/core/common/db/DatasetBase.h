@@ -15,7 +15,8 @@
 #include <memory>
 #include <vector>
 
-namespace vex {
+namespace vex
+{
 
 enum class EstadoDataset { Inativo, Navegacao, Edicao, Insercao };
 
@@ -23,10 +24,11 @@ enum class EstadoDataset { Inativo, Navegacao, Edicao, Insercao };
 enum OpcaoLocaliza : unsigned {
     LocalizaExato = 0,
     LocalizaSemCaixa = 1u << 0, // texts compared without regard to case
-    LocalizaParcial = 1u << 1,  // a text matches when it starts with the value
+    LocalizaParcial = 1u << 1, // a text matches when it starts with the value
 };
 
-class DatasetBase : public QObject {
+class DatasetBase : public QObject
+{
     Q_OBJECT
 public:
     // Computes a calculated field of the row being fetched; reads other fields
@@ -154,7 +156,7 @@ protected:
     // empty) and on refresh.
     virtual void carregaLinhas() = 0;
     // Called when the dataset closes (drop pending statements).
-    virtual void aoFechar() {}
+    virtual void aoFechar() { }
     // Writes the row; inserindo tells INSERT from UPDATE. alterados flags the
     // assigned columns. May update l (id, values read back). Throws on failure.
     virtual void gravaLinha(Linha& l, const std::vector<bool>& alterados, bool inserindo) = 0;
@@ -189,8 +191,8 @@ private:
 
     EstadoDataset m_estado = EstadoDataset::Inativo;
     std::vector<std::unique_ptr<Campo>> m_campos; // every field ever made, attached or not
-    QList<Campo*> m_ativos;                       // attached fields in index order
-    mutable QHash<QString, Campo*> m_porNome;     // spellings seen -> field
+    QList<Campo*> m_ativos; // attached fields in index order
+    mutable QHash<QString, Campo*> m_porNome; // spellings seen -> field
     QHash<QString, Campo*> m_porNomeMaiusculo;
     std::vector<std::pair<Campo*, FuncaoCalculo>> m_calculos;
     int m_nDados = 0;
@@ -198,7 +200,7 @@ private:
     int m_pos = -1;
     bool m_eof = true;
     bool m_bof = true;
-    Linha m_buffer;                 // row being edited or inserted
+    Linha m_buffer; // row being edited or inserted
     std::vector<bool> m_alterados;
     bool m_modificado = false;
     int m_posInsercao = -1;

@@ -2,7 +2,8 @@
 
 #include "core/common/base/VexErro.h"
 
-namespace vex {
+namespace vex
+{
 
 bool GravaEContinua(DatasetBase& ds, IInteracao& ui)
 {
@@ -21,8 +22,8 @@ bool GravaEContinua(DatasetBase& ds, IInteracao& ui)
         erro = QStringLiteral("erro desconhecido");
     }
     try {
-        ui.msgErro(QStringLiteral("Não foi possível efetuar a gravação de: ") + ds.objectName() + QLatin1Char('\n')
-                   + QStringLiteral("com a seguinte mensagem: ") + QLatin1Char('\n') + erro);
+        ui.msgErro(QStringLiteral("Não foi possível efetuar a gravação de: ") + ds.objectName()
+            + QLatin1Char('\n') + QStringLiteral("com a seguinte mensagem: ") + QLatin1Char('\n') + erro);
     } catch (...) {
     }
     return false;

@@ -3,7 +3,8 @@
 #include "core/common/base/Interacao.h"
 #include "core/common/db/DatasetBase.h"
 
-namespace vex {
+namespace vex
+{
 
 // In edit or insert state: posts and re-enters edit state, true. When that
 // fails shows the error box "Não foi possível efetuar a gravação de: <name>

@@ -6,8 +6,10 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 QString texto(const char* p)
 {
@@ -32,8 +34,8 @@ std::optional<QList<ColunaSqlite>> descreveConsulta(const QSqlDatabase& db, cons
     const int n = st ? sqlite3_column_count(st) : 0;
     r.reserve(n);
     for (int i = 0; i < n; ++i)
-        r.append({texto(sqlite3_column_name(st, i)), texto(sqlite3_column_decltype(st, i)),
-                  texto(sqlite3_column_table_name(st, i)), texto(sqlite3_column_origin_name(st, i))});
+        r.append({ texto(sqlite3_column_name(st, i)), texto(sqlite3_column_decltype(st, i)),
+            texto(sqlite3_column_table_name(st, i)), texto(sqlite3_column_origin_name(st, i)) });
     sqlite3_finalize(st);
     return r;
 }
@@ -49,8 +51,9 @@ std::optional<TipoCampo> tipoDeclarado(const QString& declarado, int* largura)
         return TipoCampo::Booleano;
     if (d.contains(QLatin1String("INT")))
         return TipoCampo::Inteiro;
-    if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("CLOB")) || d.contains(QLatin1String("TEXT"))
-        || d.contains(QLatin1String("DATE")) || d.contains(QLatin1String("TIME"))) {
+    if (d.contains(QLatin1String("CHAR")) || d.contains(QLatin1String("CLOB"))
+        || d.contains(QLatin1String("TEXT")) || d.contains(QLatin1String("DATE"))
+        || d.contains(QLatin1String("TIME"))) {
         static const QRegularExpression re(QStringLiteral("\\(\\s*(\\d+)\\s*\\)"));
         const auto m = re.match(d);
         if (m.hasMatch() && largura)

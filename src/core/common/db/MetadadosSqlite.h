@@ -11,13 +11,14 @@
 
 #include <optional>
 
-namespace vex {
+namespace vex
+{
 
 struct ColunaSqlite {
-    QString nome;          // result column name
+    QString nome; // result column name
     QString tipoDeclarado; // declared type of the source column; empty for expressions
-    QString tabela;        // source table (not the alias); empty for expressions
-    QString origem;        // source column name; empty for expressions
+    QString tabela; // source table (not the alias); empty for expressions
+    QString origem; // source column name; empty for expressions
 };
 
 // Prepares sql (positional "?" parameters, left unbound) on the connection

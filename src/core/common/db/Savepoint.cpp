@@ -6,8 +6,10 @@
 #include <QSqlQuery>
 #include <atomic>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 bool executa(const QSqlDatabase& db, const QString& sql, QString* erro = nullptr)
 {
@@ -24,7 +26,7 @@ bool executa(const QSqlDatabase& db, const QString& sql, QString* erro = nullptr
 Savepoint::Savepoint(const QSqlDatabase& db)
     : m_db(db)
 {
-    static std::atomic<quint64> contador{0};
+    static std::atomic<quint64> contador { 0 };
     m_nome = QStringLiteral("vex_sp_%1").arg(++contador);
     QString erro;
     if (!executa(m_db, QStringLiteral("SAVEPOINT ") + m_nome, &erro))

@@ -6,9 +6,11 @@
 #include <QSqlDatabase>
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
-class Savepoint {
+class Savepoint
+{
 public:
     // SAVEPOINT with a name unique in the process. ErroBanco on failure.
     explicit Savepoint(const QSqlDatabase& db);

@@ -2,8 +2,10 @@
 
 #include <QSet>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 struct Token {
     enum Tipo { Palavra, Citado, Parametro, Simbolo, Literal };
@@ -11,7 +13,7 @@ struct Token {
     qsizetype inicio;
     qsizetype fim; // one past the end
     int profundidade; // parentheses open before the token
-    QString texto;    // upper-cased word, parameter name, symbol, or the quoted text as written
+    QString texto; // upper-cased word, parameter name, symbol, or the quoted text as written
 };
 
 bool ehLetraNome(QChar c)
@@ -36,7 +38,8 @@ QList<Token> tokeniza(const QString& s)
         } else if (c == QLatin1Char('/') && i + 1 < n && s.at(i + 1) == QLatin1Char('*')) {
             const qsizetype f = s.indexOf(QLatin1String("*/"), i + 2);
             i = f < 0 ? n : f + 2;
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('[')) {
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"') || c == QLatin1Char('`')
+            || c == QLatin1Char('[')) {
             const QChar fecho = c == QLatin1Char('[') ? QLatin1Char(']') : c;
             qsizetype j = i + 1;
             while (j < n) {
@@ -51,25 +54,27 @@ QList<Token> tokeniza(const QString& s)
                 ++j;
             }
             const qsizetype fim = qMin(j + 1, n);
-            r.append({c == QLatin1Char('\'') ? Token::Literal : Token::Citado, i, fim, prof, s.mid(i, fim - i)});
+            r.append(
+                { c == QLatin1Char('\'') ? Token::Literal : Token::Citado, i, fim, prof, s.mid(i, fim - i) });
             i = fim;
-        } else if (c == QLatin1Char(':') && i + 1 < n && (s.at(i + 1).isLetter() || s.at(i + 1) == QLatin1Char('_'))
-                   && !(i > 0 && s.at(i - 1) == QLatin1Char(':'))) {
+        } else if (c == QLatin1Char(':') && i + 1 < n
+            && (s.at(i + 1).isLetter() || s.at(i + 1) == QLatin1Char('_'))
+            && !(i > 0 && s.at(i - 1) == QLatin1Char(':'))) {
             qsizetype j = i + 1;
             while (j < n && ehLetraNome(s.at(j)))
                 ++j;
-            r.append({Token::Parametro, i, j, prof, s.mid(i + 1, j - i - 1)});
+            r.append({ Token::Parametro, i, j, prof, s.mid(i + 1, j - i - 1) });
             i = j;
         } else if (ehLetraNome(c) || c == QLatin1Char('$')) {
             qsizetype j = i;
             while (j < n && (ehLetraNome(s.at(j)) || s.at(j) == QLatin1Char('$')))
                 ++j;
-            r.append({Token::Palavra, i, j, prof, s.mid(i, j - i).toUpper()});
+            r.append({ Token::Palavra, i, j, prof, s.mid(i, j - i).toUpper() });
             i = j;
         } else {
             if (c == QLatin1Char(')'))
                 prof = qMax(0, prof - 1);
-            r.append({Token::Simbolo, i, i + 1, prof, QString(c)});
+            r.append({ Token::Simbolo, i, i + 1, prof, QString(c) });
             if (c == QLatin1Char('('))
                 ++prof;
             ++i;
@@ -142,13 +147,13 @@ SelectAnalisado analisaSelect(const QString& sql)
     if (tk.size() > 1 && ehPalavra(tk.at(1), "DISTINCT"))
         a.agrupado = true;
 
-    static const QSet<QString> fimFrom = {QStringLiteral("WHERE"), QStringLiteral("GROUP"), QStringLiteral("ORDER"),
-                                          QStringLiteral("LIMIT"), QStringLiteral("HAVING"), QStringLiteral("UNION"),
-                                          QStringLiteral("INTERSECT"), QStringLiteral("EXCEPT"), QStringLiteral("WINDOW")};
-    static const QSet<QString> naoAlias = {QStringLiteral("LEFT"),  QStringLiteral("RIGHT"),   QStringLiteral("INNER"),
-                                           QStringLiteral("OUTER"), QStringLiteral("CROSS"),   QStringLiteral("JOIN"),
-                                           QStringLiteral("NATURAL"), QStringLiteral("ON"),    QStringLiteral("USING"),
-                                           QStringLiteral("FULL"),  QStringLiteral("INDEXED"), QStringLiteral("NOT")};
+    static const QSet<QString> fimFrom = { QStringLiteral("WHERE"), QStringLiteral("GROUP"),
+        QStringLiteral("ORDER"), QStringLiteral("LIMIT"), QStringLiteral("HAVING"), QStringLiteral("UNION"),
+        QStringLiteral("INTERSECT"), QStringLiteral("EXCEPT"), QStringLiteral("WINDOW") };
+    static const QSet<QString> naoAlias = { QStringLiteral("LEFT"), QStringLiteral("RIGHT"),
+        QStringLiteral("INNER"), QStringLiteral("OUTER"), QStringLiteral("CROSS"), QStringLiteral("JOIN"),
+        QStringLiteral("NATURAL"), QStringLiteral("ON"), QStringLiteral("USING"), QStringLiteral("FULL"),
+        QStringLiteral("INDEXED"), QStringLiteral("NOT") };
     qsizetype iFrom = -1;
     qsizetype iFim = tk.size();
     for (qsizetype i = 1; i < tk.size(); ++i) {
@@ -177,12 +182,14 @@ SelectAnalisado analisaSelect(const QString& sql)
         }
         if (t.tipo != Token::Palavra && t.tipo != Token::Citado)
             break;
-        QString tabela = t.tipo == Token::Citado ? t.texto.mid(1, t.texto.size() - 2) : sql.mid(t.inicio, t.fim - t.inicio);
+        QString tabela = t.tipo == Token::Citado ? t.texto.mid(1, t.texto.size() - 2)
+                                                 : sql.mid(t.inicio, t.fim - t.inicio);
         QString escrito = sql.mid(t.inicio, t.fim - t.inicio);
         ++i;
         if (i + 1 < iFim && tk.at(i).texto == QLatin1String(".")) { // schema.table
             const Token& t2 = tk.at(i + 1);
-            tabela = t2.tipo == Token::Citado ? t2.texto.mid(1, t2.texto.size() - 2) : sql.mid(t2.inicio, t2.fim - t2.inicio);
+            tabela = t2.tipo == Token::Citado ? t2.texto.mid(1, t2.texto.size() - 2)
+                                              : sql.mid(t2.inicio, t2.fim - t2.inicio);
             escrito = sql.mid(t.inicio, t2.fim - t.inicio);
             i += 2;
         }
@@ -193,7 +200,9 @@ SelectAnalisado analisaSelect(const QString& sql)
         QString qualificador = escrito;
         if (i < iFim && ehPalavra(tk.at(i), "AS"))
             ++i;
-        if (i < iFim && (tk.at(i).tipo == Token::Citado || (tk.at(i).tipo == Token::Palavra && !naoAlias.contains(tk.at(i).texto)))) {
+        if (i < iFim
+            && (tk.at(i).tipo == Token::Citado
+                || (tk.at(i).tipo == Token::Palavra && !naoAlias.contains(tk.at(i).texto)))) {
             qualificador = sql.mid(tk.at(i).inicio, tk.at(i).fim - tk.at(i).inicio);
             ++i;
         }

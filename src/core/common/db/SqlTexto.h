@@ -7,13 +7,14 @@
 #include <QStringList>
 #include <QVariantMap>
 
-namespace vex {
+namespace vex
+{
 
 // A statement with its named parameters turned into positional "?" marks.
 struct SqlParametrizado {
-    QString textoPosicional;  // the statement with every ":nome" replaced by "?"
-    QStringList nomes;        // distinct names in order of first appearance, as first written
-    QList<int> ocorrencias;   // for each "?" in order, the index into nomes
+    QString textoPosicional; // the statement with every ":nome" replaced by "?"
+    QStringList nomes; // distinct names in order of first appearance, as first written
+    QList<int> ocorrencias; // for each "?" in order, the index into nomes
 };
 
 // Parses ":nome" parameters (letters, digits, '_'; names compared without
@@ -29,13 +30,13 @@ QVariant valorNoMapa(const QVariantMap& mapa, const QString& nome, bool* achou);
 
 // What a SELECT reads from, as far as a live dataset needs to know.
 struct SelectAnalisado {
-    bool ehSelect = false;       // starts with SELECT
-    bool agrupado = false;       // DISTINCT, GROUP BY, UNION/INTERSECT/EXCEPT: rows are not table rows
-    bool fonteComplexa = false;  // a subquery or table function in FROM
-    QStringList tabelas;         // the FROM sources' table names in order
-    QStringList qualificadores;  // for each source, its alias or (without alias) its name as written
-    QStringList escritos;        // for each source, its name as written (with a schema prefix, if any)
-    qsizetype posicaoFrom = -1;  // offset of the top-level FROM keyword
+    bool ehSelect = false; // starts with SELECT
+    bool agrupado = false; // DISTINCT, GROUP BY, UNION/INTERSECT/EXCEPT: rows are not table rows
+    bool fonteComplexa = false; // a subquery or table function in FROM
+    QStringList tabelas; // the FROM sources' table names in order
+    QStringList qualificadores; // for each source, its alias or (without alias) its name as written
+    QStringList escritos; // for each source, its name as written (with a schema prefix, if any)
+    qsizetype posicaoFrom = -1; // offset of the top-level FROM keyword
 };
 
 // Analyses a SELECT statement's top level.

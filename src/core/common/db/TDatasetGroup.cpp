@@ -3,14 +3,15 @@
 #include "core/common/base/VexErro.h"
 #include "core/common/db/Dataset.h"
 
-namespace vex {
+namespace vex
+{
 
 void TDatasetGroup::Adiciona(QObject* conjunto)
 {
     auto* ds = qobject_cast<Dataset*>(conjunto);
     if (!ds)
         throw ErroInterno(QStringLiteral("Dataset incompativel"));
-    m_entradas.append({ds, EstadoDataset::Navegacao});
+    m_entradas.append({ ds, EstadoDataset::Navegacao });
 }
 
 void TDatasetGroup::GravaTodos()
@@ -26,7 +27,8 @@ void TDatasetGroup::GravaTodos()
 void TDatasetGroup::RetomaEdicao()
 {
     for (Entrada& e : m_entradas)
-        if (e.dataset && e.estadoGravado == EstadoDataset::Edicao && e.dataset->estado() == EstadoDataset::Navegacao)
+        if (e.dataset && e.estadoGravado == EstadoDataset::Edicao
+            && e.dataset->estado() == EstadoDataset::Navegacao)
             e.dataset->edita();
 }
 

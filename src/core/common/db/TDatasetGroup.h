@@ -7,11 +7,13 @@
 #include <QList>
 #include <QPointer>
 
-namespace vex {
+namespace vex
+{
 
 class Dataset;
 
-class TDatasetGroup {
+class TDatasetGroup
+{
 public:
     TDatasetGroup() = default;
     ~TDatasetGroup() { Limpa(); }

@@ -1,6 +1,7 @@
 #include "core/common/db/TabelaMemoria.h"
 
-namespace vex {
+namespace vex
+{
 
 TabelaMemoria::TabelaMemoria(const QString& nome, QObject* parent)
     : DatasetBase(nome, parent)
@@ -14,7 +15,7 @@ Campo& TabelaMemoria::adicionaCampo(const QString& nome, TipoCampo tipo, int lar
     for (const Coluna& c : m_colunas)
         if (c.nome.compare(nome, Qt::CaseInsensitive) == 0)
             erroInterno(QStringLiteral("campo '%1' já existe").arg(nome));
-    m_colunas.append({nome, tipo, largura, false});
+    m_colunas.append({ nome, tipo, largura, false });
     declaraCampos(m_colunas);
     return campo(nome);
 }
@@ -44,8 +45,6 @@ void TabelaMemoria::gravaLinha(Linha& l, const std::vector<bool>&, bool inserind
         l.id = m_proximoId++;
 }
 
-void TabelaMemoria::apagaLinha(const Linha&)
-{
-}
+void TabelaMemoria::apagaLinha(const Linha&) { }
 
 } // namespace vex

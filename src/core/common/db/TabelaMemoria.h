@@ -4,9 +4,11 @@
 // questionnaire import collects rows in it before merging them into the store.
 #include "core/common/db/DatasetBase.h"
 
-namespace vex {
+namespace vex
+{
 
-class TabelaMemoria : public DatasetBase {
+class TabelaMemoria : public DatasetBase
+{
     Q_OBJECT
 public:
     // nome is the table's name in messages ("memCadUL").

@@ -4,13 +4,15 @@
 
 #include <QSqlError>
 
-namespace vex {
+namespace vex
+{
 
 Transacao::Transacao(const QSqlDatabase& db)
     : m_db(db)
 {
     if (!m_db.transaction())
-        throw ErroBanco(QStringLiteral("Não foi possível iniciar a transação: %1").arg(m_db.lastError().text()));
+        throw ErroBanco(
+            QStringLiteral("Não foi possível iniciar a transação: %1").arg(m_db.lastError().text()));
     m_aberta = true;
 }
 
@@ -25,7 +27,8 @@ void Transacao::confirma()
     if (!m_aberta)
         throw ErroInterno(QStringLiteral("[Transacao] erro interno: transação já encerrada"));
     if (!m_db.commit())
-        throw ErroBanco(QStringLiteral("Não foi possível gravar a transação: %1").arg(m_db.lastError().text()));
+        throw ErroBanco(
+            QStringLiteral("Não foi possível gravar a transação: %1").arg(m_db.lastError().text()));
     m_aberta = false;
 }
 

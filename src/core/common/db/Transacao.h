@@ -4,9 +4,11 @@
 // operation either all reach the file or none does.
 #include <QSqlDatabase>
 
-namespace vex {
+namespace vex
+{
 
-class Transacao {
+class Transacao
+{
 public:
     // Begins a transaction on db. ErroBanco when it cannot (e.g. one is
     // already open on the connection: use Savepoint for nesting).

@@ -8,8 +8,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 // The registration: a connection name (a QSqlDatabase copy kept here would
 // keep the connection in use after the program removed it).
@@ -30,7 +32,8 @@ QSqlQuery preparaNoPadrao(const QString& rotina, const QString& sql, const QVari
         bool achou = false;
         const QVariant v = valorNoMapa(parametros, p.nomes.at(idx), &achou);
         if (!achou)
-            throw ErroInterno(QStringLiteral("[%1] erro interno: parâmetro '%2' sem valor").arg(rotina, p.nomes.at(idx)));
+            throw ErroInterno(
+                QStringLiteral("[%1] erro interno: parâmetro '%2' sem valor").arg(rotina, p.nomes.at(idx)));
         q.addBindValue(v);
     }
     if (!q.exec())
@@ -43,10 +46,12 @@ QSqlQuery preparaNoPadrao(const QString& rotina, const QString& sql, const QVari
 void RegistraDatabase(const QSqlDatabase& db)
 {
     if (g_registrado)
-        throw ErroInterno(QStringLiteral(
-            "Erro interno: \r\n  Apenas um database podera ser registrado como default para cada aplicativo\r\n"
-            "  Verifique:\r\n    1- Voce esta registrando mais de um database default ?\r\n"
-            "    2- Voce esta registrando novamente o mesmo database ?\r\n\r\nem caso positivo, corrija !\r\n\r\n"));
+        throw ErroInterno(
+            QStringLiteral("Erro interno: \r\n  Apenas um database podera ser registrado como default para "
+                           "cada aplicativo\r\n"
+                           "  Verifique:\r\n    1- Voce esta registrando mais de um database default ?\r\n"
+                           "    2- Voce esta registrando novamente o mesmo database ?\r\n\r\nem caso "
+                           "positivo, corrija !\r\n\r\n"));
     g_registrado = true;
     g_conexao = db.connectionName();
 }
@@ -67,8 +72,8 @@ void EsqueceDatabasePadrao()
 void VerificaFechado(const QSqlDatabase& db)
 {
     if (db.isOpen())
-        throw ErroInterno(QStringLiteral(
-            "Erro interno: \r\n  O database esta aberto.\r\n  Corrija caso ja tenha terminado de debugar seu codigo.\r\n"));
+        throw ErroInterno(QStringLiteral("Erro interno: \r\n  O database esta aberto.\r\n  Corrija caso ja "
+                                         "tenha terminado de debugar seu codigo.\r\n"));
 }
 
 bool ExisteSQL(const QString& sql, QString* primeiro, const QVariantMap& parametros)
@@ -78,7 +83,9 @@ bool ExisteSQL(const QString& sql, QString* primeiro, const QVariantMap& paramet
     if (primeiro) {
         // As a field's text: floats the Brazilian way ("1,5").
         const QVariant v = tem ? q.value(0) : QVariant();
-        *primeiro = v.isNull() ? QString() : v.typeId() == QMetaType::Double ? FloatToStr(v.toDouble()) : v.toString();
+        *primeiro = v.isNull()                ? QString()
+            : v.typeId() == QMetaType::Double ? FloatToStr(v.toDouble())
+                                              : v.toString();
     }
     if (!tem && q.lastError().isValid())
         throw ErroBanco(q.lastError().text());
@@ -110,7 +117,8 @@ void AbreComParametros(Dataset& ds, const QStringList& valores, int n)
 {
     ds.fecha();
     if (n >= valores.size() || n >= ds.parametros().size())
-        throw ErroInterno(QStringLiteral("[AbreComParametros] erro interno: %1 parâmetros pedidos, %2 valores e %3 parâmetros em %4")
+        throw ErroInterno(QStringLiteral(
+            "[AbreComParametros] erro interno: %1 parâmetros pedidos, %2 valores e %3 parâmetros em %4")
                               .arg(n + 1)
                               .arg(valores.size())
                               .arg(ds.parametros().size())
