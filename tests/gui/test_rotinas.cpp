@@ -255,9 +255,11 @@ TEST(Implantacao, HostDoPortalDoVexIni)
 
 TEST(GuiaDoUsuario, PdfGeradoNaConstrucaoExplicaOUsoDoPrograma)
 {
-    const QString bin = qEnvironmentVariable("VEX_BIN_DIR");
+    // Programs land in build/bin, tests in build/tests.
+    const QString bin = qEnvironmentVariable(
+        "VEX_BIN_DIR", QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../bin")));
     const QString pdf = QDir(bin).filePath(QStringLiteral("help.pdf"));
-    if (bin.isEmpty() || !QFile::exists(pdf))
+    if (!QFile::exists(pdf))
         GTEST_SKIP() << "help.pdf is made with the vexcom target";
     EXPECT_TRUE(QFile::exists(QDir(bin).filePath(QStringLiteral("HelpVexCom2023.HTM"))));
     QProcess texto;
