@@ -1,6 +1,12 @@
 #include "core/common/valida/Campos.h"
 
+#include "core/common/base/VexErro.h"
+#include "core/common/db/Conexao.h"
+#include "core/common/db/Dataset.h"
+
 #include <QHash>
+#include <QSqlQuery>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +40,31 @@ TEST(SomaCampos, SumsTheNumberedFieldsInclusive)
     lidos.clear();
     EXPECT_DOUBLE_EQ(SomaCampos(valor, QStringLiteral("V0"), 120, QString(), 3, 114), 0);
     EXPECT_TRUE(lidos.isEmpty());
+}
+
+TEST(SomaCampos, OverTheCurrentRowOfADataset)
+{
+    QTemporaryDir pasta;
+    const QString conexao = QStringLiteral("valida_soma");
+    {
+        QSqlDatabase db = abreConexao(pasta.filePath(QStringLiteral("soma.db")), conexao);
+        QSqlQuery q(db);
+        ASSERT_TRUE(
+            q.exec(QStringLiteral("CREATE TABLE INFEMPC (EMPRESA VARCHAR(8), V0114 FLOAT, V0115 FLOAT, "
+                                  "V0116 FLOAT, V0117 FLOAT)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO INFEMPC VALUES ('1', 10, NULL, 2.5, 100)")));
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO INFEMPC VALUES ('2', 1, 1, 1, 1)")));
+
+        Dataset ds(QStringLiteral("qryEmp"));
+        ds.defineConexao(conexao);
+        ds.defineSql(QStringLiteral("select * from INFEMPC where EMPRESA = :pemp"));
+        ds.defineParametro(QStringLiteral("pemp"), QStringLiteral("1"));
+        ds.abre();
+        EXPECT_DOUBLE_EQ(SomaCampos(ds, QStringLiteral("v0"), 114, QString(), 3, 116), 12.5); // NULL counts 0
+        EXPECT_THROW(SomaCampos(ds, QStringLiteral("V0"), 114, QString(), 3, 118), ErroInterno);
+        ds.fecha();
+    }
+    fechaConexao(conexao);
 }
 
 TEST(SoNumeros, TrimmedDigitsOnly)

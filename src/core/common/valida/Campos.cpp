@@ -1,5 +1,7 @@
 #include "core/common/valida/Campos.h"
 
+#include "core/common/db/DatasetBase.h"
+
 namespace vex
 {
 
@@ -17,6 +19,13 @@ double SomaCampos(const ValorDeCampo& valor, const QString& prefixo, int primeir
     for (int n = primeiro; n <= ultimo; ++n)
         soma += valor(prefixo + CompletaZeros(QString::number(n), largura) + sufixo);
     return soma;
+}
+
+double SomaCampos(const DatasetBase& ds, const QString& prefixo, int primeiro, const QString& sufixo,
+    int largura, int ultimo)
+{
+    return SomaCampos([&ds](const QString& nome) { return ds.campo(nome).comoFloat(); }, prefixo, primeiro,
+        sufixo, largura, ultimo);
 }
 
 bool SoNumeros(const QString& texto)
