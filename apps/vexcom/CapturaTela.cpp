@@ -7,7 +7,8 @@
 #include <QWidget>
 #include <cstdlib>
 
-namespace vex {
+namespace vex
+{
 
 void AgendaCapturaTela(QObject& contexto)
 {

@@ -5,7 +5,8 @@
 // VEX_CAPTURA_SAIR=1, ends. Without the variable nothing happens.
 class QObject;
 
-namespace vex {
+namespace vex
+{
 
 // contexto: the object whose life bounds the timer (the application).
 void AgendaCapturaTela(QObject& contexto);

@@ -1,9 +1,9 @@
 // vexcom: the company-survey program. Takes its two guards, creates the main
 // window and then the data module, and runs until the user leaves.
+#include "CapturaTela.h"
 #include "gui/common/GuardaInstancia.h"
 #include "gui/common/InteracaoQt.h"
 #include "gui/company/TfrmVexInfC.h"
-#include "CapturaTela.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -17,13 +17,12 @@ int main(int argc, char** argv)
     // Both guards are taken before the application gets its title: a guard
     // records the program that holds it, and that must be the executable's
     // own name for a later start to tell a live holder from a dead one.
-    const auto guarda = vex::GuardaInstancia(QStringLiteral("VexInfC23"),
-                                             QStringLiteral("O aplicativo já se encontra aberto! "), ui);
+    const auto guarda = vex::GuardaInstancia(
+        QStringLiteral("VexInfC23"), QStringLiteral("O aplicativo já se encontra aberto! "), ui);
     if (!guarda)
         return 0;
-    const auto exclusao = vex::GuardaInstancia(
-        QStringLiteral("VexInfCPrd23"), QStringLiteral("Não é possivel abrir a Vex Completo junto com a Vex Produto!"),
-        ui);
+    const auto exclusao = vex::GuardaInstancia(QStringLiteral("VexInfCPrd23"),
+        QStringLiteral("Não é possivel abrir a Vex Completo junto com a Vex Produto!"), ui);
     if (!exclusao)
         return 0;
 

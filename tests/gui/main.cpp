@@ -17,8 +17,7 @@ static int seguraGuarda(int argc, char** argv)
     std::fflush(stdout);
     if (!guarda)
         return 1;
-    while (std::getchar() != EOF) {
-    }
+    while (std::getchar() != EOF) { }
     return 0;
 }
 

@@ -10,7 +10,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // The cursor the application shows over its windows (none: widgets' own).
 Qt::CursorShape cursorVisivel()
@@ -100,7 +101,8 @@ TEST(TFormFrame, PosicoesDoLogo)
     const struct {
         int modo;
         QPoint esperado;
-    } casos[] = {{1, {10, 10}}, {2, {290, 10}}, {3, {10, 240}}, {4, {290, 240}}, {0, {150, 125}}, {7, {150, 125}}};
+    } casos[] = { { 1, { 10, 10 } }, { 2, { 290, 10 } }, { 3, { 10, 240 } }, { 4, { 290, 240 } },
+        { 0, { 150, 125 } }, { 7, { 150, 125 } } };
     for (const auto& c : casos)
         EXPECT_EQ(vex::PosicaoLogo(area, logo, c.modo, 10, 10), c.esperado) << "modo " << c.modo;
 }
@@ -121,7 +123,7 @@ TEST(TFormFrame, FundoLadrilhadoELogoCombinadoPorE)
     fundo.MargemV = 10;
 
     const QImage quadro = fundo.Desenha(QSize(40, 30));
-    EXPECT_EQ(quadro.pixelColor(4, 6), QColor(0xff, 0x00, 0x00));  // tiled from the corner
+    EXPECT_EQ(quadro.pixelColor(4, 6), QColor(0xff, 0x00, 0x00)); // tiled from the corner
     EXPECT_EQ(quadro.pixelColor(5, 6), QColor(0x40, 0x80, 0xc0));
     // Logo at (10, 10): its pixel (1, 1) AND-ed with the tile, its white parts vanish.
     EXPECT_EQ(quadro.pixelColor(11, 11), QColor(0x40 & 0xff, 0x80 & 0x0f, 0xc0 & 0xf0));

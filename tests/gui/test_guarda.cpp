@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct OutroProcesso {
     QProcess processo;
@@ -17,7 +18,7 @@ struct OutroProcesso {
     QByteArray inicia(const QString& guarda, const QString& pasta)
     {
         processo.start(QCoreApplication::applicationFilePath(),
-                       {QStringLiteral("--vex-segura-guarda"), guarda, pasta});
+            { QStringLiteral("--vex-segura-guarda"), guarda, pasta });
         if (!processo.waitForStarted(10000) || !processo.waitForReadyRead(10000))
             return {};
         return processo.readLine().trimmed();
@@ -53,8 +54,8 @@ TEST(GuardaInstancia, OutroProcessoVivoBloqueiaEMortoPorSigkillLibera)
 
     vex::InteracaoGravada ui;
     EXPECT_FALSE(vex::GuardaInstancia(QStringLiteral("VexInfC23"),
-                                      QStringLiteral("O aplicativo já se encontra aberto! "), ui, pasta.path()));
-    EXPECT_EQ(ui.mensagens(), QStringList{QStringLiteral("ERRO|O aplicativo já se encontra aberto! ")});
+        QStringLiteral("O aplicativo já se encontra aberto! "), ui, pasta.path()));
+    EXPECT_EQ(ui.mensagens(), QStringList { QStringLiteral("ERRO|O aplicativo já se encontra aberto! ") });
     ASSERT_EQ(ui.registros().size(), 1);
     EXPECT_EQ(ui.registros().first().icone, vex::Icone::Erro);
 

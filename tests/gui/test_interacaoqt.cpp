@@ -11,7 +11,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 struct CaixaVista {
     QString titulo;
@@ -55,14 +56,18 @@ TEST(InteracaoQt, CaixasComTitulosIconesEBotoesEmPortugues)
         QMessageBox::Icon icone;
         QStringList botoes;
     } casos[] = {
-        {[&] { ui.msgAviso(QStringLiteral("a\rb")); }, QStringLiteral("Aviso!"), QMessageBox::Warning, {"OK"}},
-        {[&] { ui.msgInformacao(QStringLiteral("a\rb")); }, QStringLiteral("Informação!"), QMessageBox::Information, {"OK"}},
-        {[&] { ui.msgConfirmacao(QStringLiteral("a\rb")); }, QStringLiteral("Confirmação!"), QMessageBox::Question,
-         {QStringLiteral("Não"), QStringLiteral("Sim")}},
-        {[&] { ui.msgErro(QStringLiteral("a\rb")); }, QStringLiteral("Erro!"), QMessageBox::Critical, {"OK"}},
-        {[&] { ui.msgErroCritico(QStringLiteral("a\rb")); }, QStringLiteral("ERRO"), QMessageBox::Critical, {"OK"}},
-        {[&] { ui.dlgInformaOkCancela(QStringLiteral("a\rb")); }, QStringLiteral("Informação!"),
-         QMessageBox::Information, {QStringLiteral("Cancelar"), QStringLiteral("OK")}},
+        { [&] { ui.msgAviso(QStringLiteral("a\rb")); }, QStringLiteral("Aviso!"), QMessageBox::Warning,
+            { "OK" } },
+        { [&] { ui.msgInformacao(QStringLiteral("a\rb")); }, QStringLiteral("Informação!"),
+            QMessageBox::Information, { "OK" } },
+        { [&] { ui.msgConfirmacao(QStringLiteral("a\rb")); }, QStringLiteral("Confirmação!"),
+            QMessageBox::Question, { QStringLiteral("Não"), QStringLiteral("Sim") } },
+        { [&] { ui.msgErro(QStringLiteral("a\rb")); }, QStringLiteral("Erro!"), QMessageBox::Critical,
+            { "OK" } },
+        { [&] { ui.msgErroCritico(QStringLiteral("a\rb")); }, QStringLiteral("ERRO"), QMessageBox::Critical,
+            { "OK" } },
+        { [&] { ui.dlgInformaOkCancela(QStringLiteral("a\rb")); }, QStringLiteral("Informação!"),
+            QMessageBox::Information, { QStringLiteral("Cancelar"), QStringLiteral("OK") } },
     };
     for (const auto& c : casos) {
         CaixaVista vista;
@@ -84,14 +89,16 @@ TEST(InteracaoQt, BotaoEscolhidoEFechamentoSemEscolha)
     responde(vista, QStringLiteral("Não"));
     EXPECT_FALSE(ui.msgConfirmacao(QStringLiteral("Continuar?")));
     responde(vista, QString()); // Escape
-    EXPECT_EQ(ui.mensagem(QStringLiteral("t"), QStringLiteral("x"), vex::Icone::Pergunta, vex::BotaoSim | vex::BotaoNao),
-              vex::BotaoNao);
+    EXPECT_EQ(ui.mensagem(QStringLiteral("t"), QStringLiteral("x"), vex::Icone::Pergunta,
+                  vex::BotaoSim | vex::BotaoNao),
+        vex::BotaoNao);
     responde(vista, QString());
     EXPECT_EQ(ui.mensagem(QStringLiteral("t"), QStringLiteral("x"), vex::Icone::Informacao,
-                          vex::BotaoOk | vex::BotaoCancelar),
-              vex::BotaoCancelar);
+                  vex::BotaoOk | vex::BotaoCancelar),
+        vex::BotaoCancelar);
     responde(vista, QStringLiteral("OK"));
-    EXPECT_EQ(ui.mensagem(QStringLiteral("t"), QStringLiteral("x"), vex::Icone::Nenhum, vex::BotaoOk), vex::BotaoOk);
+    EXPECT_EQ(ui.mensagem(QStringLiteral("t"), QStringLiteral("x"), vex::Icone::Nenhum, vex::BotaoOk),
+        vex::BotaoOk);
     EXPECT_EQ(vista.icone, QMessageBox::NoIcon);
 }
 
@@ -101,10 +108,10 @@ TEST(InteracaoQt, TraduzOFiltroDoSistema)
         const char* sistema;
         const char* qt;
     } casos[] = {
-        {"CSV|*.csv", "CSV (*.csv)"},
-        {"Backup (*.dat)|*.dat|Todos|*.*", "Backup (*.dat) (*.dat);;Todos (*)"},
-        {"Texto|*.txt;*.csv", "Texto (*.txt *.csv)"},
-        {"", ""},
+        { "CSV|*.csv", "CSV (*.csv)" },
+        { "Backup (*.dat)|*.dat|Todos|*.*", "Backup (*.dat) (*.dat);;Todos (*)" },
+        { "Texto|*.txt;*.csv", "Texto (*.txt *.csv)" },
+        { "", "" },
     };
     for (const auto& c : casos)
         EXPECT_EQ(vex::TraduzFiltro(QString::fromUtf8(c.sistema)), QString::fromUtf8(c.qt)) << c.sistema;

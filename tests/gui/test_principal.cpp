@@ -17,9 +17,11 @@
 using vex::Comando;
 using vex::EstadoPrincipal;
 
-namespace {
+namespace
+{
 
-class Principal : public ::testing::Test {
+class Principal : public ::testing::Test
+{
 protected:
     QTemporaryDir pasta;
     vex::InteracaoGravada ui;
@@ -35,8 +37,8 @@ protected:
     }
 };
 
-const QSet<Comando> ajudas = {Comando::AjudaGeral, Comando::ManualImportacao, Comando::LayoutCsv,
-                              Comando::AlteracoesLayout, Comando::Faq};
+const QSet<Comando> ajudas = { Comando::AjudaGeral, Comando::ManualImportacao, Comando::LayoutCsv,
+    Comando::AlteracoesLayout, Comando::Faq };
 
 QSet<Comando> uniao(QSet<Comando> a, const QSet<Comando>& b)
 {
@@ -47,28 +49,27 @@ QSet<Comando> uniao(QSet<Comando> a, const QSet<Comando>& b)
 
 TEST_F(Principal, CadaEstadoHabilitaSeusComandos)
 {
-    const QSet<Comando> ocioso = uniao(
-        {Comando::CadastrarCnpj, Comando::AbrirQuestionario, Comando::ConfigurarImpressora, Comando::ImprimirBranco,
-         Comando::GravarEnvio, Comando::TransmitirInternet, Comando::PesquisarEmpresa, Comando::ObterRecibo,
-         Comando::Sair, Comando::Calculadora, Comando::CopiaSeguranca, Comando::RestaurarDados,
-         Comando::RepararBanco, Comando::ImportarAnoAnterior, Comando::ImportarQuestionarios, Comando::Sobre},
-        ajudas);
+    const QSet<Comando> ocioso
+        = uniao({ Comando::CadastrarCnpj, Comando::AbrirQuestionario, Comando::ConfigurarImpressora,
+                    Comando::ImprimirBranco, Comando::GravarEnvio, Comando::TransmitirInternet,
+                    Comando::PesquisarEmpresa, Comando::ObterRecibo, Comando::Sair, Comando::Calculadora,
+                    Comando::CopiaSeguranca, Comando::RestaurarDados, Comando::RepararBanco,
+                    Comando::ImportarAnoAnterior, Comando::ImportarQuestionarios, Comando::Sobre },
+            ajudas);
     QSet<Comando> vazio = ocioso;
-    vazio -= {Comando::AbrirQuestionario, Comando::CopiaSeguranca, Comando::GravarEnvio};
+    vazio -= { Comando::AbrirQuestionario, Comando::CopiaSeguranca, Comando::GravarEnvio };
     const QSet<Comando> aberto = uniao(
-        {Comando::FecharQuestionario, Comando::VerificarPendencias, Comando::ImprimirPreenchido, Comando::GravarEnvio,
-         Comando::Calculadora, Comando::Sair, Comando::ConfigurarImpressora, Comando::TransmitirInternet,
-         Comando::PesquisarEmpresa, Comando::ObterRecibo, Comando::Sobre},
+        { Comando::FecharQuestionario, Comando::VerificarPendencias, Comando::ImprimirPreenchido,
+            Comando::GravarEnvio, Comando::Calculadora, Comando::Sair, Comando::ConfigurarImpressora,
+            Comando::TransmitirInternet, Comando::PesquisarEmpresa, Comando::ObterRecibo, Comando::Sobre },
         ajudas);
-    const QSet<Comando> bloqueado = uniao({Comando::Sobre}, ajudas);
+    const QSet<Comando> bloqueado = uniao({ Comando::Sobre }, ajudas);
 
     const struct {
         EstadoPrincipal estado;
         QSet<Comando> esperado;
-    } casos[] = {{EstadoPrincipal::Vazio, vazio},
-                 {EstadoPrincipal::Ocioso, ocioso},
-                 {EstadoPrincipal::Aberto, aberto},
-                 {EstadoPrincipal::Bloqueado, bloqueado}};
+    } casos[] = { { EstadoPrincipal::Vazio, vazio }, { EstadoPrincipal::Ocioso, ocioso },
+        { EstadoPrincipal::Aberto, aberto }, { EstadoPrincipal::Bloqueado, bloqueado } };
     for (const auto& caso : casos) {
         janela->DefineEstado(caso.estado);
         EXPECT_EQ(habilitados(), caso.esperado) << "estado " << int(caso.estado);
@@ -78,9 +79,9 @@ TEST_F(Principal, CadaEstadoHabilitaSeusComandos)
 TEST_F(Principal, AberturaEFechamentoDoQuestionarioTrocamOsComandos)
 {
     janela->DefineEstado(EstadoPrincipal::Aberto);
-    for (Comando c : {Comando::CadastrarCnpj, Comando::AbrirQuestionario, Comando::CopiaSeguranca,
-                      Comando::RestaurarDados, Comando::ImportarAnoAnterior, Comando::ImportarQuestionarios,
-                      Comando::RepararBanco, Comando::ImprimirBranco})
+    for (Comando c : { Comando::CadastrarCnpj, Comando::AbrirQuestionario, Comando::CopiaSeguranca,
+             Comando::RestaurarDados, Comando::ImportarAnoAnterior, Comando::ImportarQuestionarios,
+             Comando::RepararBanco, Comando::ImprimirBranco })
         EXPECT_FALSE(janela->Acao(c)->isEnabled()) << janela->Acao(c)->objectName().toStdString();
 
     // The summary needs V0105 "T"; the error list needs a check run.
@@ -128,16 +129,17 @@ TEST_F(Principal, BloqueioDesabilitaBarraMenusArquivoEFerramentasEListaDeErros)
 TEST_F(Principal, FalhaDoModuloDeDadosDesabilitaTodoComandoQuePrecisaDoBanco)
 {
     janela->FalhaModuloDados(QStringLiteral("[chkIntegrity] erro interno: instalação da X incompleta"));
-    EXPECT_EQ(ui.mensagens(), QStringList{QCoreApplication::applicationName() +
-                                          QStringLiteral("|[chkIntegrity] erro interno: instalação da X incompleta")});
+    EXPECT_EQ(ui.mensagens(),
+        QStringList { QCoreApplication::applicationName()
+            + QStringLiteral("|[chkIntegrity] erro interno: instalação da X incompleta") });
     EXPECT_EQ(ui.registros().first().icone, vex::Icone::Erro);
 
-    const QSet<Comando> semBanco = uniao({Comando::ConfigurarImpressora, Comando::ImprimirBranco,
-                                          Comando::PesquisarEmpresa, Comando::Sair, Comando::Calculadora,
-                                          Comando::Sobre},
-                                         ajudas);
+    const QSet<Comando> semBanco
+        = uniao({ Comando::ConfigurarImpressora, Comando::ImprimirBranco, Comando::PesquisarEmpresa,
+                    Comando::Sair, Comando::Calculadora, Comando::Sobre },
+            ajudas);
     // Whatever state the window passes through afterwards.
-    for (EstadoPrincipal e : {EstadoPrincipal::Ocioso, EstadoPrincipal::Vazio, EstadoPrincipal::Ocioso}) {
+    for (EstadoPrincipal e : { EstadoPrincipal::Ocioso, EstadoPrincipal::Vazio, EstadoPrincipal::Ocioso }) {
         janela->DefineEstado(e);
         janela->AtualizaAbrir(true);
         EXPECT_EQ(habilitados(), semBanco) << "estado " << int(e);
@@ -147,9 +149,9 @@ TEST_F(Principal, FalhaDoModuloDeDadosDesabilitaTodoComandoQuePrecisaDoBanco)
 
 TEST_F(Principal, EntradasOcultasNuncaAparecem)
 {
-    for (EstadoPrincipal e : {EstadoPrincipal::Vazio, EstadoPrincipal::Ocioso, EstadoPrincipal::Aberto}) {
+    for (EstadoPrincipal e : { EstadoPrincipal::Vazio, EstadoPrincipal::Ocioso, EstadoPrincipal::Aberto }) {
         janela->DefineEstado(e);
-        for (Comando c : {Comando::ReciboDevolucao, Comando::GravarDisquete}) {
+        for (Comando c : { Comando::ReciboDevolucao, Comando::GravarDisquete }) {
             EXPECT_FALSE(janela->Acao(c)->isVisible());
             EXPECT_FALSE(janela->Acao(c)->isEnabled());
         }
@@ -181,7 +183,7 @@ TEST_F(Principal, ValoresDaExecucaoBarraDeEstadoEAtalhos)
     QStatusTipEvent dica(janela->Acao(Comando::CadastrarCnpj)->statusTip());
     QCoreApplication::sendEvent(janela.get(), &dica);
     EXPECT_EQ(janela->PainelStatus(0)->text(), QStringLiteral("Cadastrar  CNPJ "));
-    QStatusTipEvent nenhuma{QString()};
+    QStatusTipEvent nenhuma { QString() };
     QCoreApplication::sendEvent(janela.get(), &nenhuma);
     EXPECT_EQ(janela->PainelStatus(0)->text(), QStringLiteral("Pronto..."));
 
@@ -214,15 +216,17 @@ TEST_F(Principal, SaidaRecusadaEnquantoBloqueado)
     janela->show();
     janela->DefineEstado(EstadoPrincipal::Aberto);
 
-    const QString inicio = QStringLiteral("Sistema não pode ser fechado por que há uma operação pendente, em\r\n\r\n");
+    const QString inicio
+        = QStringLiteral("Sistema não pode ser fechado por que há uma operação pendente, em\r\n\r\n");
     janela->Bloqueia(true);
     EXPECT_FALSE(janela->close());
     janela->Bloqueia(false);
     EXPECT_FALSE(janela->close());
     EXPECT_TRUE(janela->isVisible());
-    EXPECT_EQ(ui.mensagens(), (QStringList{QStringLiteral("Aviso!|") + inicio +
-                                               QStringLiteral("DADOS CADASTRAIS DA SEDE DA EMPRESA"),
-                                           QStringLiteral("Aviso!|") + inicio}));
+    EXPECT_EQ(ui.mensagens(),
+        (QStringList {
+            QStringLiteral("Aviso!|") + inicio + QStringLiteral("DADOS CADASTRAIS DA SEDE DA EMPRESA"),
+            QStringLiteral("Aviso!|") + inicio }));
     EXPECT_EQ(fechando.count(), 0);
 
     // Unlocked: the open questionnaire is closed first, then the window goes.
@@ -235,8 +239,8 @@ TEST_F(Principal, ComandosDeOutrasPartesSaoAnunciados)
 {
     QSignalSpy pedidos(janela.get(), &vex::TfrmVexInfC::comandoPedido);
     janela->DefineEstado(EstadoPrincipal::Ocioso);
-    const Comando comandos[] = {Comando::CadastrarCnpj, Comando::AbrirQuestionario, Comando::RepararBanco,
-                                Comando::CopiaSeguranca, Comando::ImprimirBranco};
+    const Comando comandos[] = { Comando::CadastrarCnpj, Comando::AbrirQuestionario, Comando::RepararBanco,
+        Comando::CopiaSeguranca, Comando::ImprimirBranco };
     for (Comando c : comandos)
         janela->Acao(c)->trigger();
     ASSERT_EQ(pedidos.count(), 5);
@@ -251,8 +255,8 @@ TEST_F(Principal, DocumentoAusenteGanhaCaixaDeErroComSeuNome)
 {
     janela->Acao(Comando::LayoutCsv)->trigger();
     EXPECT_EQ(ui.mensagens(),
-              QStringList{QStringLiteral("Erro!|O arquivo especificado não foi encontrado:\r"
-                                         "ModelodePreenchimento_VEX-Completo e UL 2023.xlsx")});
+        QStringList { QStringLiteral("Erro!|O arquivo especificado não foi encontrado:\r"
+                                     "ModelodePreenchimento_VEX-Completo e UL 2023.xlsx") });
 }
 
 TEST_F(Principal, SemCalculadoraNoPathMensagemSimples)

@@ -32,23 +32,23 @@ TEST(Sobre, MemoriaComSeparadorDeMilharesEPercentuais)
     m.virtualTotalKb = 4000;
     m.virtualLivreKb = 3000;
     EXPECT_EQ(vex::TextosMemoria(m),
-              (QStringList{QStringLiteral("2.097.152 KB"), QStringLiteral("26 %"), QStringLiteral("75 %")}));
+        (QStringList { QStringLiteral("2.097.152 KB"), QStringLiteral("26 %"), QStringLiteral("75 %") }));
     // No swap at all: 0 %, never a division by zero.
-    EXPECT_EQ(vex::TextosMemoria(vex::Memoria{}).at(1), QStringLiteral("0 %"));
+    EXPECT_EQ(vex::TextosMemoria(vex::Memoria {}).at(1), QStringLiteral("0 %"));
 }
 
 TEST(Sobre, TextosDaJanela)
 {
     vex::TFrmsobresistema sobre(QStringLiteral("Vexoria (Modelo Completo)"), QStringLiteral("VEX"),
-                                QStringLiteral("1.02"), QStringLiteral("12/11/2024"),
-                                QStringLiteral("https://www.korv.gov.br"));
+        QStringLiteral("1.02"), QStringLiteral("12/11/2024"), QStringLiteral("https://www.korv.gov.br"));
     EXPECT_EQ(sobre.windowTitle(), QStringLiteral("Sobre o Sistema ..."));
     EXPECT_EQ(sobre.lblSistema()->text(), QStringLiteral("Vexoria (Modelo Completo) - VEX"));
     EXPECT_EQ(sobre.lblVersao()->text(), QStringLiteral("Ver 1.02 - 12/11/2024"));
     EXPECT_TRUE(sobre.lblMemoriaFisica()->text().endsWith(QStringLiteral(" KB")));
 }
 
-namespace {
+namespace
+{
 
 // A bound digits-only edit whose filter warns once per refused key.
 struct CampoNumerico {
@@ -149,9 +149,9 @@ TEST(TClipBoardKORV, CopiarERecortarLevamOTextoInteiro)
     QStringList entradas;
     for (QAction* a : menu->actions())
         entradas << a->text();
-    EXPECT_EQ(entradas, (QStringList{QStringLiteral("Desfazer"), QStringLiteral("Recortar"), QStringLiteral("Copiar"),
-                                     QStringLiteral("Colar"), QStringLiteral("Excluir"),
-                                     QStringLiteral("Selecionar Tudo")}));
+    EXPECT_EQ(entradas,
+        (QStringList { QStringLiteral("Desfazer"), QStringLiteral("Recortar"), QStringLiteral("Copiar"),
+            QStringLiteral("Colar"), QStringLiteral("Excluir"), QStringLiteral("Selecionar Tudo") }));
     delete menu;
 }
 
@@ -183,9 +183,10 @@ TEST(AvisoUsuario, TiposDeAviso)
 
     EXPECT_TRUE(vex::AvisoUsuario(ui, QStringLiteral("Atenção"), QStringLiteral("OK"), nullptr));
     EXPECT_TRUE(vex::AvisoUsuario(ui, QStringLiteral("nada"), QStringLiteral("XX"), nullptr));
-    EXPECT_EQ(ui.mensagens(), (QStringList{QStringLiteral("Aviso ao Usuário|Deseja corrigir?"),
-                                           QStringLiteral("Aviso ao Usuário|Deseja corrigir?"),
-                                           QStringLiteral("Aviso ao Usuário|Atenção")}));
+    EXPECT_EQ(ui.mensagens(),
+        (QStringList { QStringLiteral("Aviso ao Usuário|Deseja corrigir?"),
+            QStringLiteral("Aviso ao Usuário|Deseja corrigir?"),
+            QStringLiteral("Aviso ao Usuário|Atenção") }));
     EXPECT_EQ(ui.registros().at(0).icone, vex::Icone::Pergunta);
     EXPECT_EQ(ui.registros().at(2).icone, vex::Icone::Informacao);
 }
@@ -220,10 +221,10 @@ TEST(AuxiliaresEdicao, BalaoFicaVinteMaisAltoComPonta)
     vex::FormaBalao(&memo);
     EXPECT_EQ(memo.height(), 100);
     const QRegion forma = memo.mask();
-    EXPECT_FALSE(forma.contains(QPoint(1, 1)));     // rounded corner
-    EXPECT_TRUE(forma.contains(QPoint(100, 40)));   // body
-    EXPECT_FALSE(forma.contains(QPoint(150, 95)));  // below the body, away from the pointer
-    EXPECT_TRUE(forma.contains(QPoint(36, 88)));    // the pointer
+    EXPECT_FALSE(forma.contains(QPoint(1, 1))); // rounded corner
+    EXPECT_TRUE(forma.contains(QPoint(100, 40))); // body
+    EXPECT_FALSE(forma.contains(QPoint(150, 95))); // below the body, away from the pointer
+    EXPECT_TRUE(forma.contains(QPoint(36, 88))); // the pointer
 }
 
 TEST(Implantacao, HostDoPortalDoVexIni)
@@ -236,19 +237,24 @@ TEST(Implantacao, HostDoPortalDoVexIni)
         const char* host;
         QString esperado;
     } casos[] = {
-        {"portal.exemplo.gov.br", QStringLiteral("https://portal.exemplo.gov.br/UploadPesquisa/PesquisarEmpresa")},
-        {"portal.exemplo.gov.br:8443", QStringLiteral("https://portal.exemplo.gov.br:8443/UploadPesquisa/PesquisarEmpresa")},
+        { "portal.exemplo.gov.br",
+            QStringLiteral("https://portal.exemplo.gov.br/UploadPesquisa/PesquisarEmpresa") },
+        { "portal.exemplo.gov.br:8443",
+            QStringLiteral("https://portal.exemplo.gov.br:8443/UploadPesquisa/PesquisarEmpresa") },
         // Not a host name: ignored, the default stays.
-        {"evil.example/x?y=", QStringLiteral("https://") + padrao.hostPortal + QStringLiteral("/UploadPesquisa/PesquisarEmpresa")},
+        { "evil.example/x?y=",
+            QStringLiteral("https://") + padrao.hostPortal
+                + QStringLiteral("/UploadPesquisa/PesquisarEmpresa") },
     };
     for (const auto& c : casos) {
         QFile ini(pasta.filePath(QStringLiteral("vex.ini")));
         ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
         ini.write(QByteArray("[portal]\nhost=") + c.host + "\n");
         ini.close();
-        EXPECT_EQ(vex::UrlPortal(vex::LeImplantacao(pasta.path()), QStringLiteral("/UploadPesquisa/PesquisarEmpresa"))
+        EXPECT_EQ(vex::UrlPortal(
+                      vex::LeImplantacao(pasta.path()), QStringLiteral("/UploadPesquisa/PesquisarEmpresa"))
                       .toString(),
-                  c.esperado)
+            c.esperado)
             << c.host;
     }
 }
@@ -256,19 +262,20 @@ TEST(Implantacao, HostDoPortalDoVexIni)
 TEST(GuiaDoUsuario, PdfGeradoNaConstrucaoExplicaOUsoDoPrograma)
 {
     // Programs land in build/bin, tests in build/tests.
-    const QString bin = qEnvironmentVariable(
-        "VEX_BIN_DIR", QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../bin")));
+    const QString bin = qEnvironmentVariable("VEX_BIN_DIR",
+        QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("../bin")));
     const QString pdf = QDir(bin).filePath(QStringLiteral("help.pdf"));
     if (!QFile::exists(pdf))
         GTEST_SKIP() << "help.pdf is made with the vexcom target";
     EXPECT_TRUE(QFile::exists(QDir(bin).filePath(QStringLiteral("HelpVexCom2023.HTM"))));
     QProcess texto;
-    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    texto.start(QStringLiteral("pdftotext"), { pdf, QStringLiteral("-") });
     ASSERT_TRUE(texto.waitForFinished(30000));
     // NFKC folds the typographic ligatures ("ﬁ") back into letters.
-    const QString conteudo =
-        QString::fromUtf8(texto.readAllStandardOutput()).normalized(QString::NormalizationForm_KC).simplified();
-    for (const char* trecho : {"Cadastrar CNPJ", "Verificar Pendências", "Cópia de Segurança",
-                               "Gravar Questionário para envio ao KORV", "Restaurar Dados"})
+    const QString conteudo = QString::fromUtf8(texto.readAllStandardOutput())
+                                 .normalized(QString::NormalizationForm_KC)
+                                 .simplified();
+    for (const char* trecho : { "Cadastrar CNPJ", "Verificar Pendências", "Cópia de Segurança",
+             "Gravar Questionário para envio ao KORV", "Restaurar Dados" })
         EXPECT_TRUE(conteudo.contains(QString::fromUtf8(trecho))) << trecho;
 }

@@ -29,8 +29,8 @@ int main(int argc, char** argv)
         QPdfWriter pdf(temporario);
         pdf.setTitle(QStringLiteral("Vexoria - Empresa 2023: Guia do Usuário"));
         pdf.setCreator(QStringLiteral("VEX"));
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 18, 18, 18),
-                                      QPageLayout::Millimeter));
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+            QMarginsF(18, 18, 18, 18), QPageLayout::Millimeter));
         pdf.setResolution(300);
 
         QTextDocument doc;

@@ -4,9 +4,11 @@
 // operations that need the year or the open company read them here.
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
-class IPrincipal {
+class IPrincipal
+{
 public:
     virtual ~IPrincipal() = default;
 

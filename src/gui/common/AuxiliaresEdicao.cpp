@@ -6,7 +6,8 @@
 #include <QPainterPath>
 #include <QRegion>
 
-namespace vex {
+namespace vex
+{
 
 bool AvancaCampo(QLineEdit* edit, int comprimento, bool emEdicao)
 {

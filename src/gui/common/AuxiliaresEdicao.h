@@ -4,7 +4,8 @@
 class QLineEdit;
 class QWidget;
 
-namespace vex {
+namespace vex
+{
 
 // When the trimmed text of edit has reached comprimento characters, its window
 // is visible and enabled, the edit is visible and its dataset is being edited

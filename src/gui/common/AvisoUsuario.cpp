@@ -5,7 +5,8 @@
 #include <QTreeView>
 #include <QWidget>
 
-namespace vex {
+namespace vex
+{
 
 bool AvisoUsuario(IInteracao& ui, const QString& texto, const QString& tipo, QWidget* edit)
 {

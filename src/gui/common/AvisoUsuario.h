@@ -4,7 +4,8 @@
 
 class QWidget;
 
-namespace vex {
+namespace vex
+{
 
 // tipo "SN": Yes/No question; without an edit returns false at once; Yes puts
 // the focus on edit and returns true; No gives the focus back to the control

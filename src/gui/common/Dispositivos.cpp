@@ -4,7 +4,8 @@
 #include <QPrinterInfo>
 #include <QStorageInfo>
 
-namespace vex {
+namespace vex
+{
 
 bool ImpressoraInstalada()
 {

@@ -2,7 +2,8 @@
 // Printer and drive checks.
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // True when a printer is installed (a default one, or at least one known).
 bool ImpressoraInstalada();

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
-namespace vex {
+namespace vex
+{
 
 QString PastaGuardas()
 {
@@ -12,7 +13,8 @@ QString PastaGuardas()
         const QString usuario = qEnvironmentVariable("USER", QStringLiteral("usuario"));
         pasta = QDir::tempPath() + QStringLiteral("/vex-") + usuario;
         QDir().mkpath(pasta);
-        QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(
+            pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     return pasta;
 }
@@ -28,8 +30,8 @@ std::unique_ptr<QLockFile> TentaGuarda(const QString& nome, const QString& pasta
     return trava;
 }
 
-std::unique_ptr<QLockFile> GuardaInstancia(const QString& nome, const QString& mensagem, IInteracao& ui,
-                                           const QString& pasta)
+std::unique_ptr<QLockFile> GuardaInstancia(
+    const QString& nome, const QString& mensagem, IInteracao& ui, const QString& pasta)
 {
     auto trava = TentaGuarda(nome, pasta);
     if (!trava)

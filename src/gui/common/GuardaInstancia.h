@@ -7,7 +7,8 @@
 #include <QLockFile>
 #include <memory>
 
-namespace vex {
+namespace vex
+{
 
 // The per-user folder that holds the guards (runtime folder, else temp).
 QString PastaGuardas();
@@ -20,7 +21,7 @@ std::unique_ptr<QLockFile> TentaGuarda(const QString& nome, const QString& pasta
 // nullptr, after which the caller ends the program with exit code 0.
 // The guard is released when the returned object is destroyed or the
 // process ends.
-std::unique_ptr<QLockFile> GuardaInstancia(const QString& nome, const QString& mensagem, IInteracao& ui,
-                                           const QString& pasta = PastaGuardas());
+std::unique_ptr<QLockFile> GuardaInstancia(
+    const QString& nome, const QString& mensagem, IInteracao& ui, const QString& pasta = PastaGuardas());
 
 } // namespace vex

@@ -5,9 +5,11 @@
 #include <QPainterPath>
 #include <QPixmap>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 const QColor Azul(0x1f, 0x5f, 0xa8);
 const QColor Verde(0x2e, 0x8b, 0x3a);
@@ -149,7 +151,9 @@ QPixmap desenha(Glifo glifo, int lado)
         p.drawLine(QPointF(23, 18.5), QPointF(23, 27.5));
         p.drawLine(QPointF(18.5, 23), QPointF(27.5, 23));
         break;
-    case Glifo::Abrir: pasta(p, true); break;
+    case Glifo::Abrir:
+        pasta(p, true);
+        break;
     case Glifo::Fechar:
         pasta(p, false);
         p.setPen(Qt::NoPen);
@@ -159,30 +163,69 @@ QPixmap desenha(Glifo glifo, int lado)
         p.drawLine(QPointF(20, 19), QPointF(26, 25));
         p.drawLine(QPointF(26, 19), QPointF(20, 25));
         break;
-    case Glifo::Impressora: impressora(p, false, false);
+    case Glifo::Impressora:
+        impressora(p, false, false);
         p.setPen(QPen(Cinza, 1.2));
         p.setBrush(QColor(0xdd, 0xdd, 0xdd));
         p.drawRect(QRectF(9, 4, 14, 9));
         break;
-    case Glifo::ImprimirBranco: impressora(p, false, true); break;
-    case Glifo::ImprimirPreenchido: impressora(p, true, true); break;
-    case Glifo::Verificar: emblema(p, Verde, QStringLiteral("✔"), 20); break;
-    case Glifo::Lista: emblema(p, Laranja, QStringLiteral("☰"), 18); break;
-    case Glifo::Gravar: disquete(p, Azul); break;
-    case Glifo::Disquete: disquete(p, Cinza); break;
-    case Glifo::Transmitir: emblema(p, Azul, QStringLiteral("⇪"), 22); break;
-    case Glifo::Pesquisar: lupa(p); break;
-    case Glifo::Recibo: folha(p, QRectF(6, 2, 20, 28), true); break;
-    case Glifo::Sair: emblema(p, Vermelho, QStringLiteral("✖"), 18); break;
-    case Glifo::Resumo: emblema(p, Roxo, QStringLiteral("Σ"), 20); break;
-    case Glifo::Calculadora: calculadora(p); break;
-    case Glifo::Copia: emblema(p, Azul.darker(110), QStringLiteral("⇩"), 22); break;
-    case Glifo::Restaurar: emblema(p, Verde.darker(110), QStringLiteral("⟲"), 22); break;
-    case Glifo::Reparar: emblema(p, Cinza, QStringLiteral("⚙"), 20); break;
-    case Glifo::Importar: emblema(p, Laranja.darker(110), QStringLiteral("⇦"), 22); break;
-    case Glifo::ImportarArquivo: emblema(p, Laranja, QStringLiteral("⇐"), 22); break;
-    case Glifo::Ajuda: emblema(p, Azul, QStringLiteral("?"), 20); break;
-    case Glifo::Sobre: emblema(p, Azul, QStringLiteral("i"), 20); break;
+    case Glifo::ImprimirBranco:
+        impressora(p, false, true);
+        break;
+    case Glifo::ImprimirPreenchido:
+        impressora(p, true, true);
+        break;
+    case Glifo::Verificar:
+        emblema(p, Verde, QStringLiteral("✔"), 20);
+        break;
+    case Glifo::Lista:
+        emblema(p, Laranja, QStringLiteral("☰"), 18);
+        break;
+    case Glifo::Gravar:
+        disquete(p, Azul);
+        break;
+    case Glifo::Disquete:
+        disquete(p, Cinza);
+        break;
+    case Glifo::Transmitir:
+        emblema(p, Azul, QStringLiteral("⇪"), 22);
+        break;
+    case Glifo::Pesquisar:
+        lupa(p);
+        break;
+    case Glifo::Recibo:
+        folha(p, QRectF(6, 2, 20, 28), true);
+        break;
+    case Glifo::Sair:
+        emblema(p, Vermelho, QStringLiteral("✖"), 18);
+        break;
+    case Glifo::Resumo:
+        emblema(p, Roxo, QStringLiteral("Σ"), 20);
+        break;
+    case Glifo::Calculadora:
+        calculadora(p);
+        break;
+    case Glifo::Copia:
+        emblema(p, Azul.darker(110), QStringLiteral("⇩"), 22);
+        break;
+    case Glifo::Restaurar:
+        emblema(p, Verde.darker(110), QStringLiteral("⟲"), 22);
+        break;
+    case Glifo::Reparar:
+        emblema(p, Cinza, QStringLiteral("⚙"), 20);
+        break;
+    case Glifo::Importar:
+        emblema(p, Laranja.darker(110), QStringLiteral("⇦"), 22);
+        break;
+    case Glifo::ImportarArquivo:
+        emblema(p, Laranja, QStringLiteral("⇐"), 22);
+        break;
+    case Glifo::Ajuda:
+        emblema(p, Azul, QStringLiteral("?"), 20);
+        break;
+    case Glifo::Sobre:
+        emblema(p, Azul, QStringLiteral("i"), 20);
+        break;
     }
     return px;
 }
@@ -192,7 +235,7 @@ QPixmap desenha(Glifo glifo, int lado)
 QIcon IconeVex(Glifo glifo)
 {
     QIcon icone;
-    for (int lado : {16, 24, 32})
+    for (int lado : { 16, 24, 32 })
         icone.addPixmap(desenha(glifo, lado));
     return icone;
 }
@@ -224,6 +267,7 @@ QImage LogoVex(const QString& titulo, const QString& subtitulo)
     p.drawRect(QRectF(42, 55, 22, 75));
     p.drawRect(QRectF(72, 25, 22, 105));
     QFont f(QStringLiteral("DejaVu Sans"));
+    f.setStyleStrategy(QFont::NoSubpixelAntialias); // colour fringes would survive the AND
     f.setBold(true);
     f.setPixelSize(62);
     p.setFont(f);

@@ -4,12 +4,33 @@
 #include <QIcon>
 #include <QImage>
 
-namespace vex {
+namespace vex
+{
 
 enum class Glifo {
-    Novo, Abrir, Fechar, Impressora, ImprimirBranco, ImprimirPreenchido, Verificar, Lista, Gravar,
-    Transmitir, Pesquisar, Recibo, Sair, Resumo, Calculadora, Copia, Restaurar, Reparar, Importar,
-    ImportarArquivo, Ajuda, Sobre, Disquete,
+    Novo,
+    Abrir,
+    Fechar,
+    Impressora,
+    ImprimirBranco,
+    ImprimirPreenchido,
+    Verificar,
+    Lista,
+    Gravar,
+    Transmitir,
+    Pesquisar,
+    Recibo,
+    Sair,
+    Resumo,
+    Calculadora,
+    Copia,
+    Restaurar,
+    Reparar,
+    Importar,
+    ImportarArquivo,
+    Ajuda,
+    Sobre,
+    Disquete,
 };
 
 // A 32x32 (with 16x16 and 24x24 sizes) icon for glifo.

@@ -7,7 +7,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-namespace vex {
+namespace vex
+{
 
 QString TraduzFiltro(const QString& filtro)
 {
@@ -26,8 +27,8 @@ QString TraduzFiltro(const QString& filtro)
             continue;
         if (padroes.isEmpty())
             padroes << QStringLiteral("*");
-        saida << QStringLiteral("%1 (%2)").arg(nome.isEmpty() ? padroes.join(QLatin1Char(' ')) : nome,
-                                               padroes.join(QLatin1Char(' ')));
+        saida << QStringLiteral("%1 (%2)").arg(
+            nome.isEmpty() ? padroes.join(QLatin1Char(' ')) : nome, padroes.join(QLatin1Char(' ')));
     }
     return saida.join(QStringLiteral(";;"));
 }
@@ -40,23 +41,32 @@ QString QuebrasDeLinha(const QString& texto)
     return t;
 }
 
-InteracaoQt::InteracaoQt(QWidget* janela) : m_janela(janela) {}
+InteracaoQt::InteracaoQt(QWidget* janela)
+    : m_janela(janela)
+{
+}
 
 InteracaoQt::~InteracaoQt()
 {
     delete m_progresso.data();
 }
 
-namespace {
+namespace
+{
 
 QMessageBox::Icon iconeQt(Icone icone)
 {
     switch (icone) {
-    case Icone::Aviso: return QMessageBox::Warning;
-    case Icone::Informacao: return QMessageBox::Information;
-    case Icone::Pergunta: return QMessageBox::Question;
-    case Icone::Erro: return QMessageBox::Critical;
-    case Icone::Nenhum: break;
+    case Icone::Aviso:
+        return QMessageBox::Warning;
+    case Icone::Informacao:
+        return QMessageBox::Information;
+    case Icone::Pergunta:
+        return QMessageBox::Question;
+    case Icone::Erro:
+        return QMessageBox::Critical;
+    case Icone::Nenhum:
+        break;
     }
     return QMessageBox::NoIcon;
 }
@@ -66,7 +76,7 @@ QMessageBox::Icon iconeQt(Icone icone)
 Botao InteracaoQt::mensagem(const QString& titulo, const QString& texto, Icone icone, Botoes botoes)
 {
     QMessageBox caixa(iconeQt(icone), titulo, QuebrasDeLinha(texto), QMessageBox::NoButton,
-                      m_janela ? m_janela->window() : QApplication::activeWindow());
+        m_janela ? m_janela->window() : QApplication::activeWindow());
     caixa.setTextFormat(Qt::PlainText);
     caixa.setWindowModality(Qt::ApplicationModal);
     if (botoes == BotaoNenhum)
@@ -78,10 +88,10 @@ Botao InteracaoQt::mensagem(const QString& titulo, const QString& texto, Icone i
         const char* texto;
     };
     static const Opcao opcoes[] = {
-        {BotaoSim, QMessageBox::Yes, "Sim"},
-        {BotaoNao, QMessageBox::No, "Não"},
-        {BotaoOk, QMessageBox::Ok, "OK"},
-        {BotaoCancelar, QMessageBox::Cancel, "Cancelar"},
+        { BotaoSim, QMessageBox::Yes, "Sim" },
+        { BotaoNao, QMessageBox::No, "Não" },
+        { BotaoOk, QMessageBox::Ok, "OK" },
+        { BotaoCancelar, QMessageBox::Cancel, "Cancelar" },
     };
     for (const Opcao& o : opcoes) {
         if (botoes & o.botao)
@@ -90,7 +100,7 @@ Botao InteracaoQt::mensagem(const QString& titulo, const QString& texto, Icone i
     // Closing the box without choosing counts as the "negative" answer.
     Botao fuga = (botoes & BotaoCancelar) ? BotaoCancelar : (botoes & BotaoNao) ? BotaoNao : BotaoOk;
     caixa.setEscapeButton(caixa.button(fuga == BotaoCancelar ? QMessageBox::Cancel
-                                       : fuga == BotaoNao    ? QMessageBox::No
+            : fuga == BotaoNao                               ? QMessageBox::No
                                                              : QMessageBox::Ok));
     caixa.setDefaultButton((botoes & BotaoSim) ? QMessageBox::Yes : QMessageBox::Ok);
     caixa.exec();
@@ -103,8 +113,8 @@ Botao InteracaoQt::mensagem(const QString& titulo, const QString& texto, Icone i
     return fuga;
 }
 
-QString InteracaoQt::escolheArquivo(const QString& titulo, const QString& filtro, const QString& pastaInicial,
-                                    bool salvar)
+QString InteracaoQt::escolheArquivo(
+    const QString& titulo, const QString& filtro, const QString& pastaInicial, bool salvar)
 {
     const QString f = TraduzFiltro(filtro);
     return salvar ? QFileDialog::getSaveFileName(m_janela, titulo, pastaInicial, f)

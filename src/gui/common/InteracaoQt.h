@@ -8,8 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace vex {
-
+namespace vex
+{
 
 // Turns the system's "Nome|*.ext|Outro|*.a;*.b" filter into Qt's
 // "Nome (*.ext);;Outro (*.a *.b)"; "*.*" becomes "*". Empty gives empty.
@@ -18,7 +18,8 @@ QString TraduzFiltro(const QString& filtro);
 // The system writes "\r" or "\r\n" for a line break; Qt boxes want "\n".
 QString QuebrasDeLinha(const QString& texto);
 
-class InteracaoQt : public IInteracao {
+class InteracaoQt : public IInteracao
+{
 public:
     // janela: the window the boxes are modal to (may be set later).
     explicit InteracaoQt(QWidget* janela = nullptr);
@@ -28,8 +29,8 @@ public:
     QWidget* janela() const { return m_janela; }
 
     Botao mensagem(const QString& titulo, const QString& texto, Icone icone, Botoes botoes) override;
-    QString escolheArquivo(const QString& titulo, const QString& filtro, const QString& pastaInicial,
-                           bool salvar) override;
+    QString escolheArquivo(
+        const QString& titulo, const QString& filtro, const QString& pastaInicial, bool salvar) override;
     QString escolhePasta(const QString& titulo, const QString& pastaInicial) override;
     void progressoInicia(const QString& titulo, int maximo, bool podeCancelar) override;
     bool progressoPasso(int posicao, const QString& detalhe) override;

@@ -7,7 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace vex {
+namespace vex
+{
 
 JanelaProgresso::JanelaProgresso(const QString& legenda, int maximo, bool podeCancelar, QWidget* pai)
     : QDialog(pai, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
@@ -25,9 +26,9 @@ JanelaProgresso::JanelaProgresso(const QString& legenda, int maximo, bool podeCa
     m_barra->setRange(0, qMax(1, maximo));
     m_barra->setValue(0);
     m_barra->setTextVisible(false);
-    m_barra->setStyleSheet(QStringLiteral(
-        "QProgressBar { background: silver; border: 1px solid gray; height: 16px; }"
-        "QProgressBar::chunk { background: navy; }"));
+    m_barra->setStyleSheet(
+        QStringLiteral("QProgressBar { background: silver; border: 1px solid gray; height: 16px; }"
+                       "QProgressBar::chunk { background: navy; }"));
 
     m_detalhe = new QLabel(this);
     m_detalhe->setMinimumHeight(m_detalhe->fontMetrics().height());

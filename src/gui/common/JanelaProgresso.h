@@ -9,9 +9,11 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace vex {
+namespace vex
+{
 
-class JanelaProgresso : public QDialog {
+class JanelaProgresso : public QDialog
+{
     Q_OBJECT
 public:
     // legenda: text of the bold label (empty: "Processamento em andamento").

@@ -10,13 +10,14 @@
 #include <QPointer>
 #include <QTextEdit>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 // Runs one of two lambdas for the two kinds of text-edit control.
-template <class Linha, class Memo>
-void comTexto(QWidget* campo, Linha linha, Memo memo)
+template <class Linha, class Memo> void comTexto(QWidget* campo, Linha linha, Memo memo)
 {
     if (auto* e = qobject_cast<QLineEdit*>(campo))
         linha(e);
@@ -35,27 +36,48 @@ bool ehLigado(const QWidget* campo)
 
 void TClipBoardKORV::UndoEdit(QWidget* campo)
 {
-    comTexto(campo, [](QLineEdit* e) { e->undo(); }, [](auto* m) { m->undo(); });
+    comTexto(
+        campo, [](QLineEdit* e) { e->undo(); }, [](auto* m) { m->undo(); });
 }
 
 void TClipBoardKORV::CutAll(QWidget* campo)
 {
-    comTexto(campo, [](QLineEdit* e) { e->selectAll(); e->cut(); }, [](auto* m) { m->selectAll(); m->cut(); });
+    comTexto(
+        campo,
+        [](QLineEdit* e) {
+            e->selectAll();
+            e->cut();
+        },
+        [](auto* m) {
+            m->selectAll();
+            m->cut();
+        });
 }
 
 void TClipBoardKORV::CopyAll(QWidget* campo)
 {
-    comTexto(campo, [](QLineEdit* e) { e->selectAll(); e->copy(); }, [](auto* m) { m->selectAll(); m->copy(); });
+    comTexto(
+        campo,
+        [](QLineEdit* e) {
+            e->selectAll();
+            e->copy();
+        },
+        [](auto* m) {
+            m->selectAll();
+            m->copy();
+        });
 }
 
 void TClipBoardKORV::ClearEdit(QWidget* campo)
 {
-    comTexto(campo, [](QLineEdit* e) { e->clear(); }, [](auto* m) { m->clear(); });
+    comTexto(
+        campo, [](QLineEdit* e) { e->clear(); }, [](auto* m) { m->clear(); });
 }
 
 void TClipBoardKORV::SelectAllEdit(QWidget* campo)
 {
-    comTexto(campo, [](QLineEdit* e) { e->selectAll(); }, [](auto* m) { m->selectAll(); });
+    comTexto(
+        campo, [](QLineEdit* e) { e->selectAll(); }, [](auto* m) { m->selectAll(); });
 }
 
 void TClipBoardKORV::ColaFiltrado(QWidget* campo)
@@ -92,9 +114,12 @@ QMenu* TClipBoardKORV::MenuContexto(QWidget* campo, QWidget* pai)
         const char* texto;
         Operacao operacao;
     } entradas[] = {
-        {"Desfazer", &TClipBoardKORV::UndoEdit},        {"Recortar", &TClipBoardKORV::CutAll},
-        {"Copiar", &TClipBoardKORV::CopyAll},           {"Colar", &TClipBoardKORV::ColaFiltrado},
-        {"Excluir", &TClipBoardKORV::ClearEdit},        {"Selecionar Tudo", &TClipBoardKORV::SelectAllEdit},
+        { "Desfazer", &TClipBoardKORV::UndoEdit },
+        { "Recortar", &TClipBoardKORV::CutAll },
+        { "Copiar", &TClipBoardKORV::CopyAll },
+        { "Colar", &TClipBoardKORV::ColaFiltrado },
+        { "Excluir", &TClipBoardKORV::ClearEdit },
+        { "Selecionar Tudo", &TClipBoardKORV::SelectAllEdit },
     };
     for (const auto& e : entradas) {
         QPointer<QWidget> alvo = campo;

@@ -8,7 +8,8 @@
 class QMenu;
 class QWidget;
 
-namespace vex {
+namespace vex
+{
 
 // Dynamic property naming the data field a control is bound to; controls
 // without it are not data fields and get nothing from a paste.
@@ -16,10 +17,14 @@ inline constexpr const char* PropriedadeCampo = "vexCampo";
 // Dynamic property with a memo's maximum length (500 when absent).
 inline constexpr const char* PropriedadeTamanhoMaximo = "vexTamanhoMaximo";
 
-class TClipBoardKORV : public QObject {
+class TClipBoardKORV : public QObject
+{
     Q_OBJECT
 public:
-    explicit TClipBoardKORV(QObject* pai = nullptr) : QObject(pai) {}
+    explicit TClipBoardKORV(QObject* pai = nullptr)
+        : QObject(pai)
+    {
+    }
 
     // Each does nothing when campo is not a single-line edit or a memo.
     void UndoEdit(QWidget* campo);

@@ -5,7 +5,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-namespace vex {
+namespace vex
+{
 
 TCursorStack& TCursorStack::Instancia()
 {

@@ -5,9 +5,11 @@
 #include <Qt>
 #include <array>
 
-namespace vex {
+namespace vex
+{
 
-class TCursorStack {
+class TCursorStack
+{
 public:
     static constexpr int Maximo = 21;
 
@@ -28,13 +30,14 @@ private:
     TCursorStack();
     void mostra();
 
-    std::array<Qt::CursorShape, Maximo> m_cursores{};
+    std::array<Qt::CursorShape, Maximo> m_cursores {};
     int m_quantidade = 1;
     bool m_sobreposto = false; // an override cursor of ours is installed
 };
 
 // Shows the hourglass for the lifetime of the object, on every exit path.
-class CursorEspera {
+class CursorEspera
+{
 public:
     CursorEspera() { TCursorStack::Instancia().Empilha(Qt::WaitCursor); }
     ~CursorEspera() { TCursorStack::Instancia().Desempilha(); }

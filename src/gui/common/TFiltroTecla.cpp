@@ -4,10 +4,13 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-namespace vex {
+namespace vex
+{
 
 TFiltroTecla::TFiltroTecla(QWidget* campo, Funcao funcao)
-    : QObject(campo), m_campo(campo), m_funcao(std::move(funcao))
+    : QObject(campo)
+    , m_campo(campo)
+    , m_funcao(std::move(funcao))
 {
     setObjectName(QStringLiteral("vexFiltroTecla"));
     campo->installEventFilter(this);
@@ -15,8 +18,9 @@ TFiltroTecla::TFiltroTecla(QWidget* campo, Funcao funcao)
 
 TFiltroTecla* TFiltroTecla::De(const QWidget* campo)
 {
-    return campo ? campo->findChild<TFiltroTecla*>(QStringLiteral("vexFiltroTecla"), Qt::FindDirectChildrenOnly)
-                 : nullptr;
+    return campo
+        ? campo->findChild<TFiltroTecla*>(QStringLiteral("vexFiltroTecla"), Qt::FindDirectChildrenOnly)
+        : nullptr;
 }
 
 bool TFiltroTecla::eventFilter(QObject* alvo, QEvent* evento)

@@ -9,9 +9,11 @@
 
 class QWidget;
 
-namespace vex {
+namespace vex
+{
 
-class TFiltroTecla : public QObject {
+class TFiltroTecla : public QObject
+{
     Q_OBJECT
 public:
     using Funcao = std::function<QChar(QChar)>;

@@ -4,7 +4,8 @@
 
 #include <QPaintEvent>
 
-namespace vex {
+namespace vex
+{
 
 QPoint PosicaoLogo(const QRect& area, const QSize& logo, int modo, int margemH, int margemV)
 {
@@ -13,12 +14,17 @@ QPoint PosicaoLogo(const QRect& area, const QSize& logo, int modo, int margemH, 
     const int topo = area.top() + margemV;
     const int base = area.top() + area.height() - logo.height() - margemV;
     switch (modo) {
-    case 1: return {esquerda, topo};
-    case 2: return {direita, topo};
-    case 3: return {esquerda, base};
-    case 4: return {direita, base};
+    case 1:
+        return { esquerda, topo };
+    case 2:
+        return { direita, topo };
+    case 3:
+        return { esquerda, base };
+    case 4:
+        return { direita, base };
     default:
-        return {area.left() + (area.width() - logo.width()) / 2, area.top() + (area.height() - logo.height()) / 2};
+        return { area.left() + (area.width() - logo.width()) / 2,
+            area.top() + (area.height() - logo.height()) / 2 };
     }
 }
 
@@ -48,7 +54,8 @@ void FundoMdi::paintEvent(QPaintEvent* e)
     e->accept();
 }
 
-TFormFrame::TFormFrame(QWidget* pai) : QMainWindow(pai)
+TFormFrame::TFormFrame(QWidget* pai)
+    : QMainWindow(pai)
 {
     CursorEspera espera;
     m_area = new FundoMdi(this);

@@ -9,21 +9,26 @@
 #include <QPainter>
 #include <functional>
 
-namespace vex {
+namespace vex
+{
 
 // Where a logo of size logo goes inside area: modo 1 top-left, 2 top-right,
 // 3 bottom-left, 4 bottom-right (margins from the edges), anything else centred.
 QPoint PosicaoLogo(const QRect& area, const QSize& logo, int modo, int margemH, int margemV);
 
 // The MDI area of the frame; paints the background described by its frame.
-class FundoMdi : public QMdiArea {
+class FundoMdi : public QMdiArea
+{
     Q_OBJECT
 public:
-    explicit FundoMdi(QWidget* pai = nullptr) : QMdiArea(pai) {}
+    explicit FundoMdi(QWidget* pai = nullptr)
+        : QMdiArea(pai)
+    {
+    }
 
-    QImage Fundo;                  // tiled from the top-left corner; null: plain colour
+    QImage Fundo; // tiled from the top-left corner; null: plain colour
     QColor Cor = QColor(0x80, 0x80, 0x80);
-    QImage Logo;                   // null: no logo
+    QImage Logo; // null: no logo
     int ModoLogo = 0;
     int MargemH = 10;
     int MargemV = 10;
@@ -39,7 +44,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-class TFormFrame : public QMainWindow {
+class TFormFrame : public QMainWindow
+{
     Q_OBJECT
 public:
     explicit TFormFrame(QWidget* pai = nullptr);

@@ -15,7 +15,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace vex {
+namespace vex
+{
 
 Memoria LeMemoria()
 {
@@ -47,25 +48,26 @@ Memoria LeMemoria()
 QStringList TextosMemoria(const Memoria& m)
 {
     auto percentual = [](double livre, double total) { return total > 0 ? livre * 100.0 / total : 0.0; };
-    return {Format(QStringLiteral("%.0n KB"), {m.fisicaKb}),
-            Format(QStringLiteral("%.0n %%"), {percentual(m.swapLivreKb, m.swapTotalKb)}),
-            Format(QStringLiteral("%.0n %%"), {percentual(m.virtualLivreKb, m.virtualTotalKb)})};
+    return { Format(QStringLiteral("%.0n KB"), { m.fisicaKb }),
+        Format(QStringLiteral("%.0n %%"), { percentual(m.swapLivreKb, m.swapTotalKb) }),
+        Format(QStringLiteral("%.0n %%"), { percentual(m.virtualLivreKb, m.virtualTotalKb) }) };
 }
 
 TFrmsobresistema::TFrmsobresistema(const QString& nome, const QString& sigla, const QString& versao,
-                                   const QString& data, const QString& site, QWidget* pai)
-    : QDialog(pai, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    const QString& data, const QString& site, QWidget* pai)
+    : QDialog(
+        pai, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     CursorEspera espera;
     setWindowTitle(QStringLiteral("Sobre o Sistema ..."));
     setModal(true);
 
-    m_sistema = new QLabel(Format(QStringLiteral("%s - %s"), {nome, sigla}), this);
+    m_sistema = new QLabel(Format(QStringLiteral("%s - %s"), { nome, sigla }), this);
     QFont titulo = m_sistema->font();
     titulo.setBold(true);
     titulo.setPointSizeF(titulo.pointSizeF() * 1.4);
     m_sistema->setFont(titulo);
-    m_versao = new QLabel(Format(QStringLiteral("Ver %s - %s"), {versao, data}), this);
+    m_versao = new QLabel(Format(QStringLiteral("Ver %s - %s"), { versao, data }), this);
     auto* orgao = new QLabel(QStringLiteral("Korvanum"), this);
     auto* endereco = new QLabel(this);
     endereco->setObjectName(QStringLiteral("lblSite"));
@@ -73,7 +75,7 @@ TFrmsobresistema::TFrmsobresistema(const QString& nome, const QString& sigla, co
     endereco->setCursor(Qt::PointingHandCursor);
     endereco->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
     connect(endereco, &QLabel::linkActivated, this,
-            [site](const QString&) { QDesktopServices::openUrl(QUrl(site)); });
+        [site](const QString&) { QDesktopServices::openUrl(QUrl(site)); });
 
     auto* linha = new QFrame(this);
     linha->setFrameShape(QFrame::HLine);
@@ -81,7 +83,7 @@ TFrmsobresistema::TFrmsobresistema(const QString& nome, const QString& sigla, co
 
     const QStringList memoria = TextosMemoria(LeMemoria());
     auto* grade = new QFormLayout;
-    const char* rotulos[3] = {"Memória Física", "Swap Disponível", "Memória Disponível"};
+    const char* rotulos[3] = { "Memória Física", "Swap Disponível", "Memória Disponível" };
     for (int i = 0; i < 3; ++i) {
         m_memoria[i] = new QLabel(memoria.at(i), this);
         m_memoria[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

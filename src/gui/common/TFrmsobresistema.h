@@ -6,10 +6,11 @@
 
 class QLabel;
 
-namespace vex {
+namespace vex
+{
 
 struct Memoria {
-    double fisicaKb = 0;      // total physical memory
+    double fisicaKb = 0; // total physical memory
     double swapTotalKb = 0;
     double swapLivreKb = 0;
     double virtualTotalKb = 0;
@@ -23,13 +24,14 @@ Memoria LeMemoria();
 // (a total of zero gives 0 %).
 QStringList TextosMemoria(const Memoria& m);
 
-class TFrmsobresistema : public QDialog {
+class TFrmsobresistema : public QDialog
+{
     Q_OBJECT
 public:
     // nome/sigla: "Vexoria (Modelo Completo)"/"VEX"; versao/data: "1.02"/"12/11/2024";
     // site: the agency's public address.
     TFrmsobresistema(const QString& nome, const QString& sigla, const QString& versao, const QString& data,
-                     const QString& site, QWidget* pai = nullptr);
+        const QString& site, QWidget* pai = nullptr);
 
     QLabel* lblSistema() const { return m_sistema; }
     QLabel* lblVersao() const { return m_versao; }

@@ -2,9 +2,11 @@
 
 #include <QScrollBar>
 
-namespace vex {
+namespace vex
+{
 
-TScrollBoxPlus::TScrollBoxPlus(QWidget* pai) : QScrollArea(pai)
+TScrollBoxPlus::TScrollBoxPlus(QWidget* pai)
+    : QScrollArea(pai)
 {
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { confere(Qt::Horizontal); });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { confere(Qt::Vertical); });

@@ -5,9 +5,11 @@
 #include <QPointer>
 #include <QScrollArea>
 
-namespace vex {
+namespace vex
+{
 
-class TScrollBoxPlus : public QScrollArea {
+class TScrollBoxPlus : public QScrollArea
+{
     Q_OBJECT
 public:
     explicit TScrollBoxPlus(QWidget* pai = nullptr);

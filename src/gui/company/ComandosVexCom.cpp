@@ -2,13 +2,16 @@
 
 #include <stdexcept>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 using M = MenuPrincipal;
 using C = Comando;
 
+// clang-format off
 const QList<DefinicaoComando> definicoes = {
     // comando, objeto, menu, texto, dica, atalho, documento, precisaBanco, oculto
     {C::CadastrarCnpj, "actCadastrarCnpj", M::Arquivo, "&Cadastrar CNPJ", "Cadastrar  CNPJ ", nullptr, nullptr, true, false},
@@ -40,6 +43,7 @@ const QList<DefinicaoComando> definicoes = {
     {C::Faq, "actFaq", M::ImportacaoAjuda, "FAQ - Perguntas frequentes", nullptr, nullptr, "FAQ_Perguntas_Frequentes_VEX_Completo_2023.pdf", false, false},
     {C::Sobre, "actSobre", M::Ajuda, "&Sobre o Programa...", nullptr, nullptr, nullptr, false, false},
 };
+// clang-format on
 
 // Which commands each state allows, before the conditions apply.
 // The locked state is derived from the open one (see ComandoHabilitado).
@@ -47,6 +51,7 @@ struct Linha {
     Comando comando;
     bool vazio, ocioso, aberto;
 };
+// clang-format off
 const Linha tabelaEstados[] = {
     //                                vazio  ocioso aberto
     {C::CadastrarCnpj,                true,  true,  false},
@@ -78,6 +83,7 @@ const Linha tabelaEstados[] = {
     {C::Faq,                          true,  true,  true},
     {C::Sobre,                        true,  true,  true},
 };
+// clang-format on
 
 } // namespace
 
@@ -101,8 +107,8 @@ bool ComandoHabilitado(Comando c, EstadoPrincipal estado, const CondicoesComando
     if (def.oculto || (def.precisaBanco && !condicoes.bancoDisponivel))
         return false;
     if (estado == EstadoPrincipal::Bloqueado) {
-        if (def.menu == MenuPrincipal::Arquivo || def.menu == MenuPrincipal::Imprimir ||
-            def.menu == MenuPrincipal::Ferramentas)
+        if (def.menu == MenuPrincipal::Arquivo || def.menu == MenuPrincipal::Imprimir
+            || def.menu == MenuPrincipal::Ferramentas)
             return false;
         estado = EstadoPrincipal::Aberto;
     }
@@ -110,8 +116,8 @@ bool ComandoHabilitado(Comando c, EstadoPrincipal estado, const CondicoesComando
         if (l.comando != c)
             continue;
         const bool base = estado == EstadoPrincipal::Vazio ? l.vazio
-                          : estado == EstadoPrincipal::Ocioso ? l.ocioso
-                                                               : l.aberto;
+            : estado == EstadoPrincipal::Ocioso            ? l.ocioso
+                                                           : l.aberto;
         if (c == C::ResumoUls)
             return base && condicoes.resumoPermitido;
         if (c == C::ExibirListaErros)

@@ -5,14 +5,38 @@
 #include <QList>
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 enum class Comando {
-    CadastrarCnpj, AbrirQuestionario, FecharQuestionario, ConfigurarImpressora, ImprimirBranco,
-    ImprimirPreenchido, VerificarPendencias, ExibirListaErros, GravarEnvio, TransmitirInternet,
-    PesquisarEmpresa, ObterRecibo, Sair, ResumoUls, Calculadora, CopiaSeguranca, RestaurarDados,
-    RepararBanco, ImportarAnoAnterior, ImportarQuestionarios, AjudaGeral, ManualImportacao, LayoutCsv,
-    AlteracoesLayout, Faq, Sobre, ReciboDevolucao, GravarDisquete,
+    CadastrarCnpj,
+    AbrirQuestionario,
+    FecharQuestionario,
+    ConfigurarImpressora,
+    ImprimirBranco,
+    ImprimirPreenchido,
+    VerificarPendencias,
+    ExibirListaErros,
+    GravarEnvio,
+    TransmitirInternet,
+    PesquisarEmpresa,
+    ObterRecibo,
+    Sair,
+    ResumoUls,
+    Calculadora,
+    CopiaSeguranca,
+    RestaurarDados,
+    RepararBanco,
+    ImportarAnoAnterior,
+    ImportarQuestionarios,
+    AjudaGeral,
+    ManualImportacao,
+    LayoutCsv,
+    AlteracoesLayout,
+    Faq,
+    Sobre,
+    ReciboDevolucao,
+    GravarDisquete,
 };
 
 // empty: no company registered; idle: companies, none open; open: the
@@ -24,21 +48,21 @@ enum class MenuPrincipal { Arquivo, Imprimir, Relatorio, Ferramentas, Ajuda, Imp
 
 // Conditions besides the state that switch single commands.
 struct CondicoesComandos {
-    bool bancoDisponivel = true;        // false after a failed data-module creation
-    bool resumoPermitido = false;       // the open company answered V0105 "T"
-    bool listaErrosDisponivel = false;  // a check ran on the open questionnaire
+    bool bancoDisponivel = true; // false after a failed data-module creation
+    bool resumoPermitido = false; // the open company answered V0105 "T"
+    bool listaErrosDisponivel = false; // a check ran on the open questionnaire
 };
 
 struct DefinicaoComando {
     Comando comando;
-    const char* objeto;    // object name of the action
+    const char* objeto; // object name of the action
     MenuPrincipal menu;
-    const char* texto;     // menu caption with its "&" accelerator
-    const char* dica;      // tool-bar hint; nullptr: no button
-    const char* atalho;    // key sequence, nullptr: none
+    const char* texto; // menu caption with its "&" accelerator
+    const char* dica; // tool-bar hint; nullptr: no button
+    const char* atalho; // key sequence, nullptr: none
     const char* documento; // file opened beside the program (help entries)
-    bool precisaBanco;     // cannot work without the data module
-    bool oculto;           // kept in the window but never shown
+    bool precisaBanco; // cannot work without the data module
+    bool oculto; // kept in the window but never shown
 };
 
 // Every command in menu order.

@@ -25,22 +25,29 @@
 #include <QToolBar>
 #include <QUrl>
 
-namespace vex {
+namespace vex
+{
 
 const QString AvisoInicial = QStringLiteral(
-    "   A Vexoria - Empresa, VEX-Empresa, tem por objetivo identificar as características estruturais básicas do "
-    "segmento empresarial da atividade industrial no País e suas transformações no tempo, através de levantamentos "
-    "anuais. \r   O caráter obrigatório e confidencial atribuído às informações solicitadas pelo KORV consta do "
+    "   A Vexoria - Empresa, VEX-Empresa, tem por objetivo identificar as características estruturais "
+    "básicas do "
+    "segmento empresarial da atividade industrial no País e suas transformações no tempo, através de "
+    "levantamentos "
+    "anuais. \r   O caráter obrigatório e confidencial atribuído às informações solicitadas pelo KORV consta "
+    "do "
     "Decreto nº 73.177 de 20 de novembro de 1973, que regulamenta a Lei nº 5.534 de 14 de novembro de 1968, "
     "modificada pela Lei nº 5.878 de 11 de  maio de 1973.  Destinadas exclusivamente a fins estatísticos, as "
-    "informações coletadas são mantidas em códigos (que inviabilizam a identificação da procedência), não podem ser "
+    "informações coletadas são mantidas em códigos (que inviabilizam a identificação da procedência), não "
+    "podem ser "
     "objeto de certidão e nem têm eficácia jurídica como meio de prova.\r\rOBSERVAÇÃO:  As informações devem "
-    "referir-se as de competência do ano civil e os valores devem ser informados em real não utilizando centavos. ");
+    "referir-se as de competência do ano civil e os valores devem ser informados em real não utilizando "
+    "centavos. ");
 
-namespace {
+namespace
+{
 
-const QString MensagemBloqueio =
-    QStringLiteral("Sistema não pode ser fechado por que há uma operação pendente, em\r\n\r\n");
+const QString MensagemBloqueio
+    = QStringLiteral("Sistema não pode ser fechado por que há uma operação pendente, em\r\n\r\n");
 const QString CapituloSede = QStringLiteral("DADOS CADASTRAIS DA SEDE DA EMPRESA");
 
 // Registers the company program's identity; a window created again in the
@@ -59,34 +66,57 @@ void registraIdentidade()
 Glifo glifoDe(Comando c)
 {
     switch (c) {
-    case Comando::CadastrarCnpj: return Glifo::Novo;
-    case Comando::AbrirQuestionario: return Glifo::Abrir;
-    case Comando::FecharQuestionario: return Glifo::Fechar;
-    case Comando::ConfigurarImpressora: return Glifo::Impressora;
-    case Comando::ImprimirBranco: return Glifo::ImprimirBranco;
-    case Comando::ImprimirPreenchido: return Glifo::ImprimirPreenchido;
-    case Comando::VerificarPendencias: return Glifo::Verificar;
-    case Comando::ExibirListaErros: return Glifo::Lista;
-    case Comando::GravarEnvio: return Glifo::Gravar;
-    case Comando::GravarDisquete: return Glifo::Disquete;
-    case Comando::TransmitirInternet: return Glifo::Transmitir;
-    case Comando::PesquisarEmpresa: return Glifo::Pesquisar;
+    case Comando::CadastrarCnpj:
+        return Glifo::Novo;
+    case Comando::AbrirQuestionario:
+        return Glifo::Abrir;
+    case Comando::FecharQuestionario:
+        return Glifo::Fechar;
+    case Comando::ConfigurarImpressora:
+        return Glifo::Impressora;
+    case Comando::ImprimirBranco:
+        return Glifo::ImprimirBranco;
+    case Comando::ImprimirPreenchido:
+        return Glifo::ImprimirPreenchido;
+    case Comando::VerificarPendencias:
+        return Glifo::Verificar;
+    case Comando::ExibirListaErros:
+        return Glifo::Lista;
+    case Comando::GravarEnvio:
+        return Glifo::Gravar;
+    case Comando::GravarDisquete:
+        return Glifo::Disquete;
+    case Comando::TransmitirInternet:
+        return Glifo::Transmitir;
+    case Comando::PesquisarEmpresa:
+        return Glifo::Pesquisar;
     case Comando::ObterRecibo:
-    case Comando::ReciboDevolucao: return Glifo::Recibo;
-    case Comando::Sair: return Glifo::Sair;
-    case Comando::ResumoUls: return Glifo::Resumo;
-    case Comando::Calculadora: return Glifo::Calculadora;
-    case Comando::CopiaSeguranca: return Glifo::Copia;
-    case Comando::RestaurarDados: return Glifo::Restaurar;
-    case Comando::RepararBanco: return Glifo::Reparar;
-    case Comando::ImportarAnoAnterior: return Glifo::Importar;
-    case Comando::ImportarQuestionarios: return Glifo::ImportarArquivo;
+    case Comando::ReciboDevolucao:
+        return Glifo::Recibo;
+    case Comando::Sair:
+        return Glifo::Sair;
+    case Comando::ResumoUls:
+        return Glifo::Resumo;
+    case Comando::Calculadora:
+        return Glifo::Calculadora;
+    case Comando::CopiaSeguranca:
+        return Glifo::Copia;
+    case Comando::RestaurarDados:
+        return Glifo::Restaurar;
+    case Comando::RepararBanco:
+        return Glifo::Reparar;
+    case Comando::ImportarAnoAnterior:
+        return Glifo::Importar;
+    case Comando::ImportarQuestionarios:
+        return Glifo::ImportarArquivo;
     case Comando::AjudaGeral:
     case Comando::ManualImportacao:
     case Comando::LayoutCsv:
     case Comando::AlteracoesLayout:
-    case Comando::Faq: return Glifo::Ajuda;
-    case Comando::Sobre: return Glifo::Sobre;
+    case Comando::Faq:
+        return Glifo::Ajuda;
+    case Comando::Sobre:
+        return Glifo::Sobre;
     }
     return Glifo::Ajuda;
 }
@@ -95,8 +125,8 @@ Glifo glifoDe(Comando c)
 
 QString LocalizaCalculadora()
 {
-    static const char* const programas[] = {"gnome-calculator", "kcalc", "galculator", "mate-calc",
-                                            "qalculate-gtk", "xcalc"};
+    static const char* const programas[]
+        = { "gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc" };
     for (const char* nome : programas) {
         const QString caminho = QStandardPaths::findExecutable(QString::fromLatin1(nome));
         if (!caminho.isEmpty())
@@ -106,8 +136,9 @@ QString LocalizaCalculadora()
 }
 
 TfrmVexInfC::TfrmVexInfC(IInteracao& ui, const QString& pastaPrograma, QWidget* pai)
-    : TFormFrame(pai), m_ui(ui),
-      m_pastaPrograma(pastaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : pastaPrograma)
+    : TFormFrame(pai)
+    , m_ui(ui)
+    , m_pastaPrograma(pastaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : pastaPrograma)
 {
     CursorEspera espera;
     setObjectName(QStringLiteral("frmVexInfC"));
@@ -119,10 +150,11 @@ TfrmVexInfC::TfrmVexInfC(IInteracao& ui, const QString& pastaPrograma, QWidget* 
     criaStatus();
 
     m_pastaBanco = QDir(m_pastaPrograma).filePath(QStringLiteral("db"));
-    DefineTituloJanela(Format(constantesVexCom::PadraoTitulo, {m_ano}));
+    DefineTituloJanela(Format(constantesVexCom::PadraoTitulo, { m_ano }));
     DefineTipoPesquisa(QStringLiteral("C"));
-    m_ajudaHtml = QUrl::fromLocalFile(QDir(m_pastaPrograma).filePath(QStringLiteral("HelpVexCom20") + m_ano.right(2) +
-                                                                     QStringLiteral(".HTM")))
+    m_ajudaHtml = QUrl::fromLocalFile(
+        QDir(m_pastaPrograma)
+            .filePath(QStringLiteral("HelpVexCom20") + m_ano.right(2) + QStringLiteral(".HTM")))
                       .toString();
 
     DefineFundo(LadrilhoFundo());
@@ -169,36 +201,35 @@ void TfrmVexInfC::criaComandos()
 
     auto acao = [this](Comando c) { return m_acoes.value(c); };
     QMenu* arquivo = m_menus[MenuPrincipal::Arquivo];
-    arquivo->addActions({acao(Comando::CadastrarCnpj), acao(Comando::AbrirQuestionario),
-                         acao(Comando::FecharQuestionario)});
+    arquivo->addActions({ acao(Comando::CadastrarCnpj), acao(Comando::AbrirQuestionario),
+        acao(Comando::FecharQuestionario) });
     arquivo->addSeparator();
     arquivo->addAction(acao(Comando::ConfigurarImpressora));
     QMenu* imprimir = arquivo->addMenu(IconeVex(Glifo::ImprimirPreenchido), QStringLiteral("&Imprimir"));
     imprimir->setObjectName(QStringLiteral("mnuImprimir"));
     m_menus[MenuPrincipal::Imprimir] = imprimir;
-    imprimir->addActions({acao(Comando::ImprimirBranco), acao(Comando::ImprimirPreenchido)});
+    imprimir->addActions({ acao(Comando::ImprimirBranco), acao(Comando::ImprimirPreenchido) });
     arquivo->addSeparator();
-    arquivo->addActions({acao(Comando::VerificarPendencias), acao(Comando::ExibirListaErros)});
+    arquivo->addActions({ acao(Comando::VerificarPendencias), acao(Comando::ExibirListaErros) });
     arquivo->addSeparator();
-    arquivo->addActions({acao(Comando::ReciboDevolucao), acao(Comando::GravarEnvio),
-                         acao(Comando::TransmitirInternet), acao(Comando::PesquisarEmpresa),
-                         acao(Comando::ObterRecibo)});
+    arquivo->addActions({ acao(Comando::ReciboDevolucao), acao(Comando::GravarEnvio),
+        acao(Comando::TransmitirInternet), acao(Comando::PesquisarEmpresa), acao(Comando::ObterRecibo) });
     arquivo->addSeparator();
     arquivo->addAction(acao(Comando::Sair));
 
     m_menus[MenuPrincipal::Relatorio]->addAction(acao(Comando::ResumoUls));
 
-    m_menus[MenuPrincipal::Ferramentas]->addActions(
-        {acao(Comando::Calculadora), acao(Comando::CopiaSeguranca), acao(Comando::RestaurarDados),
-         acao(Comando::RepararBanco), acao(Comando::ImportarAnoAnterior), acao(Comando::ImportarQuestionarios)});
+    m_menus[MenuPrincipal::Ferramentas]->addActions({ acao(Comando::Calculadora),
+        acao(Comando::CopiaSeguranca), acao(Comando::RestaurarDados), acao(Comando::RepararBanco),
+        acao(Comando::ImportarAnoAnterior), acao(Comando::ImportarQuestionarios) });
 
     QMenu* ajuda = m_menus[MenuPrincipal::Ajuda];
     ajuda->addAction(acao(Comando::AjudaGeral));
     QMenu* importacao = ajuda->addMenu(QStringLiteral("Importação de Questionário"));
     importacao->setObjectName(QStringLiteral("mnuImportacaoQuestionario"));
     m_menus[MenuPrincipal::ImportacaoAjuda] = importacao;
-    importacao->addActions({acao(Comando::ManualImportacao), acao(Comando::LayoutCsv),
-                            acao(Comando::AlteracoesLayout), acao(Comando::Faq)});
+    importacao->addActions({ acao(Comando::ManualImportacao), acao(Comando::LayoutCsv),
+        acao(Comando::AlteracoesLayout), acao(Comando::Faq) });
     ajuda->addSeparator();
     ajuda->addAction(acao(Comando::Sobre));
 
@@ -207,14 +238,15 @@ void TfrmVexInfC::criaComandos()
     m_barra->setMovable(false);
     m_barra->setIconSize(QSize(28, 28));
     const QList<QList<Comando>> grupos = {
-        {Comando::CadastrarCnpj, Comando::AbrirQuestionario, Comando::FecharQuestionario},
-        {Comando::ConfigurarImpressora, Comando::ImprimirBranco, Comando::ImprimirPreenchido},
-        {Comando::VerificarPendencias, Comando::ExibirListaErros},
-        {Comando::GravarEnvio, Comando::GravarDisquete, Comando::TransmitirInternet, Comando::PesquisarEmpresa},
-        {Comando::ResumoUls},
-        {Comando::Calculadora, Comando::CopiaSeguranca, Comando::RestaurarDados, Comando::RepararBanco,
-         Comando::ImportarAnoAnterior},
-        {Comando::AjudaGeral, Comando::Sair},
+        { Comando::CadastrarCnpj, Comando::AbrirQuestionario, Comando::FecharQuestionario },
+        { Comando::ConfigurarImpressora, Comando::ImprimirBranco, Comando::ImprimirPreenchido },
+        { Comando::VerificarPendencias, Comando::ExibirListaErros },
+        { Comando::GravarEnvio, Comando::GravarDisquete, Comando::TransmitirInternet,
+            Comando::PesquisarEmpresa },
+        { Comando::ResumoUls },
+        { Comando::Calculadora, Comando::CopiaSeguranca, Comando::RestaurarDados, Comando::RepararBanco,
+            Comando::ImportarAnoAnterior },
+        { Comando::AjudaGeral, Comando::Sair },
     };
     for (const QList<Comando>& grupo : grupos) {
         if (!m_barra->actions().isEmpty())
@@ -235,8 +267,8 @@ void TfrmVexInfC::criaStatus()
     m_painel0->setFixedWidth(600);
     m_painel0->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_painel1 = new QLabel(Format(QStringLiteral("Versão %s - %s"),
-                                  {constantesVexCom::Versao.left(4), constantesVexCom::DataVersao}),
-                           status);
+                               { constantesVexCom::Versao.left(4), constantesVexCom::DataVersao }),
+        status);
     m_painel1->setObjectName(QStringLiteral("pnlVersao"));
     m_painel1->setFixedWidth(200);
     m_painel1->setAlignment(Qt::AlignCenter);
@@ -314,13 +346,26 @@ void TfrmVexInfC::Executa(Comando c)
         return;
     }
     switch (c) {
-    case Comando::ConfigurarImpressora: configuraImpressora(); break;
-    case Comando::Calculadora: abreCalculadora(); break;
-    case Comando::PesquisarEmpresa: pesquisaEmpresa(); break;
-    case Comando::Sobre: mostraSobre(); break;
-    case Comando::Sair: close(); break;
-    case Comando::GravarDisquete: break; // kept hidden; does nothing
-    default: emit comandoPedido(c); break;
+    case Comando::ConfigurarImpressora:
+        configuraImpressora();
+        break;
+    case Comando::Calculadora:
+        abreCalculadora();
+        break;
+    case Comando::PesquisarEmpresa:
+        pesquisaEmpresa();
+        break;
+    case Comando::Sobre:
+        mostraSobre();
+        break;
+    case Comando::Sair:
+        close();
+        break;
+    case Comando::GravarDisquete:
+        break; // kept hidden; does nothing
+    default:
+        emit comandoPedido(c);
+        break;
     }
 }
 
@@ -349,7 +394,7 @@ void TfrmVexInfC::abreCalculadora()
     const QString calculadora = LocalizaCalculadora();
     if (calculadora.isEmpty() || !QProcess::startDetached(calculadora, {})) {
         m_ui.mensagem(QCoreApplication::applicationName(),
-                      QStringLiteral("Não foi encontrada a calculadora do sistema."), Icone::Nenhum, BotaoOk);
+            QStringLiteral("Não foi encontrada a calculadora do sistema."), Icone::Nenhum, BotaoOk);
     }
 }
 
@@ -363,8 +408,8 @@ void TfrmVexInfC::pesquisaEmpresa()
 void TfrmVexInfC::mostraSobre()
 {
     TFrmsobresistema sobre(QStringLiteral("Vexoria (Modelo Completo)"), QStringLiteral("VEX"),
-                           constantesVexCom::Versao, constantesVexCom::DataVersao,
-                           LeImplantacao(m_pastaPrograma).sitePortal, this);
+        constantesVexCom::Versao, constantesVexCom::DataVersao, LeImplantacao(m_pastaPrograma).sitePortal,
+        this);
     sobre.exec();
 }
 

@@ -20,9 +20,11 @@ class QLabel;
 class QMenu;
 class QToolBar;
 
-namespace vex {
+namespace vex
+{
 
-namespace constantesVexCom {
+namespace constantesVexCom
+{
 inline const QString Versao = QStringLiteral("1.02");
 inline const QString DataVersao = QStringLiteral("12/11/2024");
 inline const QString Ano = QStringLiteral("2023");
@@ -38,7 +40,8 @@ extern const QString AvisoInicial;
 // empty when there is none.
 QString LocalizaCalculadora();
 
-class TfrmVexInfC : public TFormFrame, public IPrincipal {
+class TfrmVexInfC : public TFormFrame, public IPrincipal
+{
     Q_OBJECT
 public:
     // ui: the interaction channel of every box this window shows.
@@ -58,7 +61,11 @@ public:
 
     // The error-list view that the consistency check fills (nullptr until set).
     QWidget* ListaErros() const { return m_listaErros; }
-    void DefineListaErros(QWidget* lista) { m_listaErros = lista; aplicaEstado(); }
+    void DefineListaErros(QWidget* lista)
+    {
+        m_listaErros = lista;
+        aplicaEstado();
+    }
 
     // Program folder + "db".
     QString PastaBanco() const { return m_pastaBanco; }

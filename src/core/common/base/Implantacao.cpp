@@ -4,23 +4,25 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 const QString HostPadrao = QStringLiteral("pesquisas.korv.gov.br");
 const QString SitePadrao = QStringLiteral("https://www.korv.gov.br");
 
 bool hostValido(const QString& host)
 {
-    static const QRegularExpression re(
-        QStringLiteral("^[A-Za-z0-9](?:[A-Za-z0-9-]{0,62})(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,62}))*(?::[0-9]{1,5})?$"));
+    static const QRegularExpression re(QStringLiteral(
+        "^[A-Za-z0-9](?:[A-Za-z0-9-]{0,62})(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,62}))*(?::[0-9]{1,5})?$"));
     return re.match(host).hasMatch();
 }
 } // namespace
 
 Implantacao LeImplantacao(const QString& pasta)
 {
-    Implantacao r{HostPadrao, SitePadrao};
+    Implantacao r { HostPadrao, SitePadrao };
     const QString arquivo = QDir(pasta).filePath(QStringLiteral("vex.ini"));
     if (!QFileInfo::exists(arquivo))
         return r;
@@ -29,8 +31,8 @@ Implantacao LeImplantacao(const QString& pasta)
     if (hostValido(host))
         r.hostPortal = host;
     const QUrl site(ini.value(QStringLiteral("portal/site")).toString().trimmed(), QUrl::StrictMode);
-    if (site.isValid() && (site.scheme() == QLatin1String("https") || site.scheme() == QLatin1String("http")) &&
-        !site.host().isEmpty())
+    if (site.isValid() && (site.scheme() == QLatin1String("https") || site.scheme() == QLatin1String("http"))
+        && !site.host().isEmpty())
         r.sitePortal = site.toString();
     return r;
 }

@@ -5,11 +5,12 @@
 #include <QString>
 #include <QUrl>
 
-namespace vex {
+namespace vex
+{
 
 struct Implantacao {
-    QString hostPortal;  // [portal] host: the survey portal, e.g. "pesquisas.korv.gov.br"
-    QString sitePortal;  // [portal] site: the agency's public site shown in the about box
+    QString hostPortal; // [portal] host: the survey portal, e.g. "pesquisas.korv.gov.br"
+    QString sitePortal; // [portal] site: the agency's public site shown in the about box
 };
 
 // Reads pasta/vex.ini; missing file or keys give the defaults. A host that is
