@@ -42,6 +42,5 @@ function(vex_test_area name dir)
   target_precompile_headers(test_${name} REUSE_FROM vex_pch)
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEX_SOURCE_DIR=${CMAKE_SOURCE_DIR};VEX_BIN_DIR=${CMAKE_BINARY_DIR}/bin"
-               TIMEOUT 300)
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 
 using namespace vextest;
@@ -60,6 +62,8 @@ TEST_F(Vexctl, InstallThenInfo)
     EXPECT_TRUE(info1.saida.contains(QStringLiteral("Pesquisas instaladas: VEX completa\n")))
         << info1.saida.toStdString();
     EXPECT_FALSE(info1.saida.contains(QStringLiteral("INFCADEMP")));
+    EXPECT_TRUE(info1.saida.contains(QStringLiteral("Instalação VEX completa: sim\nInstalação VEX produto: não\n")))
+        << info1.saida.toStdString();
 
     EXPECT_EQ(roda({ "install", "--dir", d }).codigo, 0);
     const Execucao again = roda({ "install", "--dir", d });
@@ -75,6 +79,7 @@ TEST_F(Vexctl, InstallThenInfo)
     const Execucao info = roda({ "info", "--dir", d });
     EXPECT_EQ(info.codigo, 0);
     EXPECT_TRUE(info.saida.contains(QStringLiteral("Pesquisas instaladas: VEX completa, VEX produto\n")));
+    EXPECT_TRUE(info.saida.contains(QStringLiteral("Instalação VEX completa: sim\nInstalação VEX produto: sim\n")));
     // One line per table, names left-aligned and counts right-aligned in one column.
     const QStringList linhas = info.saida.split(QLatin1Char('\n'));
     const auto achaLinha = [&](const QString& tabela) {
@@ -108,4 +113,22 @@ TEST_F(Vexctl, FailuresAndUsage)
     EXPECT_EQ(ruim.codigo, 1);
     EXPECT_TRUE(ruim.erros.contains(QStringLiteral("V_CEP.csv, linha 2: 2 campos, o cabeçalho tem 3")))
         << ruim.erros.toStdString();
+}
+
+TEST_F(Vexctl, InfoReportsAPartlyInstalledSurveyAsTheProgramsWould)
+{
+    ASSERT_EQ(roda({ "install", "--dir", m_dir.path() }).codigo, 0);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("quebra"));
+        db.setDatabaseName(QDir(m_dir.path()).filePath(QStringLiteral("db/vex.db")));
+        ASSERT_TRUE(db.open());
+        QSqlQuery(db).exec(QStringLiteral("drop table infjustulprd"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("quebra"));
+    const Execucao info = roda({ "info", "--dir", m_dir.path() });
+    EXPECT_EQ(info.codigo, 0);
+    EXPECT_TRUE(info.saida.contains(
+        QStringLiteral("Verificação da instalação: [chkIntegrity] erro interno: instalação da VEX produto incompleta\n")))
+        << info.saida.toStdString();
 }

@@ -3,6 +3,7 @@
 
 #include "core/common/base/VexErro.h"
 #include "core/common/db/Conexao.h"
+#include "core/common/integridade/uIntegridade.h"
 #include "core/install/Instalacao.h"
 
 #include <QDir>
@@ -67,6 +68,15 @@ private:
         out << "Pesquisas instaladas: "
             << (pesquisas.isEmpty() ? QStringLiteral("nenhuma") : pesquisas.join(QStringLiteral(", ")))
             << '\n';
+        // The two flags the programs compute at start-up (product set first, as they do).
+        try {
+            const bool produto = vex::InstalacaoCompleta(db, vex::kInstalacaoProduto, vex::TabelasInstalacaoProduto());
+            const bool empresa = vex::InstalacaoCompleta(db, vex::kInstalacaoEmpresa, vex::TabelasInstalacaoEmpresa());
+            out << "Instalação " << vex::kInstalacaoEmpresa << ": " << (empresa ? "sim" : "não") << '\n';
+            out << "Instalação " << vex::kInstalacaoProduto << ": " << (produto ? "sim" : "não") << '\n';
+        } catch (const vex::VexErro& e) {
+            out << "Verificação da instalação: " << e.texto() << '\n';
+        }
         for (const auto& s : situacoes) {
             if (s.estado == EstadoConjunto::Incompleto)
                 out << "Instalação da " << vex::esquema::nomeConjunto(s.conjunto)
