@@ -4,6 +4,7 @@
 #include "core/common/base/InteracaoGravada.h"
 #include "gui/common/AuxiliaresEdicao.h"
 #include "gui/common/AvisoUsuario.h"
+#include "gui/common/Dispositivos.h"
 #include "gui/common/TClipBoardKORV.h"
 #include "gui/common/TFiltroTecla.h"
 #include "gui/common/TFrmsobresistema.h"
@@ -278,4 +279,32 @@ TEST(GuiaDoUsuario, PdfGeradoNaConstrucaoExplicaOUsoDoPrograma)
     for (const char* trecho : { "Cadastrar CNPJ", "Verificar Pendências", "Cópia de Segurança",
              "Gravar Questionário para envio ao KORV", "Restaurar Dados" })
         EXPECT_TRUE(conteudo.contains(QString::fromUtf8(trecho))) << trecho;
+}
+
+TEST(Dispositivos, DiscoProntoSoComArmazenamentoLegivel)
+{
+    QTemporaryDir pasta;
+    EXPECT_TRUE(vex::DiscoPronto(pasta.path()));
+    EXPECT_FALSE(vex::DiscoPronto(QStringLiteral("/caminho/que/nao/existe/vex")));
+}
+
+TEST(AuxiliaresEdicao, FocaSeVisivelIgnoraCampoEscondidoOuDesabilitado)
+{
+    QWidget janela;
+    auto* visivel = new QLineEdit(&janela);
+    auto* escondido = new QLineEdit(&janela);
+    auto* desabilitado = new QLineEdit(&janela);
+    auto* layout = new QVBoxLayout(&janela);
+    for (QWidget* w : { static_cast<QWidget*>(visivel), static_cast<QWidget*>(escondido),
+             static_cast<QWidget*>(desabilitado) })
+        layout->addWidget(w);
+    escondido->hide();
+    desabilitado->setEnabled(false);
+    janela.show();
+
+    EXPECT_FALSE(vex::FocaSeVisivel(escondido));
+    EXPECT_FALSE(vex::FocaSeVisivel(desabilitado));
+    EXPECT_FALSE(vex::FocaSeVisivel(nullptr));
+    EXPECT_TRUE(vex::FocaSeVisivel(visivel));
+    EXPECT_EQ(janela.focusWidget(), visivel);
 }
