@@ -25,7 +25,19 @@ bool CodigoOcultavelEmpresa(int codigo)
 
 bool CodigoOcultavelUL(int codigo)
 {
+    return CodigoUnidadeLocal(codigo);
+}
+
+bool CodigoUnidadeLocal(int codigo)
+{
     return emFaixas(codigo, {{110, 133}, {176, 176}, {186, 186}});
+}
+
+bool CodigoConfirmavel(int codigo)
+{
+    return CodigoUnidadeLocal(codigo)
+        || emFaixas(codigo, {{1, 19},    {30, 70},   {80, 80},   {87, 87},   {96, 96},   {100, 100},
+                             {103, 103}, {107, 108}, {140, 175}, {177, 180}, {183, 185}, {187, 187}});
 }
 
 } // namespace vex

@@ -1,0 +1,107 @@
+#include "core/company/critica/ModeloListaErros.h"
+
+#include "core/common/text/StrUtls.h"
+
+#include <algorithm>
+
+namespace vex
+{
+
+ModeloListaErros::ModeloListaErros(QObject* parent)
+    : QAbstractListModel(parent)
+{
+}
+
+int ModeloListaErros::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_entradas.size());
+}
+
+QVariant ModeloListaErros::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= m_entradas.size())
+        return {};
+    const EntradaErro& e = m_entradas.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return e.legenda;
+    case PapelTipo:
+        return int(e.tipo);
+    case PapelIcone:
+        return IconeDoTipo(e.tipo);
+    case PapelTag:
+        return e.tag;
+    case PapelCodigo:
+        return e.codigo;
+    case PapelUL:
+        return e.ul;
+    case PapelCampos:
+        return m_focus.Campos(e.tag);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> ModeloListaErros::roleNames() const
+{
+    QHash<int, QByteArray> nomes = QAbstractListModel::roleNames();
+    nomes.insert(PapelTipo, "tipo");
+    nomes.insert(PapelIcone, "icone");
+    nomes.insert(PapelTag, "tag");
+    nomes.insert(PapelCodigo, "codigo");
+    nomes.insert(PapelUL, "ul");
+    nomes.insert(PapelCampos, "campos");
+    return nomes;
+}
+
+void ModeloListaErros::limpa()
+{
+    beginResetModel();
+    m_entradas.clear();
+    m_focus.Limpa();
+    endResetModel();
+}
+
+void ModeloListaErros::adiciona(
+    const QString& legenda, TipoErro tipo, int codigo, const QString& ul, const QStringList& campos)
+{
+    const int linha = int(m_entradas.size());
+    beginInsertRows({}, linha, linha);
+    m_entradas.append({ legenda, tipo, m_focus.Quantidade(), codigo, ul });
+    m_focus.Adiciona(campos);
+    endInsertRows();
+}
+
+void ModeloListaErros::ordenaPorLegenda()
+{
+    // The key folds case and accents so the order does not depend on the
+    // machine's locale; the raw caption breaks ties between spellings.
+    auto chave = [](const QString& s) { return SemAcentos(s).toUpper(); };
+    beginResetModel();
+    std::stable_sort(m_entradas.begin(), m_entradas.end(), [&](const EntradaErro& a, const EntradaErro& b) {
+        const int c = chave(a.legenda).compare(chave(b.legenda));
+        return c != 0 ? c < 0 : a.legenda < b.legenda;
+    });
+    endResetModel();
+}
+
+QStringList ModeloListaErros::legendas() const
+{
+    QStringList r;
+    for (const EntradaErro& e : m_entradas)
+        r << e.legenda;
+    return r;
+}
+
+QList<int> ModeloListaErros::linhasDoCodigo(int codigo, const QString& ul) const
+{
+    QList<int> r;
+    for (int i = 0; i < m_entradas.size(); ++i) {
+        const EntradaErro& e = m_entradas.at(i);
+        if (e.codigo == codigo && (ul.isEmpty() || e.ul == ul))
+            r << i;
+    }
+    return r;
+}
+
+} // namespace vex

@@ -1,0 +1,67 @@
+#pragma once
+// The error list of a check run, in the core: one row per reported error
+// with its caption, kind, tag (index into the focus-target list), code and
+// local unit. The desktop list view shows it through the Qt model interface;
+// vexctl prints its captions. While a run adds rows they stay in report
+// order; ordenaPorLegenda() gives the order the user sees.
+#include "core/company/critica/RErro.h"
+#include "core/company/critica/TCamposFocus.h"
+
+#include <QAbstractListModel>
+
+namespace vex
+{
+
+struct EntradaErro {
+    QString legenda; // " 007: message." as listed
+    TipoErro tipo = ekCorrija;
+    int tag = 0; // index into the focus-target list
+    int codigo = 0;
+    QString ul; // ULALT of the unit for a per-unit error, else empty
+};
+
+class ModeloListaErros : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    enum Papel {
+        PapelTipo = Qt::UserRole + 1, // TipoErro as int
+        PapelIcone, // 19, 21 or 18
+        PapelTag,
+        PapelCodigo,
+        PapelUL,
+        PapelCampos, // QStringList of control names
+    };
+
+    explicit ModeloListaErros(QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QHash<int, QByteArray> roleNames() const override;
+
+    // Empties the rows and the focus-target list.
+    void limpa();
+    // Appends a row whose tag is the next focus-target entry (holding campos).
+    void adiciona(
+        const QString& legenda, TipoErro tipo, int codigo, const QString& ul, const QStringList& campos);
+    // Sorts the rows by caption (code first, then message; letters compared
+    // without regard to case or accents); rows with equal captions keep their order.
+    void ordenaPorLegenda();
+
+    int quantidade() const { return int(m_entradas.size()); }
+    bool vazio() const { return m_entradas.isEmpty(); }
+    const EntradaErro& entrada(int linha) const { return m_entradas.at(linha); }
+    const QList<EntradaErro>& entradas() const { return m_entradas; }
+    // The control names of a row (through its tag).
+    QStringList campos(int linha) const { return m_focus.Campos(m_entradas.at(linha).tag); }
+    QStringList legendas() const;
+    // Rows with this code (and, when ul is not empty, this unit), in list order.
+    QList<int> linhasDoCodigo(int codigo, const QString& ul = {}) const;
+    const TCamposFocus& camposFocus() const { return m_focus; }
+
+private:
+    QList<EntradaErro> m_entradas;
+    TCamposFocus m_focus;
+};
+
+} // namespace vex

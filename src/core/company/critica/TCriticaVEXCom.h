@@ -1,0 +1,60 @@
+#pragma once
+// The check of the company questionnaire: its catalogue and its rule groups,
+// run in a fixed order by Executa. Each rule group lives in its own source
+// file (CriticaSede.cpp, CriticaUnidadeColeta.cpp, CriticaComplementar.cpp);
+// a group's catalogue rows live in a catalogue file beside it.
+#include "core/common/db/DatasetBase.h"
+#include "core/company/IPrincipal.h"
+#include "core/company/critica/RegistradorErros.h"
+#include "core/company/critica/TProgressCustomCritica.h"
+
+namespace vex
+{
+
+class TCriticaVEXCom : public TProgressCustomCritica
+{
+public:
+    // Builds the complete catalogue; titles and help texts that name the
+    // survey year take principal.AnoPesq().
+    TCriticaVEXCom(quint8 modo, IInteracao& ui, IPrincipal& principal);
+
+    // INFUL rows of the open company (IPrincipal::CnpjAtual) in the survey year.
+    // ErroBanco when they cannot be counted.
+    int QtdUL() override;
+
+    // One complete run: the rule groups in order report through reg (reset
+    // first). Cad is the company's INFCADC row, UL its INFUL rows, Emp its
+    // INFEMPC row, Reg its INFREGC row, TCadUl its T_CadUL rows. Rules never
+    // raise on stored values; a reference table that cannot be read ends the
+    // run with ErroBanco after its error box.
+    void Executa(RegistradorErros& reg, DatasetBase& Cad, DatasetBase& UL, DatasetBase& Emp, DatasetBase& Reg,
+        DatasetBase& TCadUl);
+
+protected:
+    void CarregaErros() override;
+    void CarregaErrosComp() override;
+
+    // One rule group bound to the datasets of a run.
+    using GrupoRegras = std::function<void()>;
+    // The rule groups in the order Executa runs them; a subclass may append
+    // its own after calling this one.
+    virtual QList<GrupoRegras> Grupos(
+        DatasetBase& Cad, DatasetBase& UL, DatasetBase& Emp, DatasetBase& Reg, DatasetBase& TCadUl);
+
+    void CriticaSede(DatasetBase& Cad, DatasetBase& Emp);
+    void CriticaUnidadeColeta(DatasetBase& Cad);
+    void CriticaComplementar(DatasetBase& Cad);
+
+public:
+    // The reporter of the running Executa; ErroInterno outside a run.
+    RegistradorErros& reg() const;
+
+protected:
+    IPrincipal& principal() const { return m_principal; }
+
+private:
+    IPrincipal& m_principal;
+    RegistradorErros* m_reg = nullptr;
+};
+
+} // namespace vex

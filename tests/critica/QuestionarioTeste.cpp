@@ -1,0 +1,164 @@
+#include "QuestionarioTeste.h"
+
+#include "core/common/db/uDBUtils.h"
+#include "core/common/text/SysId.h"
+#include "core/company/critica/TCriticaVEXComINF.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace vextest
+{
+
+namespace
+{
+
+// A head office in São Paulo and a collection unit in Rio de Janeiro that
+// satisfy every cadastral rule.
+const QMap<QString, QString> kCadastroLimpo = {
+    { "NOMLOGEMPALT", "PAULISTA" },
+    { "NUMLOGEMPALT", "1000" },
+    { "COMPLEMPALT", "" },
+    { "BAIRROEMPALT", "BELA VISTA" },
+    { "SGLUFEMPALT", "SP" },
+    { "NMUNEMPALT", "São Paulo" },
+    { "CEPEMPALT", "01310100" },
+    { "DDDEMPALT", "11" },
+    { "TELEMPALT", "33334444" },
+    { "RAMALEMPALT", "" },
+    { "DESC_LOG_EMP", "AVENIDA" },
+    { "CODUFEMP", "35" },
+    { "CODMUNEMP", "50308" },
+    { "NDISTREMP", "Bela Vista" },
+    { "RAZAO", "INDUSTRIA DE TESTE LTDA" },
+    { "SITE", "www.teste.com.br" },
+    { "NRESP", "MARIA DA SILVA" },
+    { "DDDRESP", "11" },
+    { "TELRESP", "987654321" },
+    { "EMAILRESP", "maria@teste.com.br" },
+    { "UCALT", "0001" },
+    { "DVUCALT", "81" },
+    { "NOMLOGUCALT", "PRIMEIRO DE MARCO" },
+    { "NUMLOGUCALT", "S/N" },
+    { "COMPLUCALT", "" },
+    { "BAIRROUCALT", "CENTRO" },
+    { "SGLUFUCALT", "RJ" },
+    { "NMUNUCALT", "Rio de Janeiro" },
+    { "CEPUCALT", "20010000" },
+    { "DDDUCALT", "21" },
+    { "TELUCALT", "22223333" },
+    { "RAMALUCALT", "" },
+    { "DESC_LOG_UC", "RUA" },
+    { "CODUFUC", "33" },
+    { "CODMUNUC", "04557" },
+    { "NDISTRUC", "" },
+    { "SITCAD", "01" },
+    { "DATMES", "" },
+    { "DATANO", "" },
+    { "MUDESTR", "00" },
+    { "OUTFORMASLIG", "00" },
+    { "RAIZLIG1", "" },
+    { "SUFLIG1", "" },
+    { "DVLIG1", "" },
+    { "RAIZLIG2", "" },
+    { "SUFLIG2", "" },
+    { "DVLIG2", "" },
+    { "RAIZLIG3", "" },
+    { "SUFLIG3", "" },
+    { "DVLIG3", "" },
+    { "EMPNOVA", "0" },
+};
+
+const QMap<QString, QString> kEconomicoLimpo
+    = { { "V0098", "T" }, { "V0105", "F" }, { "V0221", "PARAFUSOS" }, { "CNAE", "2539" } };
+
+} // namespace
+
+void QuestionarioTeste::SetUp()
+{
+    vex::EsqueceDatabasePadrao();
+    vex::ZeraSysIdParaTestes();
+    vex::RegisterSysId(QStringLiteral("#PC"));
+    ASSERT_TRUE(m_pasta.ok());
+    m_db = m_pasta.abre(QStringLiteral("apoio"));
+    sql(QStringLiteral(
+            "insert into infcadc (anopesq, empresa, sede, dvcnpj) values ('2023', :e, '0001', '81')"),
+        { { "e", kEmpresa } });
+    sql(QStringLiteral("insert into infempc (anopesq, empresa) values ('2023', :e)"), { { "e", kEmpresa } });
+    sql(QStringLiteral("insert into infregc (anopesq, empresa) values ('2023', :e)"), { { "e", kEmpresa } });
+    define({});
+    m_principal.DefineCnpjAtual(kEmpresa);
+    m_dm = std::make_unique<vex::TdmForm>(m_principal, m_ui);
+    ASSERT_TRUE(m_dm->cria(m_pasta.pasta())) << qPrintable(m_dm->erroCriacao());
+    m_pendencias = std::make_unique<vex::VerificacaoPendencias>(
+        *m_dm, m_ui, m_lista, [this](vex::IInteracao& ui, vex::IPrincipal& p) {
+            return m_fabrica ? m_fabrica(ui, p) : std::make_unique<vex::TCriticaVEXComINF>(0, ui, p);
+        });
+}
+
+void QuestionarioTeste::TearDown()
+{
+    m_pendencias.reset();
+    m_dm.reset();
+    vex::EsqueceDatabasePadrao();
+    vex::ZeraSysIdParaTestes();
+}
+
+void QuestionarioTeste::define(const QMap<QString, QString>& cad, const QMap<QString, QString>& emp)
+{
+    const auto grava = [this](const QString& tabela, QMap<QString, QString> valores,
+                           const QMap<QString, QString>& mudancas) {
+        for (auto it = mudancas.begin(); it != mudancas.end(); ++it)
+            valores.insert(it.key(), it.value());
+        for (auto it = valores.begin(); it != valores.end(); ++it)
+            sql(QStringLiteral("update %1 set %2 = :v where empresa = :e").arg(tabela, it.key()),
+                { { "v", it.value().isEmpty() ? QVariant() : QVariant(it.value()) }, { "e", kEmpresa } });
+    };
+    grava(QStringLiteral("infcadc"), kCadastroLimpo, cad);
+    grava(QStringLiteral("infempc"), kEconomicoLimpo, emp);
+}
+
+void QuestionarioTeste::adicionaUL(const QString& ul, double v0195)
+{
+    sql(QStringLiteral(
+            "insert into t_cadul (empresa, ul, dvul, ulnova, tipoul, ulunica, ulunicaold, ulnovanova) "
+            "values (:e, :ul, '00', '1', '1', '0', '0', '1')"),
+        { { "e", kEmpresa }, { "ul", ul } });
+    sql(QStringLiteral(
+            "insert into inful (anopesq, empresa, ulalt, dvulalt, v0195) values ('2023', :e, :ul, '00', :v)"),
+        { { "e", kEmpresa }, { "ul", ul }, { "v", v0195 } });
+}
+
+QStringList QuestionarioTeste::verifica()
+{
+    m_dm->AbreQuestionario(true);
+    m_pendencias->aoAbrirQuestionario();
+    m_pendencias->Executa();
+    return m_lista.legendas();
+}
+
+QStringList QuestionarioTeste::legendasDoCodigo(int codigo) const
+{
+    QStringList r;
+    for (int linha : m_lista.linhasDoCodigo(codigo))
+        r << m_lista.entrada(linha).legenda;
+    return r;
+}
+
+void QuestionarioTeste::sql(const QString& s, const QVariantMap& valores)
+{
+    QSqlQuery q(m_db);
+    ASSERT_TRUE(q.prepare(s)) << qPrintable(s) << " -> " << qPrintable(q.lastError().text());
+    for (auto it = valores.begin(); it != valores.end(); ++it)
+        q.bindValue(QLatin1Char(':') + it.key(), it.value());
+    ASSERT_TRUE(q.exec()) << qPrintable(s) << " -> " << qPrintable(q.lastError().text());
+}
+
+QString QuestionarioTeste::valor(const QString& s)
+{
+    QSqlQuery q(m_db);
+    EXPECT_TRUE(q.exec(s)) << qPrintable(q.lastError().text());
+    return q.next() ? q.value(0).toString() : QStringLiteral("<nenhuma>");
+}
+
+} // namespace vextest

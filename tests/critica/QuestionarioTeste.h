@@ -1,0 +1,56 @@
+#pragma once
+// A fresh installed data folder with one company whose questionnaire breaks
+// no cadastral rule, the data module on it and the check wiring of the
+// desktop program. Tests change fields by SQL, then run the check.
+#include "company/PrincipalFalso.h"
+#include "core/common/base/InteracaoGravada.h"
+#include "core/company/TdmForm.h"
+#include "core/company/critica/ModeloListaErros.h"
+#include "core/company/critica/VerificacaoPendencias.h"
+#include "support/PastaInstalada.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+#include <memory>
+
+// Readable texts in assertion failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace vextest
+{
+
+inline const QString kEmpresa = QStringLiteral("11222333");
+
+class QuestionarioTeste : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Rewrites the company's INFCADC and INFEMPC rows with the clean values
+    // and then the given ones (column -> value; "" stores NULL).
+    void define(const QMap<QString, QString>& cad, const QMap<QString, QString>& emp = {});
+    // Adds local units (T_CadUL and INFUL rows; V0195 per unit).
+    void adicionaUL(const QString& ul, double v0195 = 100);
+    // Opens the questionnaire as the navigator does and runs the check;
+    // returns the list's captions in their final order.
+    QStringList verifica();
+    // Captions of one code, in list order.
+    QStringList legendasDoCodigo(int codigo) const;
+    void sql(const QString& s, const QVariantMap& valores = {});
+    QString valor(const QString& s);
+
+    PastaInstalada m_pasta;
+    QSqlDatabase m_db;
+    PrincipalFalso m_principal;
+    vex::InteracaoGravada m_ui;
+    std::unique_ptr<vex::TdmForm> m_dm;
+    vex::ModeloListaErros m_lista;
+    std::unique_ptr<vex::VerificacaoPendencias> m_pendencias;
+    vex::VerificacaoPendencias::FabricaCritica m_fabrica;
+};
+
+} // namespace vextest
