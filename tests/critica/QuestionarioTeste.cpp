@@ -74,6 +74,16 @@ const QMap<QString, QString> kEconomicoLimpo
 
 } // namespace
 
+const QMap<QString, QString>& CadastroLimpo()
+{
+    return kCadastroLimpo;
+}
+
+const QMap<QString, QString>& EconomicoLimpo()
+{
+    return kEconomicoLimpo;
+}
+
 void QuestionarioTeste::SetUp()
 {
     vex::EsqueceDatabasePadrao();

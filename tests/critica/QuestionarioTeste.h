@@ -24,6 +24,10 @@ namespace vextest
 
 inline const QString kEmpresa = QStringLiteral("11222333");
 
+// INFCADC and INFEMPC values of a company that breaks no cadastral rule.
+const QMap<QString, QString>& CadastroLimpo();
+const QMap<QString, QString>& EconomicoLimpo();
+
 class QuestionarioTeste : public ::testing::Test
 {
 protected:

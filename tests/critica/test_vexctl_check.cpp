@@ -1,0 +1,139 @@
+// The built vexctl over a company inserted by SQL: check lists the errors
+// and writes MARCAERRO, justify and confirm follow the error bar's rules, and
+// the next check no longer lists the justified error.
+#include "QuestionarioTeste.h"
+
+#include "core/common/db/Conexao.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+using namespace vextest;
+
+namespace
+{
+
+struct Execucao {
+    int codigo = -1;
+    QString saida;
+    QString erros;
+};
+
+class VexctlCheck : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const QByteArray bin = qgetenv("VEX_BIN_DIR");
+        const QString pasta = bin.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath("../bin")
+                                            : QString::fromLocal8Bit(bin);
+        m_programa = QDir(pasta).filePath(QStringLiteral("vexctl"));
+        ASSERT_TRUE(QFileInfo(m_programa).isExecutable()) << m_programa.toStdString();
+        ASSERT_TRUE(m_dir.isValid());
+    }
+    Execucao roda(const QStringList& args)
+    {
+        QProcess p;
+        p.start(m_programa, args);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()) };
+    }
+    // Runs statements on the installed store through its own connection.
+    void sql(const QStringList& comandos, const QVariantMap& valores = {})
+    {
+        {
+            QSqlDatabase db = vex::abreConexao(m_dir.filePath("db/vex.db"), QStringLiteral("e2e"), false);
+            for (const QString& s : comandos) {
+                QSqlQuery q(db);
+                ASSERT_TRUE(q.prepare(s)) << qPrintable(s);
+                for (auto it = valores.begin(); it != valores.end(); ++it)
+                    if (s.contains(':' + it.key()))
+                        q.bindValue(':' + it.key(), it.value());
+                ASSERT_TRUE(q.exec()) << qPrintable(s);
+            }
+        }
+        vex::fechaConexao(QStringLiteral("e2e"));
+    }
+    QString marcaErro()
+    {
+        QString r;
+        {
+            QSqlDatabase db = vex::abreConexao(m_dir.filePath("db/vex.db"), QStringLiteral("e2e"), false);
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec("select coalesce(marcaerro, '') from infcadc") && q.next());
+            r = q.value(0).toString();
+        }
+        vex::fechaConexao(QStringLiteral("e2e"));
+        return r;
+    }
+    QString m_programa;
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(VexctlCheck, CheckJustifyConfirmAndCheckAgain)
+{
+    const QString d = m_dir.path();
+    ASSERT_EQ(roda({ "install", "--dir", d, "--company" }).codigo, 0);
+
+    QStringList comandos { "insert into infcadc (anopesq, empresa, sede, dvcnpj, marcaerro) values ('2023', "
+                           ":e, '0001', '81', 'E')",
+        "insert into infempc (anopesq, empresa) values ('2023', :e)",
+        "insert into infregc (anopesq, empresa) values ('2023', :e)" };
+    QVariantMap valores { { "e", kEmpresa } };
+    QStringList atribuicoes;
+    int n = 0;
+    for (auto it = CadastroLimpo().begin(); it != CadastroLimpo().end(); ++it, ++n) {
+        atribuicoes << QStringLiteral("%1 = :v%2").arg(it.key()).arg(n);
+        valores.insert(
+            QStringLiteral("v%1").arg(n), it.value().isEmpty() ? QVariant() : QVariant(it.value()));
+    }
+    comandos << "update infcadc set " + atribuicoes.join(", ") + " where empresa = :e";
+    comandos << "update infempc set v0221 = 'PARAFUSOS', cnae = '2539' where empresa = :e";
+    comandos << "update infcadc set cepempalt = '17000000', dddresp = '1' where empresa = :e";
+    sql(comandos, valores);
+
+    const QString cep
+        = " 024: Sede da Empresa - CEP do Endereço inexistente na tabela de CEP. Corrija ou justifique.";
+    const Execucao c1 = roda({ "check", "--dir", d, kEmpresa });
+    EXPECT_EQ(c1.codigo, 1) << c1.erros.toStdString();
+    EXPECT_EQ(c1.saida,
+        " 007: Sede da Empresa - Campo \"DDD do Informante\" deve ser com 2 dígitos .\n" + cep + "\n");
+    EXPECT_EQ(marcaErro(), QStringLiteral("E"));
+
+    // A correct-kind error cannot be confirmed nor justified; 024 is not of the confirm kind.
+    const Execucao conf = roda({ "confirm", "--dir", d, kEmpresa, "24" });
+    EXPECT_EQ(conf.codigo, 1);
+    EXPECT_TRUE(conf.erros.contains("o erro 024 não pode ser confirmado")) << conf.erros.toStdString();
+    const Execucao naoJust
+        = roda({ "justify", "--dir", d, kEmpresa, "7", "--text", "Telefone sem DDD mesmo" });
+    EXPECT_EQ(naoJust.codigo, 1);
+    EXPECT_TRUE(naoJust.erros.contains("o erro 007 não pode ser justificado")) << naoJust.erros.toStdString();
+
+    const Execucao curta = roda({ "justify", "--dir", d, kEmpresa, "24", "--text", "ok" });
+    EXPECT_EQ(curta.codigo, 1);
+    EXPECT_TRUE(curta.erros.contains("[Aviso!] A justificativa informada é inválida!!"))
+        << curta.erros.toStdString();
+
+    const Execucao just
+        = roda({ "justify", "--dir", d, kEmpresa, "024", "--text", "CEP novo, já consta nos Correios" });
+    EXPECT_EQ(just.codigo, 0) << just.erros.toStdString();
+    EXPECT_EQ(just.saida, QStringLiteral("Justificativa do erro 024 gravada\n"));
+
+    const Execucao c2 = roda({ "check", "--dir", d, kEmpresa });
+    EXPECT_EQ(c2.codigo, 1);
+    EXPECT_EQ(c2.saida, " 007: Sede da Empresa - Campo \"DDD do Informante\" deve ser com 2 dígitos .\n");
+
+    sql({ "update infcadc set dddresp = '11' where empresa = :e" }, { { "e", kEmpresa } });
+    const Execucao c3 = roda({ "check", "--dir", d, kEmpresa });
+    EXPECT_EQ(c3.codigo, 0) << c3.erros.toStdString();
+    EXPECT_EQ(c3.saida, QStringLiteral("Nenhum Erro Encontrado!\n"));
+    EXPECT_EQ(marcaErro(), QString());
+
+    EXPECT_EQ(roda({ "check", "--dir", d, "99999999" }).codigo, 3);
+    EXPECT_EQ(roda({ "check", "--dir", d, "123" }).codigo, 2);
+}
