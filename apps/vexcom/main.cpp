@@ -3,6 +3,7 @@
 #include "CapturaTela.h"
 #include "gui/common/GuardaInstancia.h"
 #include "gui/common/InteracaoQt.h"
+#include "core/company/TdmForm.h"
 #include "gui/company/TfrmVexInfC.h"
 
 #include <QApplication>
@@ -31,11 +32,13 @@ int main(int argc, char** argv)
     vex::TfrmVexInfC principal(ui);
     ui.DefineJanela(&principal);
 
-    // The data module (TdmForm) is created here, after the main window: it
-    // opens the db folder, registers the default database and runs the
-    // installation check. It then sets the window's state with
-    // principal.AtualizaAbrir(<any company registered>); when its creation
-    // fails: principal.FalhaModuloDados(erro.texto()).
+    // The data module comes after the main window: it opens the db folder,
+    // registers the default database and checks the installation. A failed
+    // creation is shown and leaves a window whose database commands are off.
+    vex::TdmForm dm(principal, ui);
+    QObject::connect(&dm, &vex::TdmForm::abrirHabilitado, &principal, &vex::TfrmVexInfC::AtualizaAbrir);
+    if (!dm.cria(QCoreApplication::applicationDirPath()))
+        principal.FalhaModuloDados(dm.erroCriacao());
 
     if (QScreen* tela = QGuiApplication::primaryScreen())
         principal.setGeometry(tela->availableGeometry());
