@@ -48,6 +48,16 @@ TEST_F(RegrasCadastrais, ACleanQuestionnaireListsNothing)
 {
     EXPECT_EQ(verifica(), QStringList());
     EXPECT_FALSE(m_pendencias->errosEncontrados());
+    // The list view shows its single "no error" line; the errors stay none.
+    EXPECT_EQ(m_lista.quantidade(), 0);
+    ASSERT_EQ(m_lista.rowCount(), 1);
+    EXPECT_EQ(m_lista.data(m_lista.index(0)).toString(), QStringLiteral("Nenhum Erro Encontrado!"));
+    EXPECT_EQ(m_lista.data(m_lista.index(0), vex::ModeloListaErros::PapelIcone).toInt(), 23);
+    define({ { "RAZAO", "" } });
+    verifica();
+    EXPECT_EQ(m_lista.rowCount(), 1);
+    EXPECT_EQ(m_lista.data(m_lista.index(0)).toString(),
+        QStringLiteral(" 021: Sede da Empresa - Razão Social da Empresa requerida. Corrija."));
     EXPECT_TRUE(m_ui.mensagens().isEmpty()) << qPrintable(m_ui.mensagens().join('\n'));
 }
 

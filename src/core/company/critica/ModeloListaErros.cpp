@@ -14,11 +14,27 @@ ModeloListaErros::ModeloListaErros(QObject* parent)
 
 int ModeloListaErros::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : int(m_entradas.size());
+    if (parent.isValid())
+        return 0;
+    return linhaNenhumErro() ? 1 : int(m_entradas.size());
 }
 
 QVariant ModeloListaErros::data(const QModelIndex& index, int role) const
 {
+    if (linhaNenhumErro() && index.isValid() && index.row() == 0) {
+        switch (role) {
+        case Qt::DisplayRole:
+            return kNenhumErroEncontrado;
+        case PapelIcone:
+            return icones::NenhumErro;
+        case PapelTag:
+            return -1;
+        case PapelCodigo:
+            return 0;
+        default:
+            return {};
+        }
+    }
     if (!index.isValid() || index.row() < 0 || index.row() >= m_entradas.size())
         return {};
     const EntradaErro& e = m_entradas.at(index.row());
@@ -59,6 +75,16 @@ void ModeloListaErros::limpa()
     beginResetModel();
     m_entradas.clear();
     m_focus.Limpa();
+    m_nenhumErro = false;
+    endResetModel();
+}
+
+void ModeloListaErros::defineNenhumErroVisivel(bool visivel)
+{
+    if (visivel == m_nenhumErro)
+        return;
+    beginResetModel();
+    m_nenhumErro = visivel;
     endResetModel();
 }
 

@@ -39,8 +39,13 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Empties the rows and the focus-target list.
+    // Empties the rows and the focus-target list (and hides the line below).
     void limpa();
+    // While the list has no error, shows the single line "Nenhum Erro
+    // Encontrado!" (icon 23, tag -1, code 0) as its only row. The error
+    // accessors below never count it.
+    void defineNenhumErroVisivel(bool visivel);
+    bool nenhumErroVisivel() const { return m_nenhumErro; }
     // Appends a row whose tag is the next focus-target entry (holding campos).
     void adiciona(
         const QString& legenda, TipoErro tipo, int codigo, const QString& ul, const QStringList& campos);
@@ -60,8 +65,11 @@ public:
     const TCamposFocus& camposFocus() const { return m_focus; }
 
 private:
+    bool linhaNenhumErro() const { return m_nenhumErro && m_entradas.isEmpty(); }
+
     QList<EntradaErro> m_entradas;
     TCamposFocus m_focus;
+    bool m_nenhumErro = false;
 };
 
 } // namespace vex

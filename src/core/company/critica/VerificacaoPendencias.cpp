@@ -53,6 +53,7 @@ bool VerificacaoPendencias::Executa()
     }
     m_errosEncontrados = !concluida || !m_lista.vazio();
     m_lista.ordenaPorLegenda();
+    m_lista.defineNenhumErroVisivel(concluida && m_lista.vazio());
     return concluida;
 }
 

@@ -30,7 +30,8 @@ public:
 
     // Saves the pending edits of the company, economic, chapter-H and
     // justification rows (and the local-unit row of a several-unit company),
-    // clears the list and runs the check; the list ends sorted by caption.
+    // clears the list and runs the check; the list ends sorted by caption,
+    // or showing "Nenhum Erro Encontrado!" after a complete run without errors.
     // Returns false when the run could not complete (a reference table could
     // not be read: its box was shown); such a run counts as leaving errors.
     // REQUIRES: the questionnaire is open (TdmForm::AbreQuestionario).
