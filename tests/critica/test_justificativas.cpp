@@ -156,6 +156,9 @@ TEST_F(Justificativas, JustifyingChecksTheTextAndRefusesASecondOne)
         { "abc", ResultadoJustificativa::TextoInvalido, { "Aviso!|A justificativa informada é inválida!!" } },
         { "Nada consta.", ResultadoJustificativa::TextoInvalido,
             { "Aviso!|A justificativa informada é inválida!!" } },
+        // Only in the second list.
+        { "Conforme informado", ResultadoJustificativa::TextoInvalido,
+            { "Aviso!|A justificativa informada é inválida!!" } },
         { "aaaaaa", ResultadoJustificativa::TextoInvalido,
             { "Aviso!|A justificativa informada é inválida!!" } },
         { "   ", ResultadoJustificativa::TextoVazio, {} },
