@@ -1,0 +1,454 @@
+#include "gui/company/TmcFormVex.h"
+
+#include "core/common/base/Interacao.h"
+#include "core/common/base/VexErro.h"
+#include "core/common/db/GravaEContinua.h"
+#include "core/company/CapitulosVexCom.h"
+#include "core/company/IPrincipal.h"
+#include "core/company/TdmForm.h"
+#include "gui/common/AuxiliaresEdicao.h"
+#include "gui/common/TClipBoardKORV.h"
+#include "gui/common/TCursorStack.h"
+#include "gui/company/FiltroTeclasTela.h"
+#include "gui/company/IJanelaPrincipal.h"
+#include "gui/company/PainelCapitulo.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace vex {
+
+namespace {
+
+constexpr int PapelLinha = Qt::UserRole + 1;
+
+QLabel* rotulo(const QString& texto, bool negrito)
+{
+    auto* l = new QLabel(texto);
+    if (negrito) {
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+    }
+    return l;
+}
+
+bool ehEditorTexto(const QWidget* w)
+{
+    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+        || qobject_cast<const QTextEdit*>(w);
+}
+
+// The first control of tela that takes the focus by Tab.
+QWidget* primeiroFocavel(QWidget* tela)
+{
+    for (QWidget* w = tela->nextInFocusChain(); w && w != tela; w = w->nextInFocusChain()) {
+        if (!tela->isAncestorOf(w))
+            continue;
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(tela) && !w->focusProxy())
+            return w;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TmcFormVex::TmcFormVex(TdmForm& dm, IPrincipal& principal, IInteracao& ui, IJanelaPrincipal& janela,
+                       const RegistroTelas& telas, QWidget* pai)
+    : QWidget(pai)
+    , m_dm(dm)
+    , m_principal(principal)
+    , m_ui(ui)
+    , m_janela(janela)
+    , m_telas(telas)
+    , m_clip(new TClipBoardKORV(this))
+    , m_filtro(new FiltroTeclasTela(this))
+{
+    setObjectName(QStringLiteral("mcFormVex"));
+    setWindowTitle(QStringLiteral("Questionário"));
+
+    auto* cabecalho = new QFrame;
+    cabecalho->setObjectName(QStringLiteral("pnlCabecalho"));
+    cabecalho->setFrameShape(QFrame::StyledPanel);
+    cabecalho->setStyleSheet(QStringLiteral("#pnlCabecalho { background: #e8eef7; }"));
+    auto* lc = new QHBoxLayout(cabecalho);
+    lc->setContentsMargins(10, 6, 10, 6);
+    m_cnpj = rotulo({}, false);
+    m_cnpj->setObjectName(QStringLiteral("lblCnpj"));
+    m_razao = rotulo({}, false);
+    m_razao->setObjectName(QStringLiteral("lblRazao"));
+    m_cnpj->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_razao->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lc->addWidget(rotulo(QStringLiteral("CNPJ:"), true));
+    lc->addWidget(m_cnpj);
+    lc->addSpacing(30);
+    lc->addWidget(rotulo(QStringLiteral("Razão Social:"), true));
+    lc->addWidget(m_razao, 1);
+
+    criaRoteiro();
+
+    m_area = new QScrollArea;
+    m_area->setObjectName(QStringLiteral("sbCapitulo"));
+    m_area->setWidgetResizable(true);
+    m_area->setFrameShape(QFrame::NoFrame);
+
+    auto* direita = new QWidget;
+    m_layoutPainel = new QVBoxLayout(direita);
+    m_layoutPainel->setContentsMargins(0, 0, 0, 0);
+    m_layoutPainel->setSpacing(0);
+    m_layoutPainel->addWidget(m_area, 1);
+
+    auto* divisor = new QSplitter(Qt::Horizontal);
+    divisor->addWidget(m_roteiro);
+    divisor->addWidget(direita);
+    divisor->setStretchFactor(1, 1);
+    divisor->setSizes({330, 700});
+    divisor->setChildrenCollapsible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(2);
+    layout->addWidget(cabecalho);
+    layout->addWidget(divisor, 1);
+}
+
+TmcFormVex::~TmcFormVex() = default;
+
+void TmcFormVex::criaRoteiro()
+{
+    m_roteiro = new QTreeWidget;
+    m_roteiro->setObjectName(QStringLiteral("Outline"));
+    m_roteiro->setHeaderHidden(true);
+    m_roteiro->setColumnCount(1);
+    m_roteiro->setMinimumWidth(220);
+    m_roteiro->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_roteiro->header()->setStretchLastSection(false);
+    QList<QTreeWidgetItem*> pais;
+    for (const vexcom::LinhaRoteiro& l : vexcom::RoteiroQuestionario()) {
+        QTreeWidgetItem* item = nullptr;
+        if (l.nivel == 0 || pais.isEmpty()) {
+            item = new QTreeWidgetItem(m_roteiro, {l.texto});
+            QFont f = item->font(0);
+            f.setBold(true);
+            item->setFont(0, f);
+        } else {
+            item = new QTreeWidgetItem(pais.value(l.nivel - 1, pais.last()), {l.texto});
+        }
+        item->setData(0, PapelLinha, l.linha);
+        item->setToolTip(0, l.texto);
+        pais = pais.mid(0, l.nivel);
+        pais.append(item);
+        m_itens.append(item);
+    }
+    m_roteiro->expandAll();
+    connect(m_roteiro, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { AbreCapitulo(item->data(0, PapelLinha).toInt()); });
+    m_roteiro->installEventFilter(this);
+}
+
+QTreeWidgetItem* TmcFormVex::ItemDaLinha(int linha) const
+{
+    return m_itens.value(linha - 1, nullptr);
+}
+
+void TmcFormVex::CriaNavegador(const QString& raiz)
+{
+    m_principal.DefineCnpjAtual(raiz);
+    try {
+        m_dm.AbreQuestionario(true);
+        m_dm.CheckUlUnica();
+    } catch (...) {
+        for (Dataset* ds : {&m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL, &m_dm.qryCadUl})
+            ds->fecha();
+        m_principal.DefineCnpjAtual({});
+        throw;
+    }
+    m_cnpj->setText(m_dm.qryCad.campo(QStringLiteral("EMPRESA")).texto());
+    m_razao->setText(m_dm.qryCad.campo(QStringLiteral("RAZAO")).texto());
+}
+
+void TmcFormVex::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (m_mostrado || m_fechado)
+        return;
+    m_mostrado = true;
+    AbreCapitulo(1);
+    m_roteiro->collapseAll();
+    m_roteiro->setCurrentItem(ItemDaLinha(1));
+    const bool resumo = m_dm.qryEmp.ativo() && m_dm.qryEmp.campo(QStringLiteral("V0105")).texto() == QLatin1String("T");
+    m_janela.EntraEstadoAberto(resumo);
+}
+
+bool TmcFormVex::AbreCapitulo(int linha)
+{
+    return trocaCapitulo(linha, nullptr);
+}
+
+bool TmcFormVex::AbreCapituloDoErro(const ErroSelecionado& erro)
+{
+    const QString campo = erro.campos.value(erro.campo);
+    const int linha = vexcom::LinhaDoCodigo(vexcom::CodigoDoControle(campo));
+    if (linha == 0) {
+        m_ui.msgErro(QStringLiteral("Erro: %1 -  Variável: %2 não encontrada!").arg(erro.codigo, campo));
+        return false;
+    }
+    return trocaCapitulo(linha, &erro);
+}
+
+bool TmcFormVex::trocaCapitulo(int linha, const ErroSelecionado* erro)
+{
+    if (m_ocupado || m_fechado || linha < 1 || linha > vexcom::LinhasRoteiro)
+        return false;
+    m_ocupado = true;
+    struct Libera {
+        bool& ocupado;
+        ~Libera() { ocupado = false; }
+    } libera{m_ocupado};
+    CursorEspera espera;
+
+    fechaTela();
+    m_roteiro->setFocus();
+    if (erro) {
+        QSignalBlocker bloqueio(m_roteiro);
+        m_roteiro->setCurrentItem(ItemDaLinha(linha));
+    }
+
+    // Save everything; the unit list keeps its row across the reloads a save may cause.
+    const QVariant marcaLista =
+        m_dm.qryRelacaoULCnae.ativo() ? m_dm.qryRelacaoULCnae.marcador() : QVariant();
+    salvaQuestionario();
+    if (marcaLista.isValid() && m_dm.qryRelacaoULCnae.ativo())
+        m_dm.qryRelacaoULCnae.vaiParaMarcador(marcaLista);
+
+    const int linhaTela = vexcom::LinhaDaTela(linha);
+    if (linhaTela >= 28 && linhaTela <= 30) {
+        QString ulDoErro;
+        if (erro) {
+            const int traco = erro->texto.indexOf(QLatin1Char('-'));
+            if (traco >= 4)
+                ulDoErro = erro->texto.mid(traco - 4, 4);
+        }
+        posicionaUnidade(ulDoErro);
+    }
+
+    QWidget* tela = nullptr;
+    if (const FabricaTela fabrica = m_telas.Fabrica(linha)) {
+        try {
+            tela = fabrica(ContextoTela{m_dm, m_principal, m_ui, *this, linhaTela});
+        } catch (const VexErro& e) {
+            m_ui.msgErro(e.texto());
+        }
+    }
+    if (!tela)
+        tela = new PainelCapitulo(linhaTela);
+    preparaTela(tela);
+    m_area->setWidget(tela);
+    m_tela = tela;
+    m_linhaAtual = linhaTela;
+
+    QWidget* primeiro = nullptr;
+    if (auto* t = dynamic_cast<ITelaCapitulo*>(tela))
+        primeiro = t->PrimeiroCampo();
+    if (!primeiro)
+        primeiro = primeiroFocavel(tela);
+    if (primeiro)
+        primeiro->setFocus();
+
+    if (erro) {
+        if (m_fabricaBarra) {
+            m_barra = m_fabricaBarra(*erro, *this);
+            if (m_barra)
+                m_layoutPainel->insertWidget(0, m_barra);
+        }
+        focaCampo(*erro);
+    }
+    emit capituloAberto(linhaTela);
+    return true;
+}
+
+void TmcFormVex::fechaTela()
+{
+    if (m_barra) {
+        m_barra->hide();
+        m_barra->deleteLater();
+        m_barra = nullptr;
+    }
+    if (!m_tela)
+        return;
+    if (auto* t = dynamic_cast<ITelaCapitulo*>(m_tela.data()))
+        t->AoFechar();
+    // The switch may have been asked for from inside the screen: free it later.
+    QWidget* tela = m_area->takeWidget();
+    if (tela) {
+        tela->hide();
+        tela->deleteLater();
+    }
+    m_tela = nullptr;
+}
+
+void TmcFormVex::salvaQuestionario()
+{
+    // A failed save has been reported by GravaEContinua; the switch goes on.
+    for (Dataset* ds : {&m_dm.qryUL, &m_dm.qryReg, &m_dm.qryEmp, &m_dm.qryCad})
+        GravaEContinua(*ds, m_ui);
+}
+
+void TmcFormVex::posicionaUnidade(const QString& ulDoErro)
+{
+    QString ul = ulDoErro.isEmpty() ? m_ulAtual : ulDoErro;
+    QString dv;
+    if (ul.isEmpty()) {
+        DatasetBase* lista = nullptr;
+        if (m_dm.qryRelacaoULCnae.ativo() && !m_dm.qryRelacaoULCnae.vazio())
+            lista = &m_dm.qryRelacaoULCnae;
+        else if (m_dm.qryCadUl.ativo() && !m_dm.qryCadUl.vazio())
+            lista = &m_dm.qryCadUl;
+        if (!lista)
+            return;
+        ul = lista->campo(QStringLiteral("UL")).texto();
+        dv = lista->campo(QStringLiteral("DVUL")).texto();
+    }
+    try {
+        if (m_dm.qryCadUl.ativo())
+            m_dm.qryCadUl.localiza(QStringLiteral("UL"), {ul});
+        Dataset& qryUL = m_dm.qryUL;
+        if (qryUL.ativo() && !qryUL.vazio()) {
+            const QString empresa = m_principal.CnpjAtual();
+            if (dv.isEmpty())
+                qryUL.localiza(QStringLiteral("EMPRESA;ULALT"), {empresa, ul});
+            else
+                qryUL.localiza(QStringLiteral("EMPRESA;ULALT;DVULALT"), {empresa, ul, dv});
+            if (!qryUL.emEdicao())
+                qryUL.edita();
+        }
+    } catch (const VexErro& e) {
+        m_ui.msgErro(e.texto());
+    }
+    m_ulAtual = ul;
+}
+
+void TmcFormVex::preparaTela(QWidget* tela)
+{
+    m_filtro->Instala(tela);
+    for (QWidget* w : tela->findChildren<QWidget*>()) {
+        if (!ehEditorTexto(w) || w->property(PropriedadeCampo).toString().isEmpty())
+            continue;
+        // Connected before the helper's own handler, so the datasets are editable when the menu acts.
+        connect(w, &QWidget::customContextMenuRequested, this, [this] { editaDatasets(); });
+        m_clip->Instala(w);
+    }
+}
+
+void TmcFormVex::editaDatasets()
+{
+    for (Dataset* ds : {&m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL}) {
+        // An empty dataset would start a blank row instead.
+        if (!ds->editavel() || ds->emEdicao() || ds->vazio())
+            continue;
+        try {
+            ds->edita();
+        } catch (const VexErro& e) {
+            m_ui.msgErro(e.texto());
+        }
+    }
+}
+
+bool TmcFormVex::focaCampo(const ErroSelecionado& erro)
+{
+    const QString nome = erro.campos.value(erro.campo);
+    QWidget* campo = m_tela && !nome.isEmpty() ? m_tela->findChild<QWidget*>(nome) : nullptr;
+    if (!campo) {
+        m_ui.msgErro(QStringLiteral("Erro: %1 -  Variável: %2 não encontrada!").arg(erro.codigo, nome));
+        return false;
+    }
+    campo->setFocus();
+    return true;
+}
+
+bool TmcFormVex::unidadeUnica() const
+{
+    return !m_dm.qryEmp.ativo() || m_dm.qryEmp.campo(QStringLiteral("V0098")).comoBooleano();
+}
+
+bool TmcFormVex::FechaNavegador(bool mesmoComFalha)
+{
+    if (m_fechado)
+        return true;
+    auto* tela = dynamic_cast<ITelaCapitulo*>(m_tela.data());
+    if (tela && tela->JustificativaPendente() && !mesmoComFalha)
+        return false;
+    if (tela)
+        tela->AoFechar();
+
+    bool ok = true;
+    Dataset& cad = m_dm.qryCad;
+    if (cad.ativo() && !cad.vazio()) {
+        try {
+            if (!cad.emEdicao())
+                cad.edita();
+            cad.campo(QStringLiteral("MARCAERRO"))
+                .defineTexto(m_janela.ErrosEncontrados() ? QStringLiteral("E") : QString());
+        } catch (const VexErro& e) {
+            m_ui.msgErro(e.texto());
+            ok = false;
+        }
+    }
+    auto grava = [this](Dataset& ds) { return !ds.emEdicao() || GravaEContinua(ds, m_ui); };
+    ok = grava(cad) && ok;
+    for (Dataset* ds : {&m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryJust, &m_dm.qryJustUl})
+        ok = grava(*ds) && ok;
+    if (!unidadeUnica())
+        ok = grava(m_dm.qryUL) && ok;
+    if (!ok && !mesmoComFalha)
+        return false;
+
+    fechaTela();
+    for (Dataset* ds : {&m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL, &m_dm.qryCadUl, &m_dm.qryJust,
+                        &m_dm.qryJustUl, &m_dm.qryRelacaoULCnae})
+        ds->fecha();
+    m_principal.DefineCnpjAtual({});
+    m_fechado = true;
+    m_janela.VoltaEstadoOcioso();
+    emit fechado();
+    return true;
+}
+
+void TmcFormVex::closeEvent(QCloseEvent* e)
+{
+    if (m_fechado || FechaNavegador())
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool TmcFormVex::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (alvo == m_roteiro && evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->key() == Qt::Key_F1) {
+            if (!m_ajudaHtml.isEmpty())
+                QDesktopServices::openUrl(QUrl(m_ajudaHtml));
+            return true;
+        }
+        if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && m_roteiro->currentItem()) {
+            AbreCapitulo(m_roteiro->currentItem()->data(0, PapelLinha).toInt());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(alvo, evento);
+}
+
+} // namespace vex

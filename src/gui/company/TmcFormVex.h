@@ -1,0 +1,142 @@
+#pragma once
+// The questionnaire navigator: the window in which one company's
+// questionnaire is filled in. A header with the company's CNPJ root and
+// name, the 33-line outline on the left, the chapter screen of the selected
+// line on the right. It saves the questionnaire on every chapter switch,
+// puts the main window into its "open" state while it lives and, when
+// closed, records whether the last check found errors (MARCAERRO).
+#include "gui/company/RegistroTelas.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QScrollArea;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+
+namespace vex {
+
+class FiltroTeclasTela;
+class IJanelaPrincipal;
+class TClipBoardKORV;
+
+// An error chosen in the error list, as the navigator needs it.
+struct ErroSelecionado {
+    QString codigo;     // three digits ("045")
+    QString texto;      // the list text; a unit's error starts with its order number and "-"
+    QStringList campos; // control names of the fields the error concerns ("dbc03ARAZAO")
+    int campo = 0;      // the field to go to
+};
+
+class TmcFormVex : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window (nothing is opened until CriaNavegador). Every
+    // reference must outlive the navigator; telas: the screen table
+    // (TelasVexCom() in the program).
+    TmcFormVex(TdmForm& dm, IPrincipal& principal, IInteracao& ui, IJanelaPrincipal& janela,
+               const RegistroTelas& telas = TelasVexCom(), QWidget* pai = nullptr);
+    ~TmcFormVex() override;
+
+    // Makes raiz the open company, opens the questionnaire datasets in edit
+    // state, runs the single-unit check and fills the header. On failure the
+    // datasets are closed, the open company cleared and the error rethrown.
+    void CriaNavegador(const QString& raiz);
+
+    // Shows the screen of outline line linha (1..33), saving the
+    // questionnaire first. Does nothing while a switch is running or after
+    // the navigator was closed. Returns whether the switch took place.
+    bool AbreCapitulo(int linha);
+
+    // From the error list: opens the chapter of the error's field, adds the
+    // error bar (when a factory is set) and focuses the field; a field missing
+    // from its screen is reported as "Erro: <code> -  Variável: <field> não
+    // encontrada!". False when nothing was opened.
+    bool AbreCapituloDoErro(const ErroSelecionado& erro);
+
+    // The error bar shown above a screen opened from the error list.
+    using FabricaBarraErro = std::function<QWidget*(const ErroSelecionado& erro, TmcFormVex& navegador)>;
+    void DefineFabricaBarraErro(FabricaBarraErro fabrica) { m_fabricaBarra = std::move(fabrica); }
+
+    // Closes the questionnaire: writes MARCAERRO ("E" when the last check
+    // found errors, empty otherwise), saves the company, economic, regional,
+    // justification and (for a several-unit company) local-unit rows, takes
+    // the chapter screen down, closes the questionnaire datasets, clears the
+    // open company and returns the main window to its idle state. When a
+    // save fails (the save routine has told the user) or the screen holds an
+    // unfinished justification, the navigator stays open and false is
+    // returned, unless mesmoComFalha (program end). True once closed.
+    bool FechaNavegador(bool mesmoComFalha = false);
+    bool Fechado() const { return m_fechado; }
+
+    // file:// URL of the HTML help opened by F1 on the outline.
+    void DefineAjudaHtml(const QString& url) { m_ajudaHtml = url; }
+
+    // Order number (4 digits) of the local unit the unit chapters show.
+    const QString& UlAtual() const { return m_ulAtual; }
+    void DefineUlAtual(const QString& ul) { m_ulAtual = ul; }
+
+    // The line whose screen is shown (after the heading rule), 0 before the first.
+    int LinhaAtual() const { return m_linhaAtual; }
+    QWidget* TelaAtual() const { return m_tela; }
+    QWidget* BarraErro() const { return m_barra; }
+    bool Ocupado() const { return m_ocupado; }
+    QTreeWidget* Roteiro() const { return m_roteiro; }
+    QTreeWidgetItem* ItemDaLinha(int linha) const;
+    TClipBoardKORV& ClipBoard() const { return *m_clip; }
+
+signals:
+    // A screen was shown for linha (the line after the heading rule).
+    void capituloAberto(int linha);
+    // The navigator closed its questionnaire.
+    void fechado();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
+    bool trocaCapitulo(int linha, const ErroSelecionado* erro);
+    void criaRoteiro();
+    void fechaTela();
+    void salvaQuestionario();
+    void posicionaUnidade(const QString& ulDoErro);
+    void preparaTela(QWidget* tela);
+    void editaDatasets();
+    bool focaCampo(const ErroSelecionado& erro);
+    bool unidadeUnica() const;
+
+    TdmForm& m_dm;
+    IPrincipal& m_principal;
+    IInteracao& m_ui;
+    IJanelaPrincipal& m_janela;
+    const RegistroTelas& m_telas;
+    TClipBoardKORV* m_clip;
+    FiltroTeclasTela* m_filtro;
+    FabricaBarraErro m_fabricaBarra;
+
+    QLabel* m_cnpj = nullptr;
+    QLabel* m_razao = nullptr;
+    QTreeWidget* m_roteiro = nullptr;
+    QList<QTreeWidgetItem*> m_itens; // index linha - 1
+    QScrollArea* m_area = nullptr;
+    QWidget* m_painel = nullptr;
+    QVBoxLayout* m_layoutPainel = nullptr;
+    QPointer<QWidget> m_tela;
+    QPointer<QWidget> m_barra;
+
+    QString m_ajudaHtml;
+    QString m_ulAtual;
+    int m_linhaAtual = 0;
+    bool m_ocupado = false;
+    bool m_mostrado = false;
+    bool m_fechado = false;
+};
+
+} // namespace vex
