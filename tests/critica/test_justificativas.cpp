@@ -4,6 +4,7 @@
 
 #include "core/common/text/Formata.h"
 #include "core/company/critica/JustificativaErro.h"
+#include "core/company/critica/JustificativasGravadas.h"
 #include "core/company/critica/LeituraRegras.h"
 #include "core/company/critica/TCriticaVEXComINF.h"
 
@@ -234,4 +235,64 @@ TEST_F(Justificativas, ClosingWritesMarcaErroFromTheLastCheck)
     EXPECT_TRUE(m_pendencias->fechaQuestionario());
     EXPECT_EQ(valor("select v0221 from infempc"), QStringLiteral("ARRUELAS"));
     EXPECT_TRUE(m_ui.mensagens().isEmpty()) << qPrintable(m_ui.mensagens().join('\n'));
+}
+
+TEST_F(Justificativas, TheJustificationScreensReviewEditAndDeleteStoredRows)
+{
+    adicionaUL("0001", 0);
+    adicionaUL("0002", 0);
+    define({ { "RAZAO", "CONFECCOES LTDA" }, { "CEPEMPALT", "17000000" } });
+    verifica();
+    ASSERT_EQ(m_just->Justifica(24, {}, QStringLiteral("CEP novo do loteamento"), legenda(24)),
+        ResultadoJustificativa::Gravada);
+    ASSERT_EQ(m_just->Confirma(5, {}, legenda(5)), ResultadoJustificativa::Gravada);
+    ASSERT_EQ(m_just->Confirma(110, "0002", legenda(110, "0002")), ResultadoJustificativa::Gravada);
+    sql("insert into infjust (anopesq, empresa, coderro, justerro, justerro2) values ('2023', :e, '120', "
+        "'x', "
+        "' 120: fora da lista.')",
+        { { "e", kEmpresa } });
+
+    ComRegrasConfirmaveis catalogo(m_ui, m_principal);
+    vex::JustificativasGravadas empresa(*m_dm, m_ui);
+    ASSERT_TRUE(empresa.Abre());
+    QStringList codigos, textos;
+    for (int i = 0; i < empresa.itens().size(); ++i) {
+        codigos << empresa.itens().at(i).codigo;
+        textos << empresa.TextoLista(i, catalogo);
+    }
+    EXPECT_EQ(codigos, (QStringList { "005", "024", "120" }));
+    EXPECT_EQ(textos,
+        (QStringList { " Regra confirmável. Corrija ou Confirme.",
+            " Sede da Empresa - CEP do Endereço inexistente na tabela de CEP. Corrija ou justifique.", "" }));
+
+    // Edited texts are saved; an emptied one is offered for deletion.
+    EXPECT_TRUE(empresa.GravaTexto("024", QStringLiteral("CEP do loteamento novo")));
+    EXPECT_TRUE(empresa.GravaTexto("005", QString()));
+    EXPECT_EQ(valor("select justerro from infjust where coderro = '024'"),
+        QStringLiteral("CEP do loteamento novo"));
+    EXPECT_EQ(empresa.CodigosSemTexto(), QStringList { "005" });
+    EXPECT_TRUE(empresa.Apaga("005"));
+    EXPECT_EQ(valor("select group_concat(coderro) from infjust"), QStringLiteral("024,120"));
+    EXPECT_TRUE(empresa.CodigosSemTexto().isEmpty());
+
+    // A unit's screen sees that unit's rows only, titled from the catalogue.
+    vex::JustificativasGravadas unidade1(*m_dm, m_ui, "0001");
+    ASSERT_TRUE(unidade1.Abre());
+    EXPECT_TRUE(unidade1.itens().isEmpty());
+    vex::JustificativasGravadas unidade2(*m_dm, m_ui, "0002");
+    ASSERT_TRUE(unidade2.Abre());
+    ASSERT_EQ(unidade2.itens().size(), 1);
+    EXPECT_EQ(unidade2.TextoLista(0, catalogo), QStringLiteral("UL : %s - Valor zerado"));
+    EXPECT_TRUE(unidade2.GravaTexto("110", QStringLiteral("Unidade em obras")));
+    EXPECT_EQ(valor("select justerro from infjustul"), QStringLiteral("Unidade em obras"));
+    EXPECT_TRUE(unidade2.Apaga("110"));
+    EXPECT_EQ(valor("select count(*) from infjustul"), QStringLiteral("0"));
+    EXPECT_TRUE(m_ui.mensagens().isEmpty()) << qPrintable(m_ui.mensagens().join('\n'));
+
+    sql("drop table infjust");
+    EXPECT_FALSE(empresa.Abre());
+    EXPECT_FALSE(empresa.GravaTexto("024", QStringLiteral("texto")));
+    EXPECT_EQ(m_ui.mensagens(),
+        (QStringList { "Erro!|Não foi possível abrir a tabela de Justificativas!!",
+            "Erro!|Erro de gravação na tabela InfJust" }));
 }

@@ -22,11 +22,12 @@ bool GravaMarcaErro(TdmForm& dm, IInteracao& ui, bool errosEncontrados)
     bool ok = true;
     if (!errosEncontrados) {
         for (DatasetBase* ds : { static_cast<DatasetBase*>(&dm.qryCad), static_cast<DatasetBase*>(&dm.qryEmp),
-                 static_cast<DatasetBase*>(&dm.qryReg), static_cast<DatasetBase*>(&dm.qryJust) })
+                 static_cast<DatasetBase*>(&dm.qryReg), static_cast<DatasetBase*>(&dm.qryJust),
+                 static_cast<DatasetBase*>(&dm.qryJustUl) })
             ok = salva(*ds, ui) && ok;
-        const bool variasUnidades
-            = dm.qryEmp.ativo() && dm.qryEmp.campo(QStringLiteral("V0105")).comoBooleano();
-        if (variasUnidades)
+        const bool unidadeUnica
+            = !dm.qryEmp.ativo() || dm.qryEmp.campo(QStringLiteral("V0098")).comoBooleano();
+        if (!unidadeUnica)
             ok = salva(dm.qryUL, ui) && ok;
     }
     if (!dm.qryCad.ativo() || dm.qryCad.vazio())
