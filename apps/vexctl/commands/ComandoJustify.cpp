@@ -17,7 +17,8 @@ public:
     QString nome() const override { return QStringLiteral("justify"); }
     QString descricao() const override
     {
-        return QStringLiteral("justifica um erro listado pela verificação (0: gravada, 1: recusada)");
+        return QStringLiteral("justifica um erro listado pela verificação (0: gravada, 1: recusada, 3: "
+                              "questionário não aberto)");
     }
     QString uso() const override
     {
