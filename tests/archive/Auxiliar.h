@@ -19,7 +19,8 @@ inline void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 
-namespace auxiliar {
+namespace auxiliar
+{
 
 inline void grava(const QString& caminho, const QByteArray& bytes)
 {
@@ -66,7 +67,8 @@ inline QByteArray zlib(const QByteArray& b, int nivel = Z_DEFAULT_COMPRESSION)
 {
     uLongf n = compressBound(uLong(b.size()));
     QByteArray r(int(n), '\0');
-    compress2(reinterpret_cast<Bytef*>(r.data()), &n, reinterpret_cast<const Bytef*>(b.constData()), uLong(b.size()), nivel);
+    compress2(reinterpret_cast<Bytef*>(r.data()), &n, reinterpret_cast<const Bytef*>(b.constData()),
+        uLong(b.size()), nivel);
     r.resize(int(n));
     return r;
 }
@@ -87,8 +89,8 @@ inline uint32_t le32(const QByteArray& b, int pos)
 
 // One entry of a hand-made archive. Fields left empty take the honest value.
 struct Entrada {
-    QByteArray nome;     // Windows-1252 bytes
-    QByteArray caminho;  // stored folder bytes
+    QByteArray nome; // Windows-1252 bytes
+    QByteArray caminho; // stored folder bytes
     QByteArray conteudo; // uncompressed bytes
     bool cru = false;
     std::optional<int64_t> tamanho, armazenado, posicao, crc;
@@ -102,8 +104,8 @@ struct Rodape {
 // Writes the archive format independently of the component under test;
 // mexe lets a test change the bytes before the footer CRC is computed, so
 // the forgery passes the CRC check.
-inline QByteArray monta(const std::vector<Entrada>& entradas, Rodape r = {},
-                        const std::function<void(QByteArray&)>& mexe = {})
+inline QByteArray monta(
+    const std::vector<Entrada>& entradas, Rodape r = {}, const std::function<void(QByteArray&)>& mexe = {})
 {
     QByteArray dados, registro;
     for (const Entrada& e : entradas) {

@@ -15,7 +15,8 @@
 using namespace vex;
 using namespace auxiliar;
 
-namespace {
+namespace
+{
 
 QString falhaAoAbrir(const QString& caminho)
 {
@@ -47,18 +48,18 @@ TEST(Corrupcao, CadaByteTrocadoOuAcrescentadoNoArquivo)
     const QString corrompido = QStringLiteral("The archive file appears to be corrupted");
     const QString copia = tmp.filePath("copia.dat");
     for (int i = 0; i < bom.size(); ++i) {
-        for (uint8_t mascara : {uint8_t(0x01), uint8_t(0x80)}) {
+        for (uint8_t mascara : { uint8_t(0x01), uint8_t(0x80) }) {
             QByteArray b = bom;
             b[i] = char(uint8_t(b[i]) ^ mascara);
             grava(copia, b);
             ASSERT_EQ(falhaAoAbrir(copia), corrompido) << "byte " << i;
         }
     }
-    for (const QByteArray& extra : {QByteArray(1, '\0'), QByteArray("x"), QByteArray(36, '\0')}) {
+    for (const QByteArray& extra : { QByteArray(1, '\0'), QByteArray("x"), QByteArray(36, '\0') }) {
         grava(copia, bom + extra);
         EXPECT_EQ(falhaAoAbrir(copia), corrompido);
     }
-    for (qsizetype corte : {qsizetype(1), qsizetype(35), qsizetype(36), bom.size() - 1}) {
+    for (qsizetype corte : { qsizetype(1), qsizetype(35), qsizetype(36), bom.size() - 1 }) {
         grava(copia, bom.left(bom.size() - corte));
         EXPECT_EQ(falhaAoAbrir(copia), corrompido) << "cut " << corte;
     }
@@ -75,34 +76,41 @@ TEST(Corrupcao, ArquivoForjadoComCrcCerto)
     QTemporaryDir tmp;
     const QString nome = tmp.filePath("forjado.dat");
     const QByteArray conteudo = texto(10);
-    const Entrada honesta{"a.txt", {}, conteudo};
+    const Entrada honesta { "a.txt", {}, conteudo };
     const QString lista = QStringLiteral("Unable to read archive file list");
     const QString corrompido = QStringLiteral("The archive file appears to be corrupted");
 
-    struct Caso { const char* nome; QByteArray bytes; QString msg; };
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        QString msg;
+    };
     Entrada foraDaArea = honesta;
     foraDaArea.posicao = 1 << 30;
     Entrada tamanhoNegativo = honesta;
     tamanhoNegativo.tamanho = -5;
-    Entrada cruMentiroso{"c.bin", {}, aleatorio(50), true};
+    Entrada cruMentiroso { "c.bin", {}, aleatorio(50), true };
     cruMentiroso.tamanho = 1 << 30;
     Entrada armazenadoGrande = honesta;
     armazenadoGrande.armazenado = 1 << 30;
     const Caso casos[] = {
-        {"milhões de entradas", monta({honesta}, {.quantidade = 0x7FFFFFFF}), corrompido},
-        {"quantidade negativa", monta({honesta}, {.quantidade = 0x80000000}), corrompido},
-        {"registro além do arquivo", monta({honesta}, {.registroPosicao = 0x7FFFFFF0}), corrompido},
-        {"registro em posição negativa", monta({honesta}, {.registroPosicao = 0xFFFFFFF0}), corrompido},
-        {"tamanho do registro errado", monta({honesta}, {.registroArmazenado = 3}), corrompido},
-        {"registro cru com quantidade errada", monta({honesta}, {.quantidade = 2, .compactado = false}), corrompido},
-        {"mais entradas que o registro tem", monta({honesta}, {.quantidade = 2}), corrompido},
-        {"registro cru com tamanho declarado", monta({honesta}, {.registroArmazenado = 532, .compactado = false}), corrompido},
-        {"versão desconhecida", monta({honesta}, {.versao = 2}), corrompido},
-        {"registro que não é zlib", monta({honesta}, {}, [](QByteArray& b) { b[b.size() - 3] = char(~b[b.size() - 3]); }), lista},
-        {"dados fora da área", monta({foraDaArea}), lista},
-        {"tamanho negativo", monta({tamanhoNegativo}), lista},
-        {"cru com tamanhos diferentes", monta({cruMentiroso}), lista},
-        {"armazenado além da área", monta({armazenadoGrande}), lista},
+        { "milhões de entradas", monta({ honesta }, { .quantidade = 0x7FFFFFFF }), corrompido },
+        { "quantidade negativa", monta({ honesta }, { .quantidade = 0x80000000 }), corrompido },
+        { "registro além do arquivo", monta({ honesta }, { .registroPosicao = 0x7FFFFFF0 }), corrompido },
+        { "registro em posição negativa", monta({ honesta }, { .registroPosicao = 0xFFFFFFF0 }), corrompido },
+        { "tamanho do registro errado", monta({ honesta }, { .registroArmazenado = 3 }), corrompido },
+        { "registro cru com quantidade errada", monta({ honesta }, { .quantidade = 2, .compactado = false }),
+            corrompido },
+        { "mais entradas que o registro tem", monta({ honesta }, { .quantidade = 2 }), corrompido },
+        { "registro cru com tamanho declarado",
+            monta({ honesta }, { .registroArmazenado = 532, .compactado = false }), corrompido },
+        { "versão desconhecida", monta({ honesta }, { .versao = 2 }), corrompido },
+        { "registro que não é zlib",
+            monta({ honesta }, {}, [](QByteArray& b) { b[b.size() - 3] = char(~b[b.size() - 3]); }), lista },
+        { "dados fora da área", monta({ foraDaArea }), lista },
+        { "tamanho negativo", monta({ tamanhoNegativo }), lista },
+        { "cru com tamanhos diferentes", monta({ cruMentiroso }), lista },
+        { "armazenado além da área", monta({ armazenadoGrande }), lista },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -115,14 +123,14 @@ TEST(Corrupcao, ArquivoForjadoComCrcCerto)
     grande.tamanho = 0x7FFFFFFF; // the stream ends long before
     Entrada pequeno = honesta;
     pequeno.tamanho = 10; // the stream gives more than recorded
-    const QByteArray bytes = monta({honesta, grande, pequeno});
+    const QByteArray bytes = monta({ honesta, grande, pequeno });
     grava(nome, bytes);
     TZLBArchive a;
     ASSERT_TRUE(a.OpenArchive(nome));
     QBuffer buf;
     buf.open(QIODevice::WriteOnly);
     EXPECT_TRUE(a.ExtractToStream(0, buf));
-    for (int i : {1, 2}) {
+    for (int i : { 1, 2 }) {
         try {
             a.ExtractToStream(i, buf);
             ADD_FAILURE() << "entry " << i << " extracted";
@@ -138,7 +146,8 @@ TEST(Corrupcao, FluxoZlibDanificadoNaExtracao)
     const QString nome = tmp.filePath("f.dat");
     const QByteArray conteudo = texto(100);
     const int meio = zlib(conteudo).size() / 2;
-    grava(nome, monta({Entrada{"a.txt", {}, conteudo}}, {}, [&](QByteArray& b) { b[meio] = char(~b[meio]); }));
+    grava(nome,
+        monta({ Entrada { "a.txt", {}, conteudo } }, {}, [&](QByteArray& b) { b[meio] = char(~b[meio]); }));
     TZLBArchive a;
     ASSERT_TRUE(a.OpenArchive(nome));
     QBuffer buf;
@@ -162,8 +171,8 @@ TEST(Corrupcao, RegioesDoPacote)
         TPacker p;
         p.setBaseDirectory(tmp.filePath("base"));
         p.setFileName(nome);
-        p.setFiles({"*.dat"});
-        p.setHeader({"CNPJ=12345678000190", "ANO=2023"});
+        p.setFiles({ "*.dat" });
+        p.setHeader({ "CNPJ=12345678000190", "ANO=2023" });
         p.Pack();
     }
     const QByteArray bom = le(nome);

@@ -8,8 +8,8 @@
 #include "core/common/archive/ErrosArquivo.h"
 #include "core/common/archive/NomeSeguro.h"
 #include "core/common/archive/TPacker.h"
-#include "core/common/archive/TrailerPacote.h"
 #include "core/common/archive/TZLBArchive.h"
+#include "core/common/archive/TrailerPacote.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -19,7 +19,8 @@
 using namespace vex;
 using namespace auxiliar;
 
-namespace {
+namespace
+{
 
 // Every file under a folder, relative to it.
 QStringList arvore(const QString& pasta)
@@ -36,21 +37,22 @@ QStringList arvore(const QString& pasta)
 
 TEST(NomeSeguro, NomesSimples)
 {
-    for (const char* n : {"a.txt", "GINFEMPC.dat", "arq..dat", "São José.txt", "_HDRFL__"})
+    for (const char* n : { "a.txt", "GINFEMPC.dat", "arq..dat", "São José.txt", "_HDRFL__" })
         EXPECT_TRUE(nomeSimples(QString::fromUtf8(n))) << n;
-    for (const char* n : {"", ".", "..", "a/b", "a\\b", "c:x", "a\tb", "a\nb", "\x7f"})
+    for (const char* n : { "", ".", "..", "a/b", "a\\b", "c:x", "a\tb", "a\nb", "\x7f" })
         EXPECT_FALSE(nomeSimples(QString::fromUtf8(n))) << n;
 }
 
 TEST(ExtracaoSegura, ArquivoComNomesPerigosos)
 {
-    const QByteArray nomes[] = {"..", ".", "a/b.txt", "a\\b.txt", "c:b.txt", "/etc/x", QByteArray("a\x01.txt"), ""};
+    const QByteArray nomes[]
+        = { "..", ".", "a/b.txt", "a\\b.txt", "c:b.txt", "/etc/x", QByteArray("a\x01.txt"), "" };
     for (const QByteArray& nome : nomes) {
         SCOPED_TRACE(nome.toStdString());
         QTemporaryDir tmp;
         const QString arq = tmp.filePath("a.dat");
         // A sound first entry: refused sets write nothing at all.
-        grava(arq, monta({Entrada{"ok.txt", {}, "bom"}, Entrada{nome, {}, "mau"}}));
+        grava(arq, monta({ Entrada { "ok.txt", {}, "bom" }, Entrada { nome, {}, "mau" } }));
         TZLBArchive a;
         ASSERT_TRUE(a.OpenArchive(arq));
         const QString destino = tmp.filePath("d/e");
@@ -61,29 +63,33 @@ TEST(ExtracaoSegura, ArquivoComNomesPerigosos)
         } catch (const ErroZlbArchive& e) {
             EXPECT_EQ(e.texto(), "File (1) is corrupt");
         }
-        EXPECT_EQ(arvore(tmp.path()), QStringList{"a.dat"});
+        EXPECT_EQ(arvore(tmp.path()), QStringList { "a.dat" });
         EXPECT_THROW(a.ExtractFile(destino, QString::fromLatin1(nome)), ErroZlbArchive);
-        EXPECT_EQ(arvore(tmp.path()), QStringList{"a.dat"});
+        EXPECT_EQ(arvore(tmp.path()), QStringList { "a.dat" });
     }
 }
 
 TEST(ExtracaoSegura, PastaGravadaSoComExtractWithPath)
 {
-    struct Caso { QByteArray caminho; bool aceito; QString destinoRelativo; };
+    struct Caso {
+        QByteArray caminho;
+        bool aceito;
+        QString destinoRelativo;
+    };
     const Caso casos[] = {
-        {"\\dados\\2023\\", true, "dados/2023/x.txt"},
-        {"dados/sub/", true, "dados/sub/x.txt"},
-        {"\\\\dados\\\\", true, "dados/x.txt"},
-        {"\\..\\..\\fora\\", false, {}},
-        {"dados\\..\\..\\", false, {}},
-        {"c:\\dados\\", false, {}},
-        {"..", false, {}},
+        { "\\dados\\2023\\", true, "dados/2023/x.txt" },
+        { "dados/sub/", true, "dados/sub/x.txt" },
+        { "\\\\dados\\\\", true, "dados/x.txt" },
+        { "\\..\\..\\fora\\", false, {} },
+        { "dados\\..\\..\\", false, {} },
+        { "c:\\dados\\", false, {} },
+        { "..", false, {} },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caminho.toStdString());
         QTemporaryDir tmp;
         const QString arq = tmp.filePath("a.dat");
-        grava(arq, monta({Entrada{"x.txt", c.caminho, "conteudo"}}));
+        grava(arq, monta({ Entrada { "x.txt", c.caminho, "conteudo" } }));
         TZLBArchive a;
         ASSERT_TRUE(a.OpenArchive(arq));
         const QString destino = tmp.filePath("d");
@@ -94,10 +100,10 @@ TEST(ExtracaoSegura, PastaGravadaSoComExtractWithPath)
         a.ExtractWithPath = true;
         if (c.aceito) {
             a.ExtractAll(destino);
-            EXPECT_EQ(arvore(tmp.path()), QStringList({"a.dat", "d/" + c.destinoRelativo}));
+            EXPECT_EQ(arvore(tmp.path()), QStringList({ "a.dat", "d/" + c.destinoRelativo }));
         } else {
             EXPECT_THROW(a.ExtractAll(destino), ErroZlbArchive);
-            EXPECT_EQ(arvore(tmp.path()), QStringList{"a.dat"});
+            EXPECT_EQ(arvore(tmp.path()), QStringList { "a.dat" });
         }
     }
 }
@@ -111,7 +117,7 @@ TEST(ExtracaoSegura, LinkParaForaDoDestino)
     QDir().mkpath(tmp.filePath("fora"));
     ASSERT_TRUE(QFile::link(tmp.filePath("fora"), destino + "/sub"));
     const QString arq = tmp.filePath("a.dat");
-    grava(arq, monta({Entrada{"x.txt", "\\sub\\", "conteudo"}}));
+    grava(arq, monta({ Entrada { "x.txt", "\\sub\\", "conteudo" } }));
     TZLBArchive a;
     a.ExtractWithPath = true;
     ASSERT_TRUE(a.OpenArchive(arq));
@@ -119,7 +125,8 @@ TEST(ExtracaoSegura, LinkParaForaDoDestino)
     EXPECT_TRUE(QDir(tmp.filePath("fora")).isEmpty());
 }
 
-namespace {
+namespace
+{
 
 // A signed package whose ZIP holds the given names (made with libzip, apart
 // from TPacker, the way a hostile packer would).
@@ -143,13 +150,13 @@ void pacoteComNomes(const QString& caminho, const std::vector<QByteArray>& nomes
 
 TEST(ExtracaoSegura, PacoteComNomesPerigosos)
 {
-    const QByteArray nomes[] = {"../fora.txt", "/tmp/absoluto.txt", "a\\..\\..\\b.txt", "sub/../../fora.txt",
-                                "c:fora.txt", "sub/", "./x.txt"};
+    const QByteArray nomes[] = { "../fora.txt", "/tmp/absoluto.txt", "a\\..\\..\\b.txt", "sub/../../fora.txt",
+        "c:fora.txt", "sub/", "./x.txt" };
     for (const QByteArray& nome : nomes) {
         SCOPED_TRACE(nome.toStdString());
         QTemporaryDir tmp;
         const QString pacote = tmp.filePath("p.pck");
-        pacoteComNomes(pacote, {"ok.txt", nome});
+        pacoteComNomes(pacote, { "ok.txt", nome });
         const QString destino = tmp.filePath("d/e");
         QDir().mkpath(destino);
         TPacker p;
@@ -162,7 +169,7 @@ TEST(ExtracaoSegura, PacoteComNomesPerigosos)
         } catch (const ErroPacker& e) {
             EXPECT_EQ(e.texto(), "[E002] Arquivo corrompido: " + pacote);
         }
-        EXPECT_EQ(arvore(tmp.path()), QStringList{"p.pck"});
+        EXPECT_EQ(arvore(tmp.path()), QStringList { "p.pck" });
         QDir().mkpath(tmp.filePath("temp"));
         p.setTempDirectory(tmp.filePath("temp"));
         grava(destino + "/ok.txt", "conteudo");
@@ -175,10 +182,10 @@ TEST(ExtracaoSegura, PacoteComSubpastaRelativa)
 {
     QTemporaryDir tmp;
     const QString pacote = tmp.filePath("p.pck");
-    pacoteComNomes(pacote, {"sub/dentro.txt"});
+    pacoteComNomes(pacote, { "sub/dentro.txt" });
     TPacker p;
     p.setBaseDirectory(tmp.filePath("d"));
     p.setFileName(pacote);
     p.ExtractAll();
-    EXPECT_EQ(arvore(tmp.path()), QStringList({"d/sub/dentro.txt", "p.pck"}));
+    EXPECT_EQ(arvore(tmp.path()), QStringList({ "d/sub/dentro.txt", "p.pck" }));
 }

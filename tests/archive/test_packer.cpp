@@ -17,7 +17,8 @@
 using namespace vex;
 using namespace auxiliar;
 
-namespace {
+namespace
+{
 
 QString msgDe(const std::function<void()>& f)
 {
@@ -54,18 +55,19 @@ std::vector<EntradaZip> leZip(const QByteArray& bytes)
         zip_file_t* f = zip_fopen_index(z, zip_uint64_t(i), 0);
         zip_fread(f, dados.data(), st.size);
         zip_fclose(f);
-        r.push_back({QString::fromUtf8(st.name), int(st.comp_method), dados});
+        r.push_back({ QString::fromUtf8(st.name), int(st.comp_method), dados });
     }
     zip_discard(z);
     return r;
 }
 
-class Packer : public ::testing::Test {
+class Packer : public ::testing::Test
+{
 protected:
     QTemporaryDir tmp;
     QString base() const { return tmp.filePath("base"); }
     QString pacote() const { return tmp.filePath("SPVEXXX2300-12345678000190.pck"); }
-    const QStringList header{"CNPJ=12345678000190", "ANO=2023", "NOME=Indústria São José"};
+    const QStringList header { "CNPJ=12345678000190", "ANO=2023", "NOME=Indústria São José" };
 
     void SetUp() override
     {
@@ -77,7 +79,7 @@ protected:
         QDir().mkpath(tmp.filePath("temp"));
     }
 
-    void empacota(TPacker& p, const QStringList& files = {"GINFEMPC.*", "GINFUL.*"})
+    void empacota(TPacker& p, const QStringList& files = { "GINFEMPC.*", "GINFUL.*" })
     {
         p.setBaseDirectory(base());
         p.setFileName(pacote());
@@ -94,7 +96,7 @@ protected:
 TEST_F(Packer, ConteudoETrailer)
 {
     TPacker p;
-    empacota(p, {"GINFUL.*", "GINFEMPC.dat", "*.idx"});
+    empacota(p, { "GINFUL.*", "GINFEMPC.dat", "*.idx" });
     const QByteArray b = le(pacote());
     ASSERT_GT(b.size(), 40);
     const QByteArray zipParte = b.left(b.size() - 40);
@@ -102,7 +104,8 @@ TEST_F(Packer, ConteudoETrailer)
     std::vector<QString> nomes;
     for (const auto& e : entradas)
         nomes.push_back(e.nome);
-    EXPECT_EQ(nomes, (std::vector<QString>{"GINFUL.dat", "GINFUL.json", "GINFEMPC.dat", "GINFEMPC.idx", "_HDRFL__"}));
+    EXPECT_EQ(nomes,
+        (std::vector<QString> { "GINFUL.dat", "GINFUL.json", "GINFEMPC.dat", "GINFEMPC.idx", "_HDRFL__" }));
     ASSERT_EQ(entradas.size(), 5u);
     EXPECT_EQ(entradas[0].metodo, ZIP_CM_STORE) << "random bytes do not shrink";
     EXPECT_EQ(entradas[1].metodo, ZIP_CM_STORE) << "empty file";
@@ -125,7 +128,7 @@ TEST_F(Packer, ConteudoETrailer)
 
     // Another reader finds the header in the file.
     TPacker q;
-    q.setHeader({"assigned"});
+    q.setHeader({ "assigned" });
     q.setFileName(pacote());
     EXPECT_EQ(q.Header(), header);
 }
@@ -136,7 +139,8 @@ TEST_F(Packer, ItemsECount)
     empacota(p);
     EXPECT_EQ(msgDe([&] { p.Count(); }), "[E005] Operação não pode ser executada com um arquivo fechado");
     TPackItem it;
-    EXPECT_EQ(msgDe([&] { p.Items(0, it); }), "[E005] Operação não pode ser executada com um arquivo fechado");
+    EXPECT_EQ(
+        msgDe([&] { p.Items(0, it); }), "[E005] Operação não pode ser executada com um arquivo fechado");
     p.ExtractAll();
     ASSERT_EQ(p.Count(), 5);
     p.Items(0, it);
@@ -165,16 +169,21 @@ TEST_F(Packer, StatusDoTrailerEMensagens)
     }
     const QByteArray bom = le(pacote());
     const QString alvo = tmp.filePath("x.pck");
-    struct Caso { const char* nome; QByteArray bytes; int status; QString msg; };
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        int status;
+        QString msg;
+    };
     QByteArray zipMudado = bom;
     zipMudado[100] = char(~zipMudado[100]);
     QByteArray headerMudado = bom;
     headerMudado[bom.size() - 1] = char(~headerMudado[bom.size() - 1]);
     const Caso casos[] = {
-        {"trailer cortado", bom.left(bom.size() - 40), 4, "[E001] Arquivo inválido: " + alvo},
-        {"um byte do zip", zipMudado, 2, "[E002] Arquivo corrompido: " + alvo},
-        {"digest do header", headerMudado, 1, "[E009] Header corrompido"},
-        {"39 bytes", bom.left(39), 4, "[E001] Arquivo inválido: " + alvo},
+        { "trailer cortado", bom.left(bom.size() - 40), 4, "[E001] Arquivo inválido: " + alvo },
+        { "um byte do zip", zipMudado, 2, "[E002] Arquivo corrompido: " + alvo },
+        { "digest do header", headerMudado, 1, "[E009] Header corrompido" },
+        { "39 bytes", bom.left(39), 4, "[E001] Arquivo inválido: " + alvo },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -190,7 +199,8 @@ TEST_F(Packer, StatusDoTrailerEMensagens)
     TPacker p;
     p.setFileName(tmp.filePath("nao-existe.pck"));
     EXPECT_EQ(p.TrailerStatus(), 255);
-    EXPECT_EQ(msgDe([&] { p.ExtractAll(); }), "[E003] Arquivo não encontrado: " + tmp.filePath("nao-existe.pck"));
+    EXPECT_EQ(
+        msgDe([&] { p.ExtractAll(); }), "[E003] Arquivo não encontrado: " + tmp.filePath("nao-existe.pck"));
     TPacker vazio;
     EXPECT_EQ(msgDe([&] { vazio.ExtractAll(); }), "[E004] Nenhum arquivo foi definido para esta operação");
     grava(alvo, aleatorio(500));
@@ -214,14 +224,14 @@ TEST_F(Packer, UnzipLeOZipSemTrailer)
     const QString zip = tmp.filePath("cortado.zip");
     grava(zip, b.left(b.size() - 40));
     QProcess teste;
-    teste.start(unzip, {"-t", zip});
+    teste.start(unzip, { "-t", zip });
     ASSERT_TRUE(teste.waitForFinished(60000));
     EXPECT_EQ(teste.exitCode(), 0) << teste.readAllStandardOutput().toStdString();
     QProcess extrai;
-    extrai.start(unzip, {"-o", zip, "-d", tmp.filePath("unz")});
+    extrai.start(unzip, { "-o", zip, "-d", tmp.filePath("unz") });
     ASSERT_TRUE(extrai.waitForFinished(60000));
     ASSERT_EQ(extrai.exitCode(), 0);
-    for (const char* n : {"GINFEMPC.dat", "GINFEMPC.idx", "GINFUL.dat", "GINFUL.json"})
+    for (const char* n : { "GINFEMPC.dat", "GINFEMPC.idx", "GINFUL.dat", "GINFUL.json" })
         EXPECT_EQ(le(tmp.filePath("unz/") + n), le(base() + "/" + n)) << n;
 }
 
@@ -242,7 +252,8 @@ TEST_F(Packer, ExtractMenosUmNuncaGravaOHeader)
     p.OnBeforeUnpack = [&] { ++antes; };
     p.OnAfterUnpack = [&] { ++depois; };
     p.Extract(-1);
-    EXPECT_EQ(QDir(saida).entryList(QDir::Files), QStringList({"GINFEMPC.dat", "GINFEMPC.idx", "GINFUL.dat", "GINFUL.json"}));
+    EXPECT_EQ(QDir(saida).entryList(QDir::Files),
+        QStringList({ "GINFEMPC.dat", "GINFEMPC.idx", "GINFUL.dat", "GINFUL.json" }));
     ASSERT_FALSE(contagens.empty());
     for (int c : contagens)
         EXPECT_EQ(c, 4) << "Count during extraction = tagged entries";
@@ -254,10 +265,10 @@ TEST_F(Packer, ExtractMenosUmNuncaGravaOHeader)
     QDir().mkpath(saida);
     contagens.clear();
     p.Extract(2);
-    EXPECT_EQ(QDir(saida).entryList(QDir::Files), QStringList({"GINFUL.dat"}));
+    EXPECT_EQ(QDir(saida).entryList(QDir::Files), QStringList({ "GINFUL.dat" }));
     for (int c : contagens)
         EXPECT_EQ(c, 1);
-    for (int i : {-2, 5})
+    for (int i : { -2, 5 })
         EXPECT_EQ(msgDe([&] { p.Extract(i); }), "Indice fora de faixa");
 }
 
@@ -282,9 +293,9 @@ TEST_F(Packer, CheckIntegrity)
     EXPECT_TRUE(QDir(temp).isEmpty()) << "extracted copies are deleted";
 
     EXPECT_EQ(msgDe([&] { novo(tmp.filePath("nada"), base(), pacote())->CheckIntegrity(true); }),
-              "[E006] Pasta temporaria de trabalho inexistente");
+        "[E006] Pasta temporaria de trabalho inexistente");
     EXPECT_EQ(msgDe([&] { novo(temp, tmp.filePath("nada"), pacote())->CheckIntegrity(true); }),
-              "[E007] Pasta base de trabalho inexistente");
+        "[E007] Pasta base de trabalho inexistente");
     EXPECT_EQ(novo(temp, base(), tmp.filePath("nada.pck"))->CheckIntegrity(true), 255);
     EXPECT_EQ(novo(temp, base(), tmp.filePath("nada.pck"))->CheckIntegrity(false), 255);
 
@@ -297,13 +308,13 @@ TEST_F(Packer, CheckIntegrity)
     grava(base() + "/GINFUL.dat", dados);
     EXPECT_EQ(novo(temp, base(), pacote())->CheckIntegrity(true), 2);
     EXPECT_EQ(msgDe([&] { novo(temp, base(), pacote())->CheckIntegrity(false); }),
-              "[E002] Arquivo corrompido: " + pacote());
+        "[E002] Arquivo corrompido: " + pacote());
     grava(base() + "/GINFUL.dat", dados + "x");
     EXPECT_EQ(novo(temp, base(), pacote())->CheckIntegrity(true), 2);
 
     QFile::remove(base() + "/GINFEMPC.idx");
     EXPECT_EQ(msgDe([&] { novo(temp, base(), pacote())->CheckIntegrity(true); }),
-              "[E011] Arquivo não localizado: " + base() + "/GINFEMPC.idx");
+        "[E011] Arquivo não localizado: " + base() + "/GINFEMPC.idx");
     EXPECT_TRUE(QDir(temp).isEmpty());
 
     // A sound container without entries.
@@ -311,7 +322,8 @@ TEST_F(Packer, CheckIntegrity)
     grava(vazio, QByteArray("PK\x05\x06", 4) + QByteArray(18, '\0'));
     ASSERT_TRUE(pacote::assina(vazio, {}, chavePacotePadrao()));
     EXPECT_EQ(novo(temp, base(), vazio)->TrailerStatus(), 0);
-    EXPECT_EQ(msgDe([&] { novo(temp, base(), vazio)->CheckIntegrity(true); }), "[E010] Nenhum item encontrado");
+    EXPECT_EQ(
+        msgDe([&] { novo(temp, base(), vazio)->CheckIntegrity(true); }), "[E010] Nenhum item encontrado");
 }
 
 TEST_F(Packer, IntegridadeInformaProgressoEPodeSerCancelada)
@@ -327,7 +339,7 @@ TEST_F(Packer, IntegridadeInformaProgressoEPodeSerCancelada)
     std::vector<int> passos;
     p.OnIntegrity = [&](uint8_t pct, bool&) { passos.push_back(pct); };
     EXPECT_EQ(p.CheckIntegrity(true), 0);
-    EXPECT_EQ(passos, (std::vector<int>{25, 50, 75, 100}));
+    EXPECT_EQ(passos, (std::vector<int> { 25, 50, 75, 100 }));
     p.OnIntegrity = [&](uint8_t, bool& cancel) { cancel = true; };
     EXPECT_THROW(p.CheckIntegrity(true), OperacaoCancelada);
     EXPECT_TRUE(QDir(tmp.filePath("temp")).isEmpty());
@@ -336,7 +348,7 @@ TEST_F(Packer, IntegridadeInformaProgressoEPodeSerCancelada)
 TEST_F(Packer, FilesComExclusaoEFilesVazio)
 {
     TPacker p;
-    empacota(p, {"G*.*;*.json", "outro.txt"});
+    empacota(p, { "G*.*;*.json", "outro.txt" });
     p.ExtractAll();
     QStringList nomes;
     for (int i = 0; i < p.Count(); ++i) {
@@ -344,7 +356,7 @@ TEST_F(Packer, FilesComExclusaoEFilesVazio)
         p.Items(i, it);
         nomes << it.Name;
     }
-    EXPECT_EQ(nomes, QStringList({"GINFEMPC.dat", "GINFEMPC.idx", "GINFUL.dat", "outro.txt", "_HDRFL__"}));
+    EXPECT_EQ(nomes, QStringList({ "GINFEMPC.dat", "GINFEMPC.idx", "GINFUL.dat", "outro.txt", "_HDRFL__" }));
 
     const QByteArray antes = le(pacote());
     p.setFiles({});

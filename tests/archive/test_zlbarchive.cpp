@@ -11,7 +11,8 @@
 using namespace vex;
 using namespace auxiliar;
 
-namespace {
+namespace
+{
 
 QString msgDe(const std::function<void()>& f)
 {
@@ -23,7 +24,8 @@ QString msgDe(const std::function<void()>& f)
     return QStringLiteral("<nenhuma exceção>");
 }
 
-class ZlbArchive : public ::testing::Test {
+class ZlbArchive : public ::testing::Test
+{
 protected:
     QTemporaryDir tmp;
     QString em(const QString& rel) const { return tmp.filePath(rel); }
@@ -34,7 +36,9 @@ QByteArray inflaZlib(const QByteArray& b, int tamanho)
 {
     QByteArray r(tamanho, '\0');
     uLongf n = uLongf(tamanho);
-    if (uncompress(reinterpret_cast<Bytef*>(r.data()), &n, reinterpret_cast<const Bytef*>(b.constData()), uLong(b.size())) != Z_OK)
+    if (uncompress(reinterpret_cast<Bytef*>(r.data()), &n, reinterpret_cast<const Bytef*>(b.constData()),
+            uLong(b.size()))
+        != Z_OK)
         return "<erro>";
     r.resize(int(n));
     return r;
@@ -68,8 +72,12 @@ TEST_F(ZlbArchive, FormatoByteAByte)
     const QByteArray reg = inflaZlib(b.mid(int(posReg), int(tamReg)), 2 * 532);
     ASSERT_EQ(reg.size(), 2 * 532);
 
-    struct Esperado { QByteArray nome; QByteArray conteudo; bool cru; };
-    const Esperado esperados[] = {{"Docs.txt", doc, false}, {"ruido.bin", ruido, true}};
+    struct Esperado {
+        QByteArray nome;
+        QByteArray conteudo;
+        bool cru;
+    };
+    const Esperado esperados[] = { { "Docs.txt", doc, false }, { "ruido.bin", ruido, true } };
     uint32_t fimAnterior = 0;
     for (int i = 0; i < 2; ++i) {
         const QByteArray rec = reg.mid(i * 532, 532);
@@ -95,14 +103,19 @@ TEST_F(ZlbArchive, FormatoByteAByte)
 // fcNone stores everything raw.
 TEST_F(ZlbArchive, NiveisEArquivosQueNaoEncolhem)
 {
-    struct Caso { TFileCompressionLevel nivel; QByteArray conteudo; bool cru; int ordinal; };
+    struct Caso {
+        TFileCompressionLevel nivel;
+        QByteArray conteudo;
+        bool cru;
+        int ordinal;
+    };
     const Caso casos[] = {
-        {TFileCompressionLevel::fcDefault, aleatorio(5000), true, 0},
-        {TFileCompressionLevel::fcDefault, "x", true, 0},
-        {TFileCompressionLevel::fcDefault, QByteArray(), true, 0},
-        {TFileCompressionLevel::fcNone, texto(50), true, 0},
-        {TFileCompressionLevel::fcFastest, texto(50), false, 1},
-        {TFileCompressionLevel::fcMaximum, texto(50), false, 3},
+        { TFileCompressionLevel::fcDefault, aleatorio(5000), true, 0 },
+        { TFileCompressionLevel::fcDefault, "x", true, 0 },
+        { TFileCompressionLevel::fcDefault, QByteArray(), true, 0 },
+        { TFileCompressionLevel::fcNone, texto(50), true, 0 },
+        { TFileCompressionLevel::fcFastest, texto(50), false, 1 },
+        { TFileCompressionLevel::fcMaximum, texto(50), false, 3 },
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -173,9 +186,9 @@ TEST_F(ZlbArchive, AddFileQueFalhaNaoPerdeOArquivo)
     const QStringList pasta = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden);
 
     grava(em("sub/nome\\estranho.txt"), "x"); // not a plain Windows name
-    grava(em("sub/€uro\u4e2d.txt"), "x");   // no Windows-1252 form
-    for (const QString& f : {em("nao-existe.txt"), em("sub"), em("sub/nome\\estranho.txt"),
-                             em(QStringLiteral("sub/€uro\u4e2d.txt"))}) {
+    grava(em("sub/€uro\u4e2d.txt"), "x"); // no Windows-1252 form
+    for (const QString& f : { em("nao-existe.txt"), em("sub"), em("sub/nome\\estranho.txt"),
+             em(QStringLiteral("sub/€uro\u4e2d.txt")) }) {
         SCOPED_TRACE(f.toStdString());
         EXPECT_NO_THROW(a.AddFile(f));
         EXPECT_EQ(le(arquivo()), antes);
@@ -194,14 +207,23 @@ TEST_F(ZlbArchive, MensagensDeFalha)
     QBuffer buf;
     buf.open(QIODevice::WriteOnly);
     const std::pair<std::function<void()>, const char*> casos[] = {
-        {[&] { a.Count(); }, "No archive is currently open"},
-        {[&] { a.AddFile(em("x.txt")); }, "No archive is currently open"},
-        {[&] { a.ExtractAll(em("d")); }, "No archive is currently open"},
-        {[&] { a.OpenArchive(em("nada.dat")); }, "Archive file not found"},
-        {[&] { a.CreateArchive(arquivo()); a.AddFile(em("x.txt")); a.ExtractToStream(1, buf); }, "Index out of bounds"},
-        {[&] { a.ExtractToStream(-1, buf); }, "Index out of bounds"},
-        {[&] { TZLBEntry e; a.GetEntry(7, e); }, "Index out of bounds"},
-        {[&] { a.ExtractFile(em("d"), "y.txt"); }, "File not found in archive"},
+        { [&] { a.Count(); }, "No archive is currently open" },
+        { [&] { a.AddFile(em("x.txt")); }, "No archive is currently open" },
+        { [&] { a.ExtractAll(em("d")); }, "No archive is currently open" },
+        { [&] { a.OpenArchive(em("nada.dat")); }, "Archive file not found" },
+        { [&] {
+             a.CreateArchive(arquivo());
+             a.AddFile(em("x.txt"));
+             a.ExtractToStream(1, buf);
+         },
+            "Index out of bounds" },
+        { [&] { a.ExtractToStream(-1, buf); }, "Index out of bounds" },
+        { [&] {
+             TZLBEntry e;
+             a.GetEntry(7, e);
+         },
+            "Index out of bounds" },
+        { [&] { a.ExtractFile(em("d"), "y.txt"); }, "File not found in archive" },
     };
     for (const auto& [f, msg] : casos)
         EXPECT_EQ(msgDe(f), QString::fromUtf8(msg));
@@ -221,11 +243,11 @@ TEST_F(ZlbArchive, ExtracaoComESemSeparadorFinalEComSubstituicao)
     a.OnFileExtracted = [&](const QString& f) { avisados << f; };
     a.ExtractAll(em("d1"));
     a.ExtractAll(em("d2") + "//");
-    for (const char* n : {"a.txt", "b.bin"}) {
+    for (const char* n : { "a.txt", "b.bin" }) {
         EXPECT_EQ(le(em("d1/") + n), le(em("src/") + n));
         EXPECT_EQ(le(em("d2/") + n), le(em("src/") + n));
     }
-    EXPECT_EQ(avisados, QStringList({em("d1/a.txt"), em("d1/b.bin"), em("d2/a.txt"), em("d2/b.bin")}));
+    EXPECT_EQ(avisados, QStringList({ em("d1/a.txt"), em("d1/b.bin"), em("d2/a.txt"), em("d2/b.bin") }));
 
     // A handler that says no keeps the file; without a handler it is replaced.
     grava(em("d1/a.txt"), "antigo");
@@ -233,7 +255,7 @@ TEST_F(ZlbArchive, ExtracaoComESemSeparadorFinalEComSubstituicao)
     a.OnReplaceFile = [&](const QString& f, bool& r) { perguntados << f; };
     a.ExtractFile(em("d1"), "A.TXT");
     EXPECT_EQ(le(em("d1/a.txt")), QByteArray("antigo"));
-    EXPECT_EQ(perguntados, QStringList{em("d1/a.txt")});
+    EXPECT_EQ(perguntados, QStringList { em("d1/a.txt") });
     a.OnReplaceFile = nullptr;
     a.ExtractFile(em("d1"), "a.txt");
     EXPECT_EQ(le(em("d1/a.txt")), texto(3));
@@ -261,9 +283,9 @@ TEST_F(ZlbArchive, SavePathsGuardaPastaEExtractWithPathARecria)
 // A wrong stored CRC passes unnoticed without CheckCRC and is caught with it.
 TEST_F(ZlbArchive, CheckCRC)
 {
-    Entrada e{"a.txt", {}, texto(20)};
+    Entrada e { "a.txt", {}, texto(20) };
     e.crc = 1234;
-    grava(arquivo(), monta({e}));
+    grava(arquivo(), monta({ e }));
     TZLBArchive a;
     ASSERT_TRUE(a.OpenArchive(arquivo()));
     QBuffer buf;
@@ -306,20 +328,23 @@ TEST_F(ZlbArchive, ListFiles)
     grava(em("l/b.txt"), "b");
     grava(em("l/a.txt"), "a");
     grava(em("l/s/c.txt"), "c");
-    struct Caso { bool salva, desce; QStringList esperado; };
+    struct Caso {
+        bool salva, desce;
+        QStringList esperado;
+    };
     const QString l = em("l");
     const Caso casos[] = {
-        {false, false, {l + "/a.txt", l + "/b.txt"}},
-        {false, true, {l + "/a.txt", l + "/b.txt", l + "/s/c.txt"}},
-        {true, false, {l + "/a.txt", l + "/b.txt", l + "/s"}},
-        {true, true, {l + "/a.txt", l + "/b.txt", l + "/s/c.txt", l + "/s"}},
+        { false, false, { l + "/a.txt", l + "/b.txt" } },
+        { false, true, { l + "/a.txt", l + "/b.txt", l + "/s/c.txt" } },
+        { true, false, { l + "/a.txt", l + "/b.txt", l + "/s" } },
+        { true, true, { l + "/a.txt", l + "/b.txt", l + "/s/c.txt", l + "/s" } },
     };
     for (const Caso& c : casos) {
         TZLBArchive a;
         a.SavePaths = c.salva;
         a.RecursePaths = c.desce;
-        QStringList lista{"já estava"};
+        QStringList lista { "já estava" };
         a.ListFiles(l, lista);
-        EXPECT_EQ(lista, QStringList{"já estava"} + c.esperado);
+        EXPECT_EQ(lista, QStringList { "já estava" } + c.esperado);
     }
 }

@@ -7,25 +7,29 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace vexctl {
+namespace vexctl
+{
 
-class ComandoArchive : public Comando {
+class ComandoArchive : public Comando
+{
 public:
     QString nome() const override { return QStringLiteral("archive"); }
     QString descricao() const override
     {
-        return QStringLiteral("lista, extrai ou acrescenta arquivos de um arquivo compactado de cópia de segurança");
+        return QStringLiteral(
+            "lista, extrai ou acrescenta arquivos de um arquivo compactado de cópia de segurança");
     }
     QString uso() const override
     {
-        return QStringLiteral("archive list ARQUIVO\n"
-                              "       vexctl archive extract ARQUIVO --to PASTA [--with-path] [--check-crc] [NOME...]\n"
-                              "       vexctl archive add ARQUIVO ARQ... [--level 0|1|default|9] [--save-paths]");
+        return QStringLiteral(
+            "archive list ARQUIVO\n"
+            "       vexctl archive extract ARQUIVO --to PASTA [--with-path] [--check-crc] [NOME...]\n"
+            "       vexctl archive add ARQUIVO ARQ... [--level 0|1|default|9] [--save-paths]");
     }
 
     int executa(const QStringList& args, Contexto& ctx) override
     {
-        const Argumentos a(args, {QStringLiteral("--to"), QStringLiteral("--level")});
+        const Argumentos a(args, { QStringLiteral("--to"), QStringLiteral("--level") });
         const QStringList pos = a.posicionais();
         if (!a.ok() || pos.size() < 2)
             return usoErrado(ctx);
@@ -85,16 +89,18 @@ private:
         for (int i = 0; i < arq.Count(); ++i) {
             vex::TZLBEntry e;
             arq.GetEntry(i, e);
-            ctx.out << QString::number(i).rightJustified(4) << "  " << QString::number(e.tamanho).rightJustified(11)
+            ctx.out << QString::number(i).rightJustified(4) << "  "
+                    << QString::number(e.tamanho).rightJustified(11)
                     << QString::number(e.armazenado).rightJustified(11) << "  "
                     << (e.cru ? QStringLiteral("cru     ") : QStringLiteral("zlib %1  ").arg(e.nivel))
-                    << QStringLiteral("%1").arg(e.crc, 8, 16, QLatin1Char('0')) << "  " << e.caminho + e.nome << '\n';
+                    << QStringLiteral("%1").arg(e.crc, 8, 16, QLatin1Char('0')) << "  " << e.caminho + e.nome
+                    << '\n';
         }
         return 0;
     }
 
-    static int extrai(vex::TZLBArchive& arq, const QString& arquivo, const QString& destino, const QStringList& nomes,
-                      Contexto& ctx)
+    static int extrai(vex::TZLBArchive& arq, const QString& arquivo, const QString& destino,
+        const QStringList& nomes, Contexto& ctx)
     {
         arq.OpenArchive(arquivo);
         arq.OnFileExtracted = [&](const QString& f) { ctx.out << QDir::toNativeSeparators(f) << '\n'; };
@@ -105,7 +111,8 @@ private:
         return 0;
     }
 
-    static int adiciona(vex::TZLBArchive& arq, const QString& arquivo, const QStringList& arquivos, Contexto& ctx)
+    static int adiciona(
+        vex::TZLBArchive& arq, const QString& arquivo, const QStringList& arquivos, Contexto& ctx)
     {
         if (QFileInfo::exists(arquivo))
             arq.OpenArchive(arquivo);
@@ -116,7 +123,8 @@ private:
             arq.AddFile(f);
             // AddFile is silent about late failures: the registry tells.
             if (arq.IndexOf(arq.SavePaths ? QFileInfo(f).absoluteFilePath() : QFileInfo(f).fileName()) < 0) {
-                ctx.err << "vexctl archive: não foi possível acrescentar " << QDir::toNativeSeparators(f) << '\n';
+                ctx.err << "vexctl archive: não foi possível acrescentar " << QDir::toNativeSeparators(f)
+                        << '\n';
                 ++falhas;
             } else {
                 ctx.out << QDir::toNativeSeparators(f) << '\n';

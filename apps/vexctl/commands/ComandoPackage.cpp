@@ -7,9 +7,11 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-namespace vexctl {
+namespace vexctl
+{
 
-class ComandoPackage : public Comando {
+class ComandoPackage : public Comando
+{
 public:
     QString nome() const override { return QStringLiteral("package"); }
     QString descricao() const override
@@ -25,8 +27,9 @@ public:
 
     int executa(const QStringList& args, Contexto& ctx) override
     {
-        const Argumentos a(args, {QStringLiteral("--to"), QStringLiteral("--base"), QStringLiteral("--temp"),
-                                  QStringLiteral("--index")});
+        const Argumentos a(args,
+            { QStringLiteral("--to"), QStringLiteral("--base"), QStringLiteral("--temp"),
+                QStringLiteral("--index") });
         const QStringList pos = a.posicionais();
         if (!a.ok() || pos.size() != 2)
             return usoErrado(ctx);
@@ -70,12 +73,18 @@ private:
     static QString textoStatus(int s, const QString& arquivo)
     {
         switch (s) {
-        case 0: return QStringLiteral("íntegro");
-        case 1: return QStringLiteral("[E009] Header corrompido");
-        case 2: return QStringLiteral("[E002] Arquivo corrompido: %1").arg(arquivo);
-        case 4: return QStringLiteral("[E001] Arquivo inválido: %1").arg(arquivo);
-        case 255: return QStringLiteral("[E003] Arquivo não encontrado: %1").arg(arquivo);
-        default: return QStringLiteral("status %1").arg(s);
+        case 0:
+            return QStringLiteral("íntegro");
+        case 1:
+            return QStringLiteral("[E009] Header corrompido");
+        case 2:
+            return QStringLiteral("[E002] Arquivo corrompido: %1").arg(arquivo);
+        case 4:
+            return QStringLiteral("[E001] Arquivo inválido: %1").arg(arquivo);
+        case 255:
+            return QStringLiteral("[E003] Arquivo não encontrado: %1").arg(arquivo);
+        default:
+            return QStringLiteral("status %1").arg(s);
         }
     }
 

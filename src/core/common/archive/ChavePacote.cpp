@@ -8,13 +8,30 @@
 #include <QRegularExpression>
 #include <QSettings>
 
-namespace vex {
+namespace vex
+{
 
 QByteArray chavePacotePadrao()
 {
     static const unsigned char tabela[TamanhoChavePacote] = {
-        0x3A, 0x91, 0x5C, 0x07, 0xE2, 0x6D, 0xB8, 0x14, 0xF3,
-        0x29, 0x8E, 0x45, 0xD0, 0x7B, 0x16, 0xA9, 0x62, 0xCF,
+        0x3A,
+        0x91,
+        0x5C,
+        0x07,
+        0xE2,
+        0x6D,
+        0xB8,
+        0x14,
+        0xF3,
+        0x29,
+        0x8E,
+        0x45,
+        0xD0,
+        0x7B,
+        0x16,
+        0xA9,
+        0x62,
+        0xCF,
     };
     return QByteArray(reinterpret_cast<const char*>(tabela), TamanhoChavePacote);
 }
@@ -35,7 +52,8 @@ QByteArray chavePacote(const QString& arquivoIni)
 
 QByteArray chavePacote()
 {
-    const QString pasta = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
+    const QString pasta
+        = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     return chavePacote(QDir(pasta).filePath(QStringLiteral("vex.ini")));
 }
 

@@ -9,7 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 inline constexpr int TamanhoChavePacote = 18;
 

@@ -4,17 +4,20 @@
 // so callers and tests can show or compare it word for word.
 #include "core/common/base/VexErro.h"
 
-namespace vex {
+namespace vex
+{
 
 // A failure of TZLBArchive; texto() is one of the archive's English messages.
-class ErroZlbArchive : public VexErro {
+class ErroZlbArchive : public VexErro
+{
 public:
     using VexErro::VexErro;
 };
 
 // A failure of TPacker; texto() is one of the "[Ennn] ..." messages or
 // "Indice fora de faixa".
-class ErroPacker : public VexErro {
+class ErroPacker : public VexErro
+{
 public:
     using VexErro::VexErro;
 };
@@ -22,9 +25,13 @@ public:
 // A silent abort: the user pressed cancel in a progress handler. Callers end
 // the operation without showing anything; texto() is
 // "Operação cancelada pelo usuário".
-class OperacaoCancelada : public VexErro {
+class OperacaoCancelada : public VexErro
+{
 public:
-    OperacaoCancelada() : VexErro(QStringLiteral("Operação cancelada pelo usuário")) {}
+    OperacaoCancelada()
+        : VexErro(QStringLiteral("Operação cancelada pelo usuário"))
+    {
+    }
 };
 
 } // namespace vex

@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace vex {
+namespace vex
+{
 
 bool nomeSimples(const QString& nome)
 {
@@ -30,7 +31,8 @@ bool partesCaminhoSeguras(const QString& caminho, QStringList& partes)
     return true;
 }
 
-namespace {
+namespace
+{
 
 // The deepest existing ancestor, resolved, followed by the missing rest, so a
 // link inside pasta that points elsewhere is seen for what it is.

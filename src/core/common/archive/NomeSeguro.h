@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vex {
+namespace vex
+{
 
 // True for a plain file name: not empty, not "." or "..", and without "/",
 // "\", ":" or control characters.

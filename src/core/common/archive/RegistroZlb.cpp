@@ -6,9 +6,11 @@
 #include <cstring>
 #include <zlib.h>
 
-namespace vex::zlb {
+namespace vex::zlb
+{
 
-namespace {
+namespace
+{
 
 void poe32(char* p, uint32_t v)
 {

@@ -16,9 +16,11 @@
 #include <zip.h>
 #include <zlib.h>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 const QString E001 = QStringLiteral("[E001] Arquivo inválido: %1");
 const QString E002 = QStringLiteral("[E002] Arquivo corrompido: %1");
@@ -36,7 +38,7 @@ const QString E016 = QStringLiteral("[E016] Não foi possível abrir o arquivo %
 const QString MsgIndice = QStringLiteral("Indice fora de faixa");
 
 constexpr qint64 LimiteHeader = 1 << 20; // a header is a few lines of text
-constexpr int NivelNormal = 6;           // deflate's "normal" level
+constexpr int NivelNormal = 6; // deflate's "normal" level
 
 [[noreturn]] void falha(const QString& texto)
 {
@@ -46,7 +48,7 @@ constexpr int NivelNormal = 6;           // deflate's "normal" level
 // Raw-deflate size at the normal level, the way the ZIP would hold it.
 qint64 tamanhoDeflate(const QByteArray& dados)
 {
-    z_stream z{};
+    z_stream z {};
     if (deflateInit2(&z, NivelNormal, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
         return dados.size() + 1;
     QByteArray saida(64 * 1024, Qt::Uninitialized);
@@ -143,7 +145,8 @@ void TPacker::abre()
 
     zip_error_t erro;
     zip_error_init(&erro);
-    zip_source_t* fonte = zip_source_file_create(QFile::encodeName(m_caminho).constData(), 0, tamanhoZip, &erro);
+    zip_source_t* fonte
+        = zip_source_file_create(QFile::encodeName(m_caminho).constData(), 0, tamanhoZip, &erro);
     zip_t* z = fonte ? zip_open_from_source(fonte, ZIP_RDONLY, &erro) : nullptr;
     zip_error_fini(&erro);
     if (!z) {
@@ -251,11 +254,16 @@ uint8_t TPacker::TrailerStatus()
 void TPacker::levantaStatus(uint8_t status, const QString& item)
 {
     switch (status) {
-    case pacote::HeaderDifere: falha(E009);
-    case pacote::ConteudoDifere: falha(E002.arg(m_fileName));
-    case pacote::NaoContainer: falha(E001.arg(m_fileName));
-    case pacote::ItemDanificado: falha(E008.arg(item));
-    default: return;
+    case pacote::HeaderDifere:
+        falha(E009);
+    case pacote::ConteudoDifere:
+        falha(E002.arg(m_fileName));
+    case pacote::NaoContainer:
+        falha(E001.arg(m_fileName));
+    case pacote::ItemDanificado:
+        falha(E008.arg(item));
+    default:
+        return;
     }
 }
 
@@ -378,7 +386,7 @@ QStringList TPacker::arquivosDeFiles() const
             filtros |= QDir::Hidden;
         if (atributos & 0x04)
             filtros |= QDir::System;
-        for (const QString& n : base.entryList({mascara}, filtros, QDir::Name)) {
+        for (const QString& n : base.entryList({ mascara }, filtros, QDir::Name)) {
             if (!exclusao.isEmpty() && QDir::match(exclusao, n))
                 continue;
             // An added file replaces an entry of the same name.
@@ -446,8 +454,9 @@ void TPacker::Pack()
             descarta(E014.arg(entradas[i]));
         }
         const bool deflate = d.size() > 0 && tamanhoDeflate(d) < d.size();
-        if (zip_set_file_compression(z, zip_uint64_t(idx), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE,
-                                     deflate ? NivelNormal : 0) != 0)
+        if (zip_set_file_compression(
+                z, zip_uint64_t(idx), deflate ? ZIP_CM_DEFLATE : ZIP_CM_STORE, deflate ? NivelNormal : 0)
+            != 0)
             descarta(E014.arg(entradas[i]));
         if (i + 1 < dados.size()) {
             const QFileInfo info(QDir(m_base).filePath(entradas[i]));
@@ -456,7 +465,8 @@ void TPacker::Pack()
     }
 
     zip_register_progress_callback_with_state(
-        z, 0.01, [](zip_t*, double f, void* ud) { static_cast<TPacker*>(ud)->progressoZip(f); }, nullptr, this);
+        z, 0.01, [](zip_t*, double f, void* ud) { static_cast<TPacker*>(ud)->progressoZip(f); }, nullptr,
+        this);
     zip_register_cancel_callback_with_state(
         z, [](zip_t*, void* ud) { return static_cast<TPacker*>(ud)->m_cancelado ? 1 : 0; }, nullptr, this);
     if (zip_close(z) != 0) {
@@ -508,7 +518,7 @@ void TPacker::extraiItem(const Entrada& e, const QString& alvo, int indice)
     struct Fecha {
         zip_file_t* a;
         ~Fecha() { zip_fclose(a); }
-    } fecha{arq};
+    } fecha { arq };
     QByteArray bloco(64 * 1024, Qt::Uninitialized);
     qint64 feito = 0;
     zip_int64_t n;
@@ -560,8 +570,13 @@ void TPacker::Extract(int index)
 
     struct ModoMarcado {
         TPacker& p;
-        ~ModoMarcado() { p.m_marcado = false; p.m_qtdMarcados = 0; p.m_ativo = false; }
-    } modo{*this};
+        ~ModoMarcado()
+        {
+            p.m_marcado = false;
+            p.m_qtdMarcados = 0;
+            p.m_ativo = false;
+        }
+    } modo { *this };
     m_marcado = true;
     m_qtdMarcados = int(marcados.size());
     iniciaProgresso(m_qtdMarcados);
@@ -581,7 +596,8 @@ void TPacker::Extract(int index)
 
 // ---- CheckIntegrity ----------------------------------------------------------
 
-namespace {
+namespace
+{
 
 // Equal sizes and equal contents, compared in blocks of 1,024 bytes.
 bool iguais(const QString& a, const QString& b)
@@ -614,8 +630,12 @@ uint8_t TPacker::CheckIntegrity(bool silent)
     struct Restaura {
         TPacker& p;
         bool aberto;
-        ~Restaura() { if (!aberto) p.Close(); }
-    } restaura{*this, estavaAberto};
+        ~Restaura()
+        {
+            if (!aberto)
+                p.Close();
+        }
+    } restaura { *this, estavaAberto };
 
     uint8_t status = statusArquivo(true);
     if (status == pacote::Integro) {

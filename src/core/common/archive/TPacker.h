@@ -14,13 +14,14 @@
 
 struct zip;
 
-namespace vex {
+namespace vex
+{
 
 // Description of one entry.
 struct TPackItem {
-    QString Path;      // folder part of the stored name, empty for the program's packages
-    QString Name;      // stored name without Path
-    int32_t Size = 0;  // uncompressed size
+    QString Path; // folder part of the stored name, empty for the program's packages
+    QString Name; // stored name without Path
+    int32_t Size = 0; // uncompressed size
     uint8_t Ratio = 0; // 100 - trunc(compressed * 100 / uncompressed); 0 when Size < 1
     bool IsHeader = false; // stored name is "_HDRFL__"
 };
@@ -31,7 +32,8 @@ using TOnProgress = std::function<void(int itemIndex, uint8_t progress, bool& ca
 using TOnIntegrity = std::function<void(uint8_t progress, bool& cancel)>;
 using TNotifyEvent = std::function<void()>;
 
-class TPacker {
+class TPacker
+{
 public:
     TPacker();
     ~TPacker();
@@ -59,9 +61,9 @@ public:
     QByteArray Chave() const { return m_chave; }
     void setChave(const QByteArray& chave) { m_chave = chave; }
 
-    TOnProgress OnProgress;     // overall progress of pack or extract
+    TOnProgress OnProgress; // overall progress of pack or extract
     TOnProgress OnProgressItem; // progress of the current item
-    TOnIntegrity OnIntegrity;   // item-by-item integrity test
+    TOnIntegrity OnIntegrity; // item-by-item integrity test
     TNotifyEvent OnBeforePack, OnAfterPack, OnBeforeUnpack, OnAfterUnpack, OnCancel;
 
     // Builds the container from Files (in line order, each entry deflated or

@@ -1,6 +1,7 @@
 #include "core/common/archive/TZLBArchive.h"
 
 #include "core/common/archive/ErrosArquivo.h"
+#include "core/common/archive/GravacaoAoLado.h"
 #include "core/common/archive/NomeSeguro.h"
 
 #include <QDir>
@@ -11,12 +12,19 @@
 #include <limits>
 #include <zlib.h>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
-constexpr qint64 Bloco = 4096;     // reads and writes of data
-constexpr qint64 BlocoCrc = 10240; // CRC over a file
+// Data moves in bounded chunks, so memory stays flat whatever the file
+// size; they are larger than a page because smaller ones cost more in
+// system calls, and inflate copies up to 32 KB of window after every call,
+// than zlib itself spends on the data.
+constexpr qint64 Bloco = 64 * 1024; // reads and writes of stored data
+constexpr qint64 BlocoSaida = 512 * 1024; // inflated output per call
+constexpr qint64 BlocoCrc = 64 * 1024; // CRC over a file
 // Deflate cannot expand more than about 1032:1; a registry that claims more
 // records than its stored bytes could hold is forged.
 constexpr qint64 ExpansaoMaxima = 1032;
@@ -41,10 +49,14 @@ const QString MsgJaExiste = QStringLiteral("File already exists");
 int nivelZlib(TFileCompressionLevel n)
 {
     switch (n) {
-    case TFileCompressionLevel::fcNone: return 0;
-    case TFileCompressionLevel::fcFastest: return 1;
-    case TFileCompressionLevel::fcDefault: return Z_DEFAULT_COMPRESSION;
-    case TFileCompressionLevel::fcMaximum: return 9;
+    case TFileCompressionLevel::fcNone:
+        return 0;
+    case TFileCompressionLevel::fcFastest:
+        return 1;
+    case TFileCompressionLevel::fcDefault:
+        return Z_DEFAULT_COMPRESSION;
+    case TFileCompressionLevel::fcMaximum:
+        return 9;
     }
     return Z_DEFAULT_COMPRESSION;
 }
@@ -55,7 +67,7 @@ bool compacta(const QByteArray& dados, int nivel, QByteArray& saida)
     uLongf tamanho = compressBound(uLong(dados.size()));
     saida.resize(qsizetype(tamanho));
     const int rc = compress2(reinterpret_cast<Bytef*>(saida.data()), &tamanho,
-                             reinterpret_cast<const Bytef*>(dados.constData()), uLong(dados.size()), nivel);
+        reinterpret_cast<const Bytef*>(dados.constData()), uLong(dados.size()), nivel);
     if (rc != Z_OK)
         return false;
     saida.resize(qsizetype(tamanho));
@@ -76,8 +88,8 @@ QString pastaGravada(QString pasta)
 
 bool rodapeCoerente(const QByteArray& bytes, const zlb::Rodape& r, qint64 corpo)
 {
-    if (r.versao != zlb::VersaoFormato || uint8_t(bytes[20]) > 1 || r.quantidade < 0
-        || r.registroPosicao < 0 || r.registroPosicao > corpo)
+    if (r.versao != zlb::VersaoFormato || uint8_t(bytes[20]) > 1 || r.quantidade < 0 || r.registroPosicao < 0
+        || r.registroPosicao > corpo)
         return false;
     for (int i = 21; i < zlb::TamanhoRodape; ++i)
         if (bytes[i] != 0)
@@ -166,7 +178,6 @@ bool TZLBArchive::OpenArchive(const QString& name)
     return true;
 }
 
-
 TZLBArchive::Leitura TZLBArchive::leRegistro(QFile& f, const zlb::Rodape& rodape, qint64 tamanhoArquivo)
 {
     const qint64 area = tamanhoArquivo - zlb::TamanhoRodape - rodape.registroPosicao;
@@ -180,7 +191,7 @@ TZLBArchive::Leitura TZLBArchive::leRegistro(QFile& f, const zlb::Rodape& rodape
         if (registros.size() != esperado)
             return Leitura::Lista;
     } else {
-        z_stream z{};
+        z_stream z {};
         if (inflateInit(&z) != Z_OK)
             return Leitura::Lista;
         const QString msg = QStringLiteral("Extracting archive registry");
@@ -223,7 +234,8 @@ TZLBArchive::Leitura TZLBArchive::leRegistro(QFile& f, const zlb::Rodape& rodape
     entradas.reserve(size_t(rodape.quantidade));
     for (int i = 0; i < rodape.quantidade; ++i) {
         TZLBEntry e;
-        zlb::decodificaEntrada(registros.constData() + qint64(i) * zlb::TamanhoRegistro, zlb::TamanhoRegistro, e);
+        zlb::decodificaEntrada(
+            registros.constData() + qint64(i) * zlb::TamanhoRegistro, zlb::TamanhoRegistro, e);
         // Every entry's data must lie inside the data area.
         if (e.tamanho < 0 || e.armazenado < 0 || e.posicao < 0
             || qint64(e.posicao) + e.armazenado > rodape.registroPosicao
@@ -408,6 +420,8 @@ void TZLBArchive::adiciona(const QString& path, const QString& nome, const QStri
 
 TZLBArchive::Copia TZLBArchive::copiaEntrada(QFile& arquivo, int index, QIODevice& saida, uint32_t& crc)
 {
+    // The CRC of what is written is only wanted for CheckCRC.
+    const bool calculaCrc = CheckCRC;
     const TZLBEntry& e = m_entradas[size_t(index)];
     crc = 0;
     if (!arquivo.seek(e.posicao))
@@ -425,7 +439,8 @@ TZLBArchive::Copia TZLBArchive::copiaEntrada(QFile& arquivo, int index, QIODevic
     auto escreve = [&](const char* p, qint64 n) {
         if (saida.write(p, n) != n)
             return false;
-        crc = zlb::crc32Continua(crc, p, n);
+        if (calculaCrc)
+            crc = zlb::crc32Continua(crc, p, n);
         produzido += n;
         progresso(msg, produzido, e.tamanho);
         return true;
@@ -442,14 +457,14 @@ TZLBArchive::Copia TZLBArchive::copiaEntrada(QFile& arquivo, int index, QIODevic
         return Copia::Ok;
     }
 
-    z_stream z{};
+    z_stream z {};
     if (inflateInit(&z) != Z_OK)
         return Copia::Corrompido;
     struct Fim {
         z_stream& z;
         ~Fim() { inflateEnd(&z); }
-    } fim{z};
-    QByteArray buffer(Bloco, Qt::Uninitialized);
+    } fim { z };
+    QByteArray buffer(BlocoSaida, Qt::Uninitialized);
     int rc = Z_OK;
     while (rc != Z_STREAM_END) {
         if (z.avail_in == 0) {
@@ -460,11 +475,11 @@ TZLBArchive::Copia TZLBArchive::copiaEntrada(QFile& arquivo, int index, QIODevic
             z.avail_in = uInt(n);
         }
         z.next_out = reinterpret_cast<Bytef*>(buffer.data());
-        z.avail_out = uInt(Bloco);
+        z.avail_out = uInt(BlocoSaida);
         rc = inflate(&z, Z_NO_FLUSH);
         if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
             return Copia::Corrompido;
-        const qint64 n = Bloco - z.avail_out;
+        const qint64 n = BlocoSaida - z.avail_out;
         // The stream must give exactly the recorded size.
         if (produzido + n > e.tamanho)
             return Copia::Corrompido;
@@ -508,19 +523,18 @@ void TZLBArchive::extraiParaArquivo(QFile& arquivo, int index, const QString& al
     }
     // Written beside the target and renamed over it: damaged data never
     // leaves a half file or destroys the one that was there.
-    QSaveFile saida(alvo);
-    saida.setDirectWriteFallback(false);
-    if (!saida.open(QIODevice::WriteOnly))
+    GravacaoAoLado saida(alvo);
+    if (!saida.abre())
         falha(MsgNaoAbre.arg(alvo));
     uint32_t crc = 0;
-    const Copia r = copiaEntrada(arquivo, index, saida, crc);
+    const Copia r = copiaEntrada(arquivo, index, saida.dispositivo(), crc);
     if (r == Copia::Corrompido)
         falha(MsgArquivoCorrompido.arg(index));
     if (r == Copia::FalhaEscrita)
         falha(MsgNaoAbre.arg(alvo));
     if (CheckCRC && crc != m_entradas[size_t(index)].crc)
         falha((comoStream ? MsgCrc : MsgArquivoCorrompido).arg(index));
-    if (!saida.commit())
+    if (!saida.confirma())
         falha(MsgNaoAbre.arg(alvo));
     if (OnFileExtracted)
         OnFileExtracted(alvo);

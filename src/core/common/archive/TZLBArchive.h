@@ -13,7 +13,8 @@
 class QFile;
 class QIODevice;
 
-namespace vex {
+namespace vex
+{
 
 using zlb::TZLBEntry;
 
@@ -27,7 +28,8 @@ enum class TFileCompressionLevel { fcNone, fcFastest, fcDefault, fcMaximum };
 // "Unable to create destination path", "File (%d) is corrupt",
 // "File (%d) failed CRC check", "File not found in archive",
 // "File already exists".
-class TZLBArchive {
+class TZLBArchive
+{
 public:
     TZLBArchive() = default;
     ~TZLBArchive() = default;
@@ -37,9 +39,9 @@ public:
     // Properties.
     TFileCompressionLevel CompressionLevel = TFileCompressionLevel::fcDefault;
     bool ExtractWithPath = false; // extraction appends the entry's stored folder
-    bool CheckCRC = false;        // compare the CRC-32 of what was extracted
-    bool SavePaths = false;       // AddFile stores the file's folder; ListFiles lists sub-folders
-    bool RecursePaths = false;    // ListFiles descends into sub-folders
+    bool CheckCRC = false; // compare the CRC-32 of what was extracted
+    bool SavePaths = false; // AddFile stores the file's folder; ListFiles lists sub-folders
+    bool RecursePaths = false; // ListFiles descends into sub-folders
 
     // Events. OnReplaceFile is asked before an existing file is overwritten
     // (Replace starts false); without a handler existing files are replaced.

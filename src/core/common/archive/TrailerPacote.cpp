@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace vex::pacote {
+namespace vex::pacote
+{
 
 QByteArray embaralha(const QByteArray& digesto, const QByteArray& chave)
 {
@@ -55,7 +56,8 @@ QByteArray digestoArquivo(QFile& arquivo, qint64 tamanho, const QByteArray& chav
     return embaralha(md5.result(), chave);
 }
 
-namespace {
+namespace
+{
 
 QByteArray ultimos40(QFile& arquivo)
 {

@@ -10,7 +10,8 @@
 
 class QFile;
 
-namespace vex::pacote {
+namespace vex::pacote
+{
 
 inline constexpr int TamanhoTrailer = 40;
 inline constexpr char Etiqueta[] = "KORV_2.0"; // 8 bytes, no terminator in the file
@@ -18,12 +19,12 @@ inline constexpr char NomeHeader[] = "_HDRFL__";
 
 // Status values of a container.
 enum Status : uint8_t {
-    Integro = 0,          // sound
-    HeaderDifere = 1,     // header digest does not match
-    ConteudoDifere = 2,   // ZIP digest does not match, or an item differs from its file
-    NaoContainer = 4,     // shorter than 40 bytes, or no tag
-    ItemDanificado = 8,   // an item cannot be read back
-    Inexistente = 255,    // the file does not exist
+    Integro = 0, // sound
+    HeaderDifere = 1, // header digest does not match
+    ConteudoDifere = 2, // ZIP digest does not match, or an item differs from its file
+    NaoContainer = 4, // shorter than 40 bytes, or no tag
+    ItemDanificado = 8, // an item cannot be read back
+    Inexistente = 255, // the file does not exist
 };
 
 // XORs byte i of the raw 16-byte digest with key position i+1 (key[i],
