@@ -1,0 +1,32 @@
+#include "gui/common/formulario/LimpaClipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace vex {
+
+LimpaClipboard* LimpaClipboard::Instala(QWidget* tela)
+{
+    auto* f = new LimpaClipboard(tela);
+    tela->installEventFilter(f);
+    for (QWidget* w : tela->findChildren<QWidget*>())
+        w->installEventFilter(f);
+    return f;
+}
+
+bool LimpaClipboard::eventFilter(QObject*, QEvent* evento)
+{
+    // The shortcut override comes first and decides whether the widget takes
+    // the key as an edit command: clear there too, so the paste finds nothing.
+    if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride)
+        return false;
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    const auto mods = tecla->modifiers() & ~Qt::KeypadModifier;
+    if (mods == Qt::ControlModifier && (tecla->key() == Qt::Key_C || tecla->key() == Qt::Key_V))
+        QGuiApplication::clipboard()->clear();
+    return false;
+}
+
+} // namespace vex

@@ -1,0 +1,25 @@
+#pragma once
+// The clipboard rule of the chapter screens: a key press of C or V with Ctrl
+// as the only modifier empties the clipboard before the key is handled, so
+// Ctrl+V pastes nothing into a questionnaire field.
+#include <QObject>
+
+class QWidget;
+
+namespace vex {
+
+class LimpaClipboard : public QObject {
+    Q_OBJECT
+public:
+    // Watches tela and every widget inside it at the time of the call; the
+    // filter is a child of tela.
+    static LimpaClipboard* Instala(QWidget* tela);
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
+    explicit LimpaClipboard(QObject* pai) : QObject(pai) {}
+};
+
+} // namespace vex
