@@ -141,6 +141,13 @@ TEST_F(Controlador, TheMainWindowFollowsTheNavigator)
 {
     ZeraSysIdParaTestes(); // the window registers the program identity itself
     TfrmVexInfC principalReal(ui, pasta.pasta());
+    // The data module reads the open company from the window, as in vexcom.
+    controlador.reset();
+    dm.reset();
+    EsqueceDatabasePadrao();
+    dm = std::make_unique<TdmForm>(principalReal, ui);
+    ASSERT_TRUE(dm->cria(pasta.pasta()));
+    controlador = std::make_unique<ControladorQuestionario>(*dm, principal, ui, janela, area.get(), area.get());
     AdaptadorJanelaVexInfC adaptador(principalReal);
     principalReal.AtualizaAbrir(false);
     principalReal.show();
@@ -155,6 +162,9 @@ TEST_F(Controlador, TheMainWindowFollowsTheNavigator)
     EXPECT_FALSE(principalReal.Acao(Comando::CadastrarCnpj)->isEnabled());
     EXPECT_FALSE(principalReal.Acao(Comando::ResumoUls)->isEnabled()); // single-unit company
 
+    EXPECT_EQ(principalReal.CnpjAtual(), QStringLiteral("11222333"));
+    EXPECT_EQ(c.Navegador()->findChild<QLabel*>(QStringLiteral("lblCnpj"))->text(), QStringLiteral("11222333"));
+    sql(QStringLiteral("update infcadc set marcaerro = null"));
     principalReal.DefineErrosEncontrados(true); // a check found errors
     ASSERT_TRUE(c.FecharQuestionario());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -3,6 +3,7 @@
 // context menu of a chapter screen, the way in from the error list, and
 // closing with MARCAERRO.
 #include "AmbienteVexCom.h"
+#include "core/common/base/VexErro.h"
 #include "core/company/Cadastro.h"
 #include "core/company/CapitulosVexCom.h"
 #include "gui/common/TClipBoardKORV.h"
@@ -156,6 +157,15 @@ TEST_F(Navegador, TheOutlineHoldsTheQuestionnaireLinesAndTheirCodes)
                                                 {QStringLiteral("ULI"), 28}, {QStringLiteral("XYZ"), 0}, {QString(), 0}};
     for (const auto& [codigo, linha] : linhas)
         EXPECT_EQ(vexcom::LinhaDoCodigo(codigo), linha) << qPrintable(codigo);
+}
+
+TEST_F(Navegador, ACompanyWithoutQuestionnaireRowsIsNeverOpened)
+{
+    TmcFormVex vazio(*dm, principal, ui, janela, telas);
+    EXPECT_THROW(vazio.CriaNavegador(QStringLiteral("11222333")), ErroInterno);
+    EXPECT_TRUE(principal.CnpjAtual().isEmpty());
+    EXPECT_FALSE(dm->qryCad.ativo());
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from infcadc")), QStringLiteral("0"));
 }
 
 TEST_F(Navegador, ShowingOpensTheInstructionsCollapsesTheOutlineAndEntersTheOpenState)

@@ -81,8 +81,10 @@ TmcFormVex* ControladorQuestionario::AbreNavegador(const QString& raiz)
     }
     m_navegador = navegador;
     connect(navegador, &TmcFormVex::fechado, this, [this] {
-        if (m_subjanela)
+        if (m_subjanela) {
+            m_subjanela->hide();
             m_subjanela->deleteLater();
+        }
         m_subjanela = nullptr;
         m_navegador = nullptr;
         emit navegadorFechado();

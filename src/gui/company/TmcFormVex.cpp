@@ -114,7 +114,7 @@ TmcFormVex::TmcFormVex(TdmForm& dm, IPrincipal& principal, IInteracao& ui, IJane
     divisor->addWidget(m_roteiro);
     divisor->addWidget(direita);
     divisor->setStretchFactor(1, 1);
-    divisor->setSizes({330, 700});
+    divisor->setSizes({420, 700});
     divisor->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -168,6 +168,11 @@ void TmcFormVex::CriaNavegador(const QString& raiz)
     m_principal.DefineCnpjAtual(raiz);
     try {
         m_dm.AbreQuestionario(true);
+        // Editing an empty dataset starts a blank row: never open a company that has none.
+        if (m_dm.qryCad.quantidade() == 0 || m_dm.qryEmp.quantidade() == 0)
+            throw ErroInterno(
+                QStringLiteral("[TmcFormVex.CriaNavegador] erro interno: questionário da empresa %1 não encontrado")
+                    .arg(raiz));
         m_dm.CheckUlUnica();
     } catch (...) {
         for (Dataset* ds : {&m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL, &m_dm.qryCadUl})
@@ -221,7 +226,7 @@ bool TmcFormVex::trocaCapitulo(int linha, const ErroSelecionado* erro)
 
     fechaTela();
     m_roteiro->setFocus();
-    if (erro) {
+    if (m_roteiro->currentItem() != ItemDaLinha(linha)) {
         QSignalBlocker bloqueio(m_roteiro);
         m_roteiro->setCurrentItem(ItemDaLinha(linha));
     }

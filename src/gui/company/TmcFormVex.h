@@ -44,8 +44,9 @@ public:
     ~TmcFormVex() override;
 
     // Makes raiz the open company, opens the questionnaire datasets in edit
-    // state, runs the single-unit check and fills the header. On failure the
-    // datasets are closed, the open company cleared and the error rethrown.
+    // state, runs the single-unit check and fills the header. On failure (also
+    // ErroInterno when the company has no questionnaire rows) the datasets are
+    // closed, the open company cleared and the error rethrown.
     void CriaNavegador(const QString& raiz);
 
     // Shows the screen of outline line linha (1..33), saving the
