@@ -82,7 +82,10 @@ TfrmNovoCNPJ::TfrmNovoCNPJ(TdmForm& dm, IPrincipal& principal, IInteracao& ui, Q
     m_balao->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_balao->setStyleSheet(QStringLiteral("background: #ffff9e; color: #000000; padding-top: 12px;"));
     m_balao->setAutoFillBackground(true);
-    m_balao->setFixedSize(200, 92);
+    // A yellow speech balloon: the 92-pixel body plus the pointer FormaBalao adds below it.
+    m_balao->resize(200, 92);
+    FormaBalao(m_balao);
+    m_balao->setFixedSize(m_balao->size());
 
     m_ok = new QPushButton(QStringLiteral("OK"));
     m_ok->setObjectName(QStringLiteral("btnOk"));
@@ -144,12 +147,6 @@ TfrmNovoCNPJ::TfrmNovoCNPJ(TdmForm& dm, IPrincipal& principal, IInteracao& ui, Q
 void TfrmNovoCNPJ::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
-    // The pointer of the balloon needs its final size.
-    if (m_balao->mask().isEmpty()) {
-        m_balao->setFixedSize(m_balao->width(), m_balao->height());
-        FormaBalao(m_balao);
-        m_balao->setFixedSize(m_balao->size());
-    }
     m_raiz->setFocus();
 }
 
