@@ -1,6 +1,7 @@
 // The table of vexcom's chapter screens.
 #include "gui/company/PainelInstrucoes.h"
 #include "gui/company/RegistroTelas.h"
+#include "gui/company/telas/TelasEconomicas.h"
 #include "core/company/IPrincipal.h"
 
 namespace vex {
@@ -10,6 +11,22 @@ const RegistroTelas& TelasVexCom()
     static const RegistroTelas telas = [] {
         RegistroTelas r;
         r.Registra(1, [](const ContextoTela& c) -> QWidget* { return new PainelInstrucoes(c.principal.AnoPesq()); });
+        r.Registra(7, CriaTela<TmdicEcoA>);
+        r.Registra(9, CriaTela<TmdicEcoB1>);
+        r.Registra(10, CriaTela<TmdicEcoB2>);
+        r.Registra(11, CriaTela<TmdicEcoB3>);
+        r.Registra(13, CriaTela<TmdicEcoC1>);
+        r.Registra(14, CriaTela<TmdicEcoC2>);
+        r.Registra(15, CriaTela<TmdicEcoC3>);
+        r.Registra(16, CriaTela<TmdicEcoC4>);
+        r.Registra(17, CriaTela<TmdicEcoC5>);
+        r.Registra(18, CriaTela<TmdicEcoD>);
+        r.Registra(20, CriaTela<TmdicEcoE1>);
+        r.Registra(21, CriaTela<TmdicEcoE2>);
+        r.Registra(22, CriaTela<TmdicEcoE3>);
+        r.Registra(23, CriaTela<TmdicEcoF>);
+        r.Registra(25, CriaTela<TmdicRegH>);
+        r.Registra(26, CriaTela<TmdicObs>);
         return r;
     }();
     return telas;

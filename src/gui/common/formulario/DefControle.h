@@ -11,7 +11,7 @@ namespace vex {
 enum class TipoControle {
     Texto,      // single-line edit (QLineEdit), text as typed
     Numero,     // single-line edit, right-aligned, field formats applied
-    Calculado,  // Numero that is only shown: disabled, skipped by Tab
+    Calculado,  // Numero that is only shown: read-only, greyed, skipped by Tab (focusable by code)
     Memo,       // multi-line text (QPlainTextEdit)
     Caixa,      // check box; opcoes "marcado|desmarcado" (default "T|F")
     Radio,      // group of radio buttons; opcoes "Legenda=valor|..."
@@ -46,6 +46,7 @@ struct DefControle {
     const char* opcoes = "";    // Caixa/Radio/Lista values, see TipoControle
     int linha = -1;             // grid position for FormularioDados::MontaGrade
     int coluna = -1;
+    const char* sufixo = "";    // text after the editor ("%")
 };
 
 // The name suffix of a definition: nome when given, else campo.

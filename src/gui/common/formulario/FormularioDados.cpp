@@ -4,6 +4,7 @@
 #include "core/common/base/VexErro.h"
 #include "core/common/db/DatasetBase.h"
 #include "core/common/db/GravaEContinua.h"
+#include "core/common/valida/NumeroLogradouro.h"
 #include "gui/common/AuxiliaresEdicao.h"
 #include "gui/common/TClipBoardKORV.h"
 #include "gui/common/TFiltroTecla.h"
@@ -17,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -55,6 +57,20 @@ QLabel* novoRotulo(const QString& texto, bool quebra = true)
     l->setWordWrap(quebra);
     l->setTextFormat(Qt::PlainText);
     return l;
+}
+
+// The editor followed by the definition's suffix ("%"), when it has one.
+QWidget* comSufixo(const DefControle& d, QWidget* editor)
+{
+    if (!d.sufixo || !*d.sufixo)
+        return editor;
+    auto* caixa = new QWidget;
+    auto* h = new QHBoxLayout(caixa);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    h->addWidget(editor);
+    h->addWidget(new QLabel(QString::fromUtf8(d.sufixo)));
+    return caixa;
 }
 
 } // namespace
@@ -146,9 +162,14 @@ QWidget* FormularioDados::criaEditor(const DefControle& d, Ligacao& l)
             e->setFixedWidth(larguraPara(e, d.largura, numero));
         }
         if (d.tipo == TipoControle::Calculado) {
+            // Shown greyed and skipped by Tab, yet the error list can still
+            // put the focus on it.
             e->setReadOnly(true);
-            e->setEnabled(false);
-            e->setFocusPolicy(Qt::NoFocus);
+            e->setFocusPolicy(Qt::ClickFocus);
+            QPalette p = e->palette();
+            p.setColor(QPalette::Base, p.color(QPalette::Disabled, QPalette::Base).darker(104));
+            p.setColor(QPalette::Text, p.color(QPalette::Disabled, QPalette::Text).darker(130));
+            e->setPalette(p);
         }
         if (d.regras & regra::SomenteLeitura)
             e->setReadOnly(true);
@@ -251,28 +272,31 @@ void FormularioDados::aplicaRegras(Ligacao& l)
 QChar FormularioDados::filtraTecla(Ligacao& l, QChar c)
 {
     auto* e = qobject_cast<QLineEdit*>(l.controle);
+    const bool digito = c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (l.regras & regra::NumeroRua) {
-        if (c.isDigit()) {
-            if (e && e->text().compare(QLatin1String("S/N"), Qt::CaseInsensitive) == 0) {
+        const TeclaNumero t = NumeroLogradouroTecla(e ? e->text() : QString(), c);
+        if (t.limpaAntes) {
+            if (e)
                 e->clear();
-                escreve(l, QString(), true);
+            if (escreve(l, QString(), true))
                 GravaEContinua(*l.ds, m_ui);
+        }
+        if (t.semNumero) {
+            if (e)
+                e->setText(SemNumero);
+            if (escreve(l, SemNumero, true)) {
+                GravaEContinua(*l.ds, m_ui);
+                emit mudou(l.campo);
             }
-            return c;
+            return {};
         }
-        if (e)
-            e->setText(QStringLiteral("S/N"));
-        if (escreve(l, QStringLiteral("S/N"), true)) {
-            GravaEContinua(*l.ds, m_ui);
-            emit mudou(l.campo);
-        }
-        return {};
+        return c;
     }
-    if ((l.regras & regra::Digitos) && !c.isDigit()) {
+    if ((l.regras & regra::Digitos) && !digito) {
         m_ui.msgAviso(QStringLiteral("Digite somente números."));
         return {};
     }
-    if ((l.regras & regra::Letras) && c.isDigit()) {
+    if ((l.regras & regra::Letras) && digito) {
         m_ui.msgAviso(QStringLiteral("Digite somente letras."));
         return {};
     }
@@ -404,7 +428,7 @@ QWidget* FormularioDados::ListaItens(std::span<const DefControle> defs, DatasetB
             rot->setBuddy(editor);
             m_rotulos.insert(NomeDe(d).toUpper(), rot);
             grade->addWidget(rot, linha, 1);
-            grade->addWidget(editor, linha, 2, Qt::AlignRight | Qt::AlignTop);
+            grade->addWidget(comSufixo(d, editor), linha, 2, Qt::AlignRight | Qt::AlignTop);
         }
         ++linha;
     }
@@ -439,7 +463,7 @@ QWidget* FormularioDados::MontaGrade(const QStringList& cabecalhos, const QStrin
         h->addStretch(1);
         if (*d.item)
             h->addWidget(rotuloItem(d));
-        h->addWidget(editor);
+        h->addWidget(comSufixo(d, editor));
         grade->addWidget(celula, d.linha + 1, d.coluna + 1);
     }
     return painel;
