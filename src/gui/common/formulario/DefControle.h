@@ -29,7 +29,7 @@ enum : unsigned {
     Minusculas = 1u << 3,     // typed letters lower-cased
     Avanca = 1u << 4,         // full-field advance at `largura` characters
     NumeroRua = 1u << 5,      // street number: digits, or any other key makes it "S/N"
-    SomenteLeitura = 1u << 6, // shown, focusable, not editable
+    SomenteLeitura = 1u << 6, // shown greyed, not editable, skipped by Tab (focusable by code)
     Desabilitado = 1u << 7,   // disabled (and so skipped by Tab)
     Oculto = 1u << 8,         // built and bound but never shown
 };

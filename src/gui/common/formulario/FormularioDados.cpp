@@ -161,7 +161,7 @@ QWidget* FormularioDados::criaEditor(const DefControle& d, Ligacao& l)
             e->setMaxLength(d.largura);
             e->setFixedWidth(larguraPara(e, d.largura, numero));
         }
-        if (d.tipo == TipoControle::Calculado) {
+        if (d.tipo == TipoControle::Calculado || (d.regras & regra::SomenteLeitura)) {
             // Shown greyed and skipped by Tab, yet the error list can still
             // put the focus on it.
             e->setReadOnly(true);
@@ -171,8 +171,6 @@ QWidget* FormularioDados::criaEditor(const DefControle& d, Ligacao& l)
             p.setColor(QPalette::Text, p.color(QPalette::Disabled, QPalette::Text).darker(130));
             e->setPalette(p);
         }
-        if (d.regras & regra::SomenteLeitura)
-            e->setReadOnly(true);
         connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) {
             if (Ligacao* lg = ligacaoDe(e); lg && escreve(*lg, t, true)) {
                 emit mudou(lg->campo);

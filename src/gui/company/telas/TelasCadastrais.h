@@ -1,0 +1,101 @@
+#pragma once
+// The screens of "I - Informações Cadastrais" over the company register row
+// (INFCADC): head office (03A), collection unit (03B) and complementary data
+// (004). Head office and collection unit share the address block with its
+// state -> municipality -> district -> neighbourhood cascade (the data side
+// is EnderecoCadastro in the core).
+#include "core/company/telas/EnderecoCadastro.h"
+#include "gui/company/telas/TelaQuestionario.h"
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace vex {
+
+class Dataset;
+class TSelectComboBox;
+
+// Head office and collection unit: the address block and its cascade.
+class TelaEndereco : public TelaQuestionario {
+    Q_OBJECT
+public:
+    TSelectComboBox* Bairros() const { return m_bairros; }
+    // The controls of street, number, complement, neighbourhood, street type,
+    // CEP and telephones (enabled once state and municipality are set).
+    QWidget* GrupoEndereco() const { return m_grupo; }
+
+protected:
+    // sufixos: names of the DDD, telephone and extension columns.
+    TelaEndereco(const ContextoTela& ctx, const QString& id, const CamposEndereco& campos, Dataset& distritos,
+                 const QStringList& telefones);
+    // The address block's widget (built once).
+    QWidget* MontaEndereco();
+    // Opens the look-up lists for the row as stored and sets what is enabled.
+    void IniciaEndereco();
+    // Enables or disables the whole address block (UF to telephones).
+    void HabilitaEndereco(bool habilitado);
+    // Runs a change of the row (edit state ensured); a failure is shown, never thrown.
+    void executa(const std::function<void()>& passo);
+
+private:
+    void mudouUF();
+    void mudouMunicipio();
+    void mudouDistrito();
+    void escolheuBairro(int indice);
+    void abreDistritos();
+    void recarregaBairros();
+    void ajustaHabilitados();
+    void mostraBairroLivre();
+    QString valor(const QString& campo) const;
+
+    const CamposEndereco& m_c;
+    Dataset& m_distritos;
+    QStringList m_telefones;
+    QWidget* m_grupo = nullptr;
+    QWidget* m_blocoUF = nullptr;
+    TSelectComboBox* m_bairros = nullptr;
+    QLabel* m_nomeBairro = nullptr;
+    bool m_habilitado = true;
+};
+
+class TmdicCad03A : public TelaEndereco {
+    Q_OBJECT
+public:
+    explicit TmdicCad03A(const ContextoTela& ctx);
+    // Copies the head office into the collection unit when they are one.
+    void AoFechar() override;
+    QWidget* AvisoBloqueio() const { return m_aviso; }
+
+private:
+    void mudouSede();
+    void saiuSede();
+    void saiuSite();
+    std::function<void(bool)> m_trava;
+    QWidget* m_aviso = nullptr;
+    bool m_perguntando = false;
+};
+
+class TmdicCad03B : public TelaEndereco {
+    Q_OBJECT
+public:
+    explicit TmdicCad03B(const ContextoTela& ctx);
+    QCheckBox* CopiaEndereco() const { return m_copia; }
+
+private:
+    void mudouSufixo();
+    void saiuSufixo();
+    void copiaSede(bool marcado);
+    QCheckBox* m_copia = nullptr;
+};
+
+class TmdicCad004 : public TelaQuestionario {
+    Q_OBJECT
+public:
+    explicit TmdicCad004(const ContextoTela& ctx);
+};
+
+} // namespace vex
