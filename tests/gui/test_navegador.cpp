@@ -60,6 +60,27 @@ QWidget* telaTeste(const QString& prefixo)
     return tela;
 }
 
+// A screen that tells when it is taken down and may hold an unfinished justification.
+class TelaJustificativa : public QWidget, public ITelaCapitulo {
+public:
+    explicit TelaJustificativa(int& fechamentos) : m_fechamentos(fechamentos)
+    {
+        auto* l = new QVBoxLayout(this);
+        l->addWidget(new QLineEdit);
+        texto = new QLineEdit;
+        l->addWidget(texto);
+    }
+    QWidget* PrimeiroCampo() override { return texto; }
+    void AoFechar() override { ++m_fechamentos; }
+    bool JustificativaPendente() override { return pendente; }
+
+    QLineEdit* texto;
+    bool pendente = false;
+
+private:
+    int& m_fechamentos;
+};
+
 class Navegador : public vextest::AmbienteVexCom {
 protected:
     void SetUp() override
@@ -400,6 +421,27 @@ TEST_F(Navegador, ClosingWritesMarcaErroFromTheLastCheck)
         EXPECT_FALSE(nav->AbreCapitulo(4)); // nothing more to show
         nav.reset();
     }
+}
+
+TEST_F(Navegador, AScreenFinishesOnceWhenTakenDownAndAnUnfinishedJustificationStopsTheClose)
+{
+    int fechamentos = 0;
+    TelaJustificativa* tela = nullptr;
+    telas.Registra(33, [&](const ContextoTela&) { return tela = new TelaJustificativa(fechamentos); });
+    abre();
+    nav->AbreCapitulo(33);
+    EXPECT_EQ(QApplication::focusWidget(), tela->texto); // the screen's own first field
+    nav->AbreCapitulo(1);
+    EXPECT_EQ(fechamentos, 1);
+
+    nav->AbreCapitulo(33);
+    tela->pendente = true;
+    EXPECT_FALSE(nav->FechaNavegador());
+    EXPECT_FALSE(nav->Fechado());
+    EXPECT_EQ(fechamentos, 1);
+    tela->pendente = false;
+    EXPECT_TRUE(nav->FechaNavegador());
+    EXPECT_EQ(fechamentos, 2);
 }
 
 TEST_F(Navegador, ClosingSavesPendingEdits)

@@ -284,7 +284,7 @@ bool TmcFormVex::trocaCapitulo(int linha, const ErroSelecionado* erro)
     return true;
 }
 
-void TmcFormVex::fechaTela()
+void TmcFormVex::fechaTela(bool avisaTela)
 {
     if (m_barra) {
         m_barra->hide();
@@ -293,7 +293,7 @@ void TmcFormVex::fechaTela()
     }
     if (!m_tela)
         return;
-    if (auto* t = dynamic_cast<ITelaCapitulo*>(m_tela.data()))
+    if (auto* t = dynamic_cast<ITelaCapitulo*>(m_tela.data()); t && avisaTela)
         t->AoFechar();
     // The switch may have been asked for from inside the screen: free it later.
     QWidget* tela = m_area->takeWidget();
@@ -420,7 +420,7 @@ bool TmcFormVex::FechaNavegador(bool mesmoComFalha)
     if (!ok && !mesmoComFalha)
         return false;
 
-    fechaTela();
+    fechaTela(false); // the screen finished its edits above
     for (Dataset* ds : {&m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL, &m_dm.qryCadUl, &m_dm.qryJust,
                         &m_dm.qryJustUl, &m_dm.qryRelacaoULCnae})
         ds->fecha();

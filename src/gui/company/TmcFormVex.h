@@ -105,7 +105,8 @@ protected:
 private:
     bool trocaCapitulo(int linha, const ErroSelecionado* erro);
     void criaRoteiro();
-    void fechaTela();
+    // Takes the screen down; avisaTela: let it finish its edits first (ITelaCapitulo::AoFechar).
+    void fechaTela(bool avisaTela = true);
     void salvaQuestionario();
     void posicionaUnidade(const QString& ulDoErro);
     void preparaTela(QWidget* tela);
