@@ -12,6 +12,9 @@ inline const QString Versao = QStringLiteral("1.02");
 inline const QString DataVersao = QStringLiteral("12/11/2024");
 inline const QString IdPrograma = QStringLiteral("#PC");
 inline const QString TipoPesquisa = QStringLiteral("C");
+// Yearly mean minimum wage of the survey year in reais (SM): the measure of
+// the mean-salary checks and of their help texts.
+inline constexpr int SM = 1320;
 
 // The six questionnaire tables as the system spells them, in system order.
 inline const QStringList& TabelasQuestionario()

@@ -2,6 +2,8 @@
 
 #include "core/common/base/VexErro.h"
 #include "core/company/critica/CatalogoCadastral.h"
+#include "core/company/critica/CatalogoEconomico.h"
+#include "core/company/critica/CatalogoUnidadesLocais.h"
 
 #include <QSqlError>
 
@@ -20,14 +22,19 @@ TCriticaVEXCom::TCriticaVEXCom(quint8 modo, IInteracao& ui, IPrincipal& principa
 
 void TCriticaVEXCom::CarregaErros()
 {
-    for (const RErro& e : CatalogoCadastral(m_principal.AnoPesq()))
-        AdicionaErro(e.Codigo, e.Titulo, e.Ajuda, e.PorUL);
+    const QString ano = m_principal.AnoPesq();
+    for (const TArrRecErro& grupo :
+         {CatalogoCadastral(ano), CatalogoEconomico(ano), CatalogoUL(ano), CatalogoConjunto(ano)})
+        for (const RErro& e : grupo)
+            AdicionaErro(e.Codigo, e.Titulo, e.Ajuda, e.PorUL);
 }
 
 void TCriticaVEXCom::CarregaErrosComp()
 {
-    for (const RErro& e : CatalogoCadastralComp())
-        AdicionaErro(e.Codigo, e.Titulo, e.Ajuda, e.PorUL);
+    for (const TArrRecErro& grupo :
+         {CatalogoCadastralComp(), CatalogoEconomicoComp(m_principal.AnoPesq()), CatalogoConjuntoComp()})
+        for (const RErro& e : grupo)
+            AdicionaErro(e.Codigo, e.Titulo, e.Ajuda, e.PorUL);
 }
 
 int TCriticaVEXCom::QtdUL()
@@ -75,13 +82,14 @@ QList<TCriticaVEXCom::GrupoRegras> TCriticaVEXCom::Grupos(
     // The economic chapters (Cad, Emp), chapter H (Reg), the local units
     // (UL, Emp) and the company against its units (all five) follow the
     // cadastral groups, in that order.
-    Q_UNUSED(UL);
-    Q_UNUSED(Reg);
-    Q_UNUSED(TCadUl);
     return {
         [this, &Cad, &Emp] { CriticaSede(Cad, Emp); },
         [this, &Cad] { CriticaUnidadeColeta(Cad); },
         [this, &Cad] { CriticaComplementar(Cad); },
+        [this, &Cad, &Emp] { CriticaEconomica(Cad, Emp); },
+        [this, &Reg] { CriticaCapituloH(Reg); },
+        [this, &UL, &Emp] { CriticaUL(UL, Emp); },
+        [this, &Cad, &UL, &Emp, &Reg, &TCadUl] { CriticaConjunto(Cad, UL, Emp, Reg, TCadUl); },
     };
 }
 

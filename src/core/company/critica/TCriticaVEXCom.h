@@ -44,6 +44,11 @@ protected:
     void CriticaSede(DatasetBase& Cad, DatasetBase& Emp);
     void CriticaUnidadeColeta(DatasetBase& Cad);
     void CriticaComplementar(DatasetBase& Cad);
+    void CriticaEconomica(DatasetBase& Cad, DatasetBase& Emp);
+    void CriticaCapituloH(DatasetBase& Reg);
+    void CriticaUL(DatasetBase& UL, DatasetBase& Emp);
+    void CriticaConjunto(DatasetBase& Cad, DatasetBase& UL, DatasetBase& Emp, DatasetBase& Reg,
+                         DatasetBase& TCadUl);
 
 public:
     // The reporter of the running Executa; ErroInterno outside a run.

@@ -1,0 +1,42 @@
+#pragma once
+// Readings of the economic and local-unit rules: numbers where NULL or an
+// unreadable value counts as 0, and the walk over the local units that every
+// per-unit rule makes.
+#include "core/common/db/DatasetBase.h"
+
+#include <functional>
+#include <initializer_list>
+
+namespace vex
+{
+
+class RegistradorErros;
+class TProgressCustomCritica;
+
+namespace regras
+{
+
+// Number of a field of the current row: NULL, an empty dataset or a text
+// that is no number give 0.
+double Num(const DatasetBase& ds, const QString& campo);
+// Sum of fields of the current row, each read by Num.
+double Soma(const DatasetBase& ds, std::initializer_list<const char*> campos);
+// The field holds a value: its text is not empty after trimming.
+bool TemValor(const DatasetBase& ds, const QString& campo);
+// Column of a numbered item: 121 -> "V0121".
+QString ColunaItem(int item);
+// Opens the dataset when it is closed (a rule reads whatever is open).
+void GaranteAberto(DatasetBase& ds);
+
+// The unit's identification in messages: ULALT + "-" + DVULALT.
+QString IdentificacaoUL(const DatasetBase& UL);
+
+// One per-unit rule: walks UL from its first row (opening it if needed),
+// tells reg which unit is being checked, calls regra with the unit's
+// identification and takes one progress step per unit. The dataset goes
+// back to the row it stood on.
+void PercorreUL(DatasetBase& UL, RegistradorErros& reg, TProgressCustomCritica& progresso,
+    const std::function<void(const QString& id)>& regra);
+
+} // namespace regras
+} // namespace vex
