@@ -17,14 +17,23 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace vextest {
+namespace vextest
+{
 
 // Records what the navigator asks of the main window.
-class JanelaFalsa : public vex::IJanelaPrincipal {
+class JanelaFalsa : public vex::IJanelaPrincipal
+{
 public:
-    void EntraEstadoAberto(bool resumo) override { eventos << (resumo ? QStringLiteral("aberto+resumo") : QStringLiteral("aberto")); erros = false; }
+    void EntraEstadoAberto(bool resumo) override
+    {
+        eventos << (resumo ? QStringLiteral("aberto+resumo") : QStringLiteral("aberto"));
+        erros = false;
+    }
     void VoltaEstadoOcioso() override { eventos << QStringLiteral("ocioso"); }
-    void AtualizaEmpresas(bool haEmpresa) override { eventos << (haEmpresa ? QStringLiteral("empresas") : QStringLiteral("vazio")); }
+    void AtualizaEmpresas(bool haEmpresa) override
+    {
+        eventos << (haEmpresa ? QStringLiteral("empresas") : QStringLiteral("vazio"));
+    }
     bool ErrosEncontrados() const override { return erros; }
     void DefineErrosEncontrados(bool e) override { erros = e; }
 
@@ -32,7 +41,8 @@ public:
     bool erros = false;
 };
 
-class AmbienteVexCom : public ::testing::Test {
+class AmbienteVexCom : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -64,10 +74,12 @@ protected:
         return q.next() ? q.value(0).toString() : QStringLiteral("<nenhuma>");
     }
     // A register unit of 11222333 (nova "1": typed in by the respondent).
-    void unidade(const QString& ul, const QString& tipo, const QString& uf, const QString& nova = QStringLiteral("0"))
+    void unidade(
+        const QString& ul, const QString& tipo, const QString& uf, const QString& nova = QStringLiteral("0"))
     {
-        sql(QStringLiteral("insert into t_cadul (empresa, ul, dvul, ulnova, tipoul, uful, ulunica, ulunicaold, "
-                           "ulnovanova) values ('11222333','%1','11','%4','%2','%3','0','0','%4')")
+        sql(QStringLiteral(
+            "insert into t_cadul (empresa, ul, dvul, ulnova, tipoul, uful, ulunica, ulunicaold, "
+            "ulnovanova) values ('11222333','%1','11','%4','%2','%3','0','0','%4')")
                 .arg(ul, tipo, uf, nova));
     }
 
@@ -80,7 +92,13 @@ protected:
 };
 
 // "Erro!|texto" as InteracaoGravada::mensagens() lists it.
-inline QString erro(const QString& texto) { return QStringLiteral("Erro!|") + texto; }
-inline QString aviso(const QString& texto) { return QStringLiteral("Aviso!|") + texto; }
+inline QString erro(const QString& texto)
+{
+    return QStringLiteral("Erro!|") + texto;
+}
+inline QString aviso(const QString& texto)
+{
+    return QStringLiteral("Aviso!|") + texto;
+}
 
 } // namespace vextest

@@ -11,15 +11,18 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
-class AbreCnpj : public vextest::AmbienteVexCom {
+class AbreCnpj : public vextest::AmbienteVexCom
+{
 protected:
     void SetUp() override
     {
         AmbienteVexCom::SetUp();
-        sql(QStringLiteral("insert into infcadc (anopesq, empresa, sede, dvcnpj, razao) values "
-                           "('2023','11222333','0001','81','INDÚSTRIA ALFA'), ('2023','11444777','0001','61','BETA S/A')"));
+        sql(QStringLiteral(
+            "insert into infcadc (anopesq, empresa, sede, dvcnpj, razao) values "
+            "('2023','11222333','0001','81','INDÚSTRIA ALFA'), ('2023','11444777','0001','61','BETA S/A')"));
     }
     std::unique_ptr<TFrmAbreCnpj> dialogo(ModoAbreCnpj modo)
     {
@@ -49,13 +52,17 @@ TEST_F(AbreCnpj, EachModeHasItsCaptionPromptAndButtons)
         QString titulo, prompt, avancar;
     };
     const Caso casos[] = {
-        {ModoAbreCnpj::Abrir, QStringLiteral("Abrir Questionário"), QStringLiteral("Selecione o CNPJ que deseja abrir:"), {}},
-        {ModoAbreCnpj::Backup, QStringLiteral("Gravação da cópia de segurança"),
-         QStringLiteral("Selecione a empresa a ser copiada e clique no botão Avançar"), QStringLiteral("Avançar")},
-        {ModoAbreCnpj::Restaurar, QStringLiteral("Restauração da cópia de segurança"),
-         QStringLiteral("Selecione a empresa a ser restaurada e clique no botão Restaurar"), QStringLiteral("Restaurar")},
-        {ModoAbreCnpj::Importar, QStringLiteral("Importação dos dados de 2022"),
-         QStringLiteral("Selecione as empresas a serem importadas e clique no botão Importar"), QStringLiteral("Importar")},
+        { ModoAbreCnpj::Abrir, QStringLiteral("Abrir Questionário"),
+            QStringLiteral("Selecione o CNPJ que deseja abrir:"), {} },
+        { ModoAbreCnpj::Backup, QStringLiteral("Gravação da cópia de segurança"),
+            QStringLiteral("Selecione a empresa a ser copiada e clique no botão Avançar"),
+            QStringLiteral("Avançar") },
+        { ModoAbreCnpj::Restaurar, QStringLiteral("Restauração da cópia de segurança"),
+            QStringLiteral("Selecione a empresa a ser restaurada e clique no botão Restaurar"),
+            QStringLiteral("Restaurar") },
+        { ModoAbreCnpj::Importar, QStringLiteral("Importação dos dados de 2022"),
+            QStringLiteral("Selecione as empresas a serem importadas e clique no botão Importar"),
+            QStringLiteral("Importar") },
     };
     for (const Caso& c : casos) {
         auto d = dialogo(c.modo);
@@ -85,16 +92,16 @@ TEST_F(AbreCnpj, EachModeHasItsCaptionPromptAndButtons)
 
 TEST_F(AbreCnpj, ButtonsAreEnabledExactlyWhileACompanyIsSelected)
 {
-    for (ModoAbreCnpj modo : {ModoAbreCnpj::Abrir, ModoAbreCnpj::Backup}) {
+    for (ModoAbreCnpj modo : { ModoAbreCnpj::Abrir, ModoAbreCnpj::Backup }) {
         auto d = dialogo(modo);
         ASSERT_TRUE(d->Carrega());
-        for (QPushButton* b : {d->BotaoOk(), d->BotaoExcluir(), d->BotaoAvancar()})
+        for (QPushButton* b : { d->BotaoOk(), d->BotaoExcluir(), d->BotaoAvancar() })
             EXPECT_FALSE(b->isEnabled());
         item(*d, QStringLiteral("11444777"))->setSelected(true);
-        for (QPushButton* b : {d->BotaoOk(), d->BotaoExcluir(), d->BotaoAvancar()})
+        for (QPushButton* b : { d->BotaoOk(), d->BotaoExcluir(), d->BotaoAvancar() })
             EXPECT_TRUE(b->isEnabled());
         d->Lista()->clearSelection();
-        for (QPushButton* b : {d->BotaoOk(), d->BotaoExcluir(), d->BotaoAvancar()})
+        for (QPushButton* b : { d->BotaoOk(), d->BotaoExcluir(), d->BotaoAvancar() })
             EXPECT_FALSE(b->isEnabled());
         EXPECT_TRUE(d->BotaoCancelar()->isEnabled());
     }
@@ -120,18 +127,22 @@ TEST_F(AbreCnpj, DoubleClickOpensOnlyInOpenMode)
     EXPECT_EQ(abrir->RaizAberta(), QStringLiteral("11222333"));
     EXPECT_EQ(principal.CnpjAtual(), QStringLiteral("11222333"));
     // The new-company mark is fixed on opening: no register unit -> "1".
-    EXPECT_EQ(valor(QStringLiteral("select empnova from infcadc where empresa = '11222333'")), QStringLiteral("1"));
-    EXPECT_EQ(valor(QStringLiteral("select coalesce(empnova, 'nulo') from infcadc where empresa = '11444777'")),
-              QStringLiteral("nulo"));
+    EXPECT_EQ(
+        valor(QStringLiteral("select empnova from infcadc where empresa = '11222333'")), QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("select coalesce(empnova, 'nulo') from infcadc where empresa = '11444777'")),
+        QStringLiteral("nulo"));
     EXPECT_EQ(dm->qryCad.sql(), QStringLiteral("Select * from InfCadC Where empresa =:pemp "));
 }
 
 TEST_F(AbreCnpj, DeletingRemovesTheQuestionnaireAndTheTypedUnitsOnly)
 {
     sql(QStringLiteral("delete from infcadc where empresa = '11444777'"));
-    ASSERT_EQ(CriaEmpresa(*dm, QStringLiteral("11444777"), QStringLiteral("0001"), QStringLiteral("61")), QString());
-    sql(QStringLiteral("insert into t_cadul (empresa, ul, dvul, tipoul, uful, ulunica, ulnovanova) values "
-                       "('11444777','0002','11','1','35','0','0'), ('11444777','0003','11','1','35','0','1')"));
+    ASSERT_EQ(CriaEmpresa(*dm, QStringLiteral("11444777"), QStringLiteral("0001"), QStringLiteral("61")),
+        QString());
+    sql(QStringLiteral(
+        "insert into t_cadul (empresa, ul, dvul, tipoul, uful, ulunica, ulnovanova) values "
+        "('11444777','0002','11','1','35','0','0'), ('11444777','0003','11','1','35','0','1')"));
     auto d = dialogo(ModoAbreCnpj::Abrir);
     ASSERT_TRUE(d->Carrega());
     QSignalSpy alteradas(d.get(), &TFrmAbreCnpj::empresasAlteradas);
@@ -139,21 +150,24 @@ TEST_F(AbreCnpj, DeletingRemovesTheQuestionnaireAndTheTypedUnitsOnly)
     item(*d, QStringLiteral("11444777"))->setSelected(true);
     ui.respondeBotao(BotaoNao);
     QTest::mouseClick(d->BotaoExcluir(), Qt::LeftButton);
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from infempc where empresa = '11444777'")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from infempc where empresa = '11444777'")),
+        QStringLiteral("1"));
     EXPECT_EQ(d->Lista()->topLevelItemCount(), 2);
     EXPECT_TRUE(alteradas.isEmpty());
 
     ui.limpa();
     ui.respondeBotao(BotaoSim);
     QTest::mouseClick(d->BotaoExcluir(), Qt::LeftButton);
-    EXPECT_EQ(ui.mensagens(), (QStringList{QStringLiteral("Confirmação!|Confirma a exclusão do questionário?"),
-                                           QStringLiteral("Aviso!|CNPJ excluído")}));
-    for (const char* t : {"infcadc", "infempc", "infregc"})
-        EXPECT_EQ(valor(QStringLiteral("select count(*) from %1 where empresa = '11444777'").arg(QLatin1String(t))),
-                  QStringLiteral("0"))
+    EXPECT_EQ(ui.mensagens(),
+        (QStringList { QStringLiteral("Confirmação!|Confirma a exclusão do questionário?"),
+            QStringLiteral("Aviso!|CNPJ excluído") }));
+    for (const char* t : { "infcadc", "infempc", "infregc" })
+        EXPECT_EQ(
+            valor(QStringLiteral("select count(*) from %1 where empresa = '11444777'").arg(QLatin1String(t))),
+            QStringLiteral("0"))
             << t;
     EXPECT_EQ(valor(QStringLiteral("select group_concat(ul) from t_cadul where empresa = '11444777'")),
-              QStringLiteral("0002"));
+        QStringLiteral("0002"));
     EXPECT_EQ(d->Lista()->topLevelItemCount(), 1);
     EXPECT_FALSE(d->BotaoOk()->isEnabled());
     EXPECT_FALSE(d->BotaoExcluir()->isEnabled());
@@ -177,7 +191,7 @@ TEST_F(AbreCnpj, ForwardConfirmsTheSelectedCompanyForTheCaller)
     QTest::mouseClick(d->BotaoAvancar(), Qt::LeftButton);
     EXPECT_TRUE(d->Confirmado());
     EXPECT_FALSE(d->Cancelado());
-    EXPECT_EQ(d->RaizesSelecionadas(), QStringList{QStringLiteral("11444777")});
+    EXPECT_EQ(d->RaizesSelecionadas(), QStringList { QStringLiteral("11444777") });
     ASSERT_TRUE(dm->qryCad.ativo());
     EXPECT_EQ(dm->qryCad.quantidade(), 1);
     EXPECT_EQ(dm->qryCad.campo(QStringLiteral("RAZAO")).texto(), QStringLiteral("BETA S/A"));
@@ -207,5 +221,6 @@ TEST_F(AbreCnpj, TheImportListCanBeFilteredByTheRootBeingRegistered)
     ausente->DefineRaizImportacao(QStringLiteral("11444777"));
     EXPECT_FALSE(ausente->Carrega());
     EXPECT_TRUE(ausente->Cancelado());
-    EXPECT_EQ(ui.mensagens(), QStringList{QStringLiteral("Informação!|Empresa não consta da cópia de segurança!!")});
+    EXPECT_EQ(ui.mensagens(),
+        QStringList { QStringLiteral("Informação!|Empresa não consta da cópia de segurança!!") });
 }

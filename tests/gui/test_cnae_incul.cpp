@@ -11,9 +11,11 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
-class Cnae : public vextest::AmbienteVexCom {
+class Cnae : public vextest::AmbienteVexCom
+{
 protected:
     void SetUp() override
     {
@@ -66,7 +68,10 @@ TEST_F(Cnae, ConsultarFiltersByCodeOrByDescriptionWithoutRegardToCase)
     ASSERT_FALSE(porDescricao.isEmpty());
     EXPECT_TRUE(porDescricao.contains(QStringLiteral("0710")));
     for (dm->qryCnae.primeiro(); !dm->qryCnae.eof(); dm->qryCnae.proximo())
-        EXPECT_TRUE(dm->qryCnae.campo(QStringLiteral("DSCCNAE")).texto().toUpper().contains(QStringLiteral("MINÉRIO")));
+        EXPECT_TRUE(dm->qryCnae.campo(QStringLiteral("DSCCNAE"))
+                        .texto()
+                        .toUpper()
+                        .contains(QStringLiteral("MINÉRIO")));
 
     dialogo->Edit()->setText(QStringLiteral("071"));
     dialogo->Consulta();
@@ -107,7 +112,8 @@ TEST_F(Cnae, AMissingTableAbandonsTheLookUp)
     sql(QStringLiteral("alter table cnae rename to cnae_fora"));
     QString cnae, descricao;
     EXPECT_EQ(TfrmCnae::PesquisaCnae(*dm, ui, cnae, descricao), QDialog::Rejected);
-    EXPECT_EQ(ui.mensagens(), QStringList{vextest::erro(QStringLiteral("Erro na Abertura da tabela CNAE"))});
+    EXPECT_EQ(
+        ui.mensagens(), QStringList { vextest::erro(QStringLiteral("Erro na Abertura da tabela CNAE")) });
     EXPECT_TRUE(cnae.isEmpty());
 }
 
@@ -127,11 +133,11 @@ TEST(IncUL, OkNeedsAValidCnpjAndFullPartsAdvance)
     EXPECT_EQ(QApplication::focusWidget(), d.EditDv());
     QTest::keyClicks(d.EditDv(), QStringLiteral("80"));
     // Leaving the check digits (toward OK) checked the CNPJ.
-    EXPECT_EQ(ui.mensagens(), QStringList{vextest::erro(QStringLiteral("CNPJ inválido"))});
+    EXPECT_EQ(ui.mensagens(), QStringList { vextest::erro(QStringLiteral("CNPJ inválido")) });
     EXPECT_EQ(QApplication::focusWidget(), d.EditSufixo());
     ui.limpa();
     d.Confirma();
-    EXPECT_EQ(ui.mensagens(), QStringList{vextest::erro(QStringLiteral("CNPJ inválido"))});
+    EXPECT_EQ(ui.mensagens(), QStringList { vextest::erro(QStringLiteral("CNPJ inválido")) });
     EXPECT_TRUE(d.isVisible());
 
     d.EditDv()->setText(QStringLiteral("81"));

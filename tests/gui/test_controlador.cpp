@@ -20,11 +20,11 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
 // Acts on the modal dialog of type T as soon as it is shown.
-template <class T, class F>
-void quandoAbrir(F acao)
+template <class T, class F> void quandoAbrir(F acao)
 {
     QTimer::singleShot(0, [acao] {
         auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
@@ -41,7 +41,8 @@ void cadastra(TfrmNovoCNPJ& d)
     QTest::mouseClick(d.BotaoOk(), Qt::LeftButton);
 }
 
-class Controlador : public vextest::AmbienteVexCom {
+class Controlador : public vextest::AmbienteVexCom
+{
 protected:
     void SetUp() override
     {
@@ -49,7 +50,8 @@ protected:
         area = std::make_unique<QMdiArea>();
         area->resize(900, 600);
         area->show();
-        controlador = std::make_unique<ControladorQuestionario>(*dm, principal, ui, janela, area.get(), area.get());
+        controlador
+            = std::make_unique<ControladorQuestionario>(*dm, principal, ui, janela, area.get(), area.get());
     }
     void TearDown() override
     {
@@ -76,7 +78,7 @@ TEST_F(Controlador, RegisterCreatesTheCompanyAndOpensItsNavigatorThenCloseClears
     EXPECT_EQ(area->subWindowList().first()->widget(), nav);
     EXPECT_TRUE(area->subWindowList().first()->isMaximized());
     EXPECT_EQ(principal.CnpjAtual(), QStringLiteral("11222333"));
-    EXPECT_EQ(janela.eventos, QStringList{QStringLiteral("aberto")});
+    EXPECT_EQ(janela.eventos, QStringList { QStringLiteral("aberto") });
     EXPECT_EQ(nav->LinhaAtual(), 1);
     EXPECT_EQ(valor(QStringLiteral("select marcaerro from infcadc")), QStringLiteral("E"));
     // Only one questionnaire at a time.
@@ -102,20 +104,22 @@ TEST_F(Controlador, OpenListsTheCompaniesAndOpensTheChosenOne)
     QStringList listadas;
     quandoAbrir<TFrmAbreCnpj>([&](TFrmAbreCnpj& d) {
         for (int i = 0; i < d.Lista()->topLevelItemCount(); ++i)
-            listadas << d.Lista()->topLevelItem(i)->text(0) + QLatin1Char('|') + d.Lista()->topLevelItem(i)->text(1);
+            listadas << d.Lista()->topLevelItem(i)->text(0) + QLatin1Char('|')
+                    + d.Lista()->topLevelItem(i)->text(1);
         d.Lista()->topLevelItem(0)->setSelected(true);
         QTest::mouseClick(d.BotaoOk(), Qt::LeftButton);
     });
     ASSERT_TRUE(controlador->AbrirQuestionario());
-    EXPECT_EQ(listadas, QStringList{QStringLiteral("11222333|INDÚSTRIA ALFA")});
+    EXPECT_EQ(listadas, QStringList { QStringLiteral("11222333|INDÚSTRIA ALFA") });
     ASSERT_TRUE(controlador->Navegador());
     EXPECT_EQ(controlador->Navegador()->findChild<QLabel*>(QStringLiteral("lblRazao"))->text(),
-              QStringLiteral("INDÚSTRIA ALFA"));
+        QStringLiteral("INDÚSTRIA ALFA"));
 }
 
 TEST_F(Controlador, DeletingTheLastCompanyInTheOpenDialogEmptiesTheMainWindow)
 {
-    sql(QStringLiteral("insert into infcadc (anopesq, empresa, sede, dvcnpj) values ('2023','11222333','0001','81')"));
+    sql(QStringLiteral(
+        "insert into infcadc (anopesq, empresa, sede, dvcnpj) values ('2023','11222333','0001','81')"));
     quandoAbrir<TFrmAbreCnpj>([this](TFrmAbreCnpj& d) {
         d.Lista()->topLevelItem(0)->setSelected(true);
         ui.respondeBotao(BotaoSim);
@@ -123,17 +127,19 @@ TEST_F(Controlador, DeletingTheLastCompanyInTheOpenDialogEmptiesTheMainWindow)
         QTest::mouseClick(d.BotaoCancelar(), Qt::LeftButton);
     });
     EXPECT_FALSE(controlador->AbrirQuestionario());
-    EXPECT_EQ(janela.eventos, QStringList{QStringLiteral("vazio")});
+    EXPECT_EQ(janela.eventos, QStringList { QStringLiteral("vazio") });
     EXPECT_FALSE(controlador->Navegador());
 }
 
 TEST_F(Controlador, RepairReopensTheCompanyList)
 {
-    sql(QStringLiteral("insert into infcadc (anopesq, empresa, sede, dvcnpj) values ('2023','11222333','0001','81')"));
+    sql(QStringLiteral(
+        "insert into infcadc (anopesq, empresa, sede, dvcnpj) values ('2023','11222333','0001','81')"));
     EXPECT_TRUE(controlador->RepararBancoDados());
-    EXPECT_EQ(ui.mensagens(), QStringList{vextest::aviso(QStringLiteral("Banco de dados reparado com sucesso!"))});
+    EXPECT_EQ(ui.mensagens(),
+        QStringList { vextest::aviso(QStringLiteral("Banco de dados reparado com sucesso!")) });
     EXPECT_TRUE(dm->qryAux001.ativo());
-    EXPECT_EQ(janela.eventos, QStringList{QStringLiteral("empresas")});
+    EXPECT_EQ(janela.eventos, QStringList { QStringLiteral("empresas") });
 }
 
 // The navigator's state changes reach vexcom's main window through the adapter.
@@ -147,7 +153,8 @@ TEST_F(Controlador, TheMainWindowFollowsTheNavigator)
     EsqueceDatabasePadrao();
     dm = std::make_unique<TdmForm>(principalReal, ui);
     ASSERT_TRUE(dm->cria(pasta.pasta()));
-    controlador = std::make_unique<ControladorQuestionario>(*dm, principal, ui, janela, area.get(), area.get());
+    controlador
+        = std::make_unique<ControladorQuestionario>(*dm, principal, ui, janela, area.get(), area.get());
     AdaptadorJanelaVexInfC adaptador(principalReal);
     principalReal.AtualizaAbrir(false);
     principalReal.show();
@@ -163,7 +170,8 @@ TEST_F(Controlador, TheMainWindowFollowsTheNavigator)
     EXPECT_FALSE(principalReal.Acao(Comando::ResumoUls)->isEnabled()); // single-unit company
 
     EXPECT_EQ(principalReal.CnpjAtual(), QStringLiteral("11222333"));
-    EXPECT_EQ(c.Navegador()->findChild<QLabel*>(QStringLiteral("lblCnpj"))->text(), QStringLiteral("11222333"));
+    EXPECT_EQ(
+        c.Navegador()->findChild<QLabel*>(QStringLiteral("lblCnpj"))->text(), QStringLiteral("11222333"));
     sql(QStringLiteral("update infcadc set marcaerro = null"));
     principalReal.DefineErrosEncontrados(true); // a check found errors
     ASSERT_TRUE(c.FecharQuestionario());

@@ -24,10 +24,12 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
 // Catches what the desktop would open.
-class AbridorUrl : public QObject {
+class AbridorUrl : public QObject
+{
     Q_OBJECT
 public:
     QList<QUrl> abertas;
@@ -51,9 +53,9 @@ QWidget* telaTeste(const QString& prefixo)
     campo(new QLineEdit, prefixo + QStringLiteral("FANTASIA"), QStringLiteral("FANTASIA"));
     campo(new QLineEdit, QStringLiteral("edtLivre"), QString());
     campo(new QPlainTextEdit, prefixo + QStringLiteral("OBS"), QStringLiteral("OBS"));
-    for (const QString& nome : {prefixo + QStringLiteral("UF"), QStringLiteral("cbLivre")}) {
+    for (const QString& nome : { prefixo + QStringLiteral("UF"), QStringLiteral("cbLivre") }) {
         auto* c = new QComboBox;
-        c->addItems({QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM")});
+        c->addItems({ QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM") });
         c->setCurrentIndex(1);
         campo(c, nome, nome.startsWith(QLatin1String("dbc")) ? QStringLiteral("UF") : QString());
     }
@@ -61,9 +63,11 @@ QWidget* telaTeste(const QString& prefixo)
 }
 
 // A screen that tells when it is taken down and may hold an unfinished justification.
-class TelaJustificativa : public QWidget, public ITelaCapitulo {
+class TelaJustificativa : public QWidget, public ITelaCapitulo
+{
 public:
-    explicit TelaJustificativa(int& fechamentos) : m_fechamentos(fechamentos)
+    explicit TelaJustificativa(int& fechamentos)
+        : m_fechamentos(fechamentos)
     {
         auto* l = new QVBoxLayout(this);
         l->addWidget(new QLineEdit);
@@ -81,13 +85,14 @@ private:
     int& m_fechamentos;
 };
 
-class Navegador : public vextest::AmbienteVexCom {
+class Navegador : public vextest::AmbienteVexCom
+{
 protected:
     void SetUp() override
     {
         AmbienteVexCom::SetUp();
         telas.Registra(1, [](const ContextoTela& c) { return new PainelInstrucoes(c.principal.AnoPesq()); });
-        for (int linha : {3, 7, 9, 13, 20, 28, 29}) {
+        for (int linha : { 3, 7, 9, 13, 20, 28, 29 }) {
             telas.Registra(linha, [this](const ContextoTela& c) {
                 construidas << c.linha;
                 if (aoConstruir)
@@ -105,7 +110,7 @@ protected:
     }
     // Registers 11222333 and opens its navigator, shown and active.
     void abre(const QString& raiz = QStringLiteral("11222333"), const QString& sede = QStringLiteral("0001"),
-              const QString& dv = QStringLiteral("81"))
+        const QString& dv = QStringLiteral("81"))
     {
         ASSERT_EQ(CriaEmpresa(*dm, raiz, sede, dv), QString());
         nav = std::make_unique<TmcFormVex>(*dm, principal, ui, janela, telas);
@@ -120,11 +125,10 @@ protected:
         nav->Roteiro()->expandAll();
         QTreeWidgetItem* item = nav->ItemDaLinha(linha);
         nav->Roteiro()->scrollToItem(item);
-        QTest::mouseClick(nav->Roteiro()->viewport(), Qt::LeftButton, {},
-                          nav->Roteiro()->visualItemRect(item).center());
+        QTest::mouseClick(
+            nav->Roteiro()->viewport(), Qt::LeftButton, {}, nav->Roteiro()->visualItemRect(item).center());
     }
-    template <class T>
-    T* campo(const QString& nome)
+    template <class T> T* campo(const QString& nome)
     {
         return nav->TelaAtual() ? nav->TelaAtual()->findChild<T*>(nome) : nullptr;
     }
@@ -156,16 +160,19 @@ TEST_F(Navegador, TheOutlineHoldsTheQuestionnaireLinesAndTheirCodes)
     const QStringList textos = textosEmOrdem(nav->Roteiro());
     ASSERT_EQ(textos.size(), 33);
     EXPECT_EQ(textos.at(0), QStringLiteral("Informações Gerais do Sistema"));
-    EXPECT_EQ(textos.at(14), QStringLiteral("C3 - Procedência das Matérias-primas, Materiais Auxiliares e Componentes"));
-    EXPECT_EQ(textos.at(24), QStringLiteral("H - Dados Regionalizados de Unidades Locais Auxiliares ou Administrativas"));
+    EXPECT_EQ(textos.at(14),
+        QStringLiteral("C3 - Procedência das Matérias-primas, Materiais Auxiliares e Componentes"));
+    EXPECT_EQ(textos.at(24),
+        QStringLiteral("H - Dados Regionalizados de Unidades Locais Auxiliares ou Administrativas"));
     EXPECT_EQ(textos.at(32), QStringLiteral("Justificativas"));
     for (int linha = 1; linha <= 33; ++linha)
         EXPECT_EQ(nav->ItemDaLinha(linha)->text(0), textos.at(linha - 1)) << linha;
     // Chapters sit under their part, sub-chapters under their chapter.
-    const QList<std::pair<int, int>> pais{{3, 2}, {5, 2}, {7, 6}, {9, 8}, {17, 12}, {22, 19}, {25, 6}, {28, 27}, {32, 27}};
+    const QList<std::pair<int, int>> pais { { 3, 2 }, { 5, 2 }, { 7, 6 }, { 9, 8 }, { 17, 12 }, { 22, 19 },
+        { 25, 6 }, { 28, 27 }, { 32, 27 } };
     for (auto [filho, pai] : pais)
         EXPECT_EQ(nav->ItemDaLinha(filho)->parent(), nav->ItemDaLinha(pai)) << filho;
-    for (int topo : {1, 2, 6, 26, 27, 33})
+    for (int topo : { 1, 2, 6, 26, 27, 33 })
         EXPECT_EQ(nav->ItemDaLinha(topo)->parent(), nullptr) << topo;
 
     const QStringList& codigos = vexcom::CodigosCapitulos();
@@ -173,9 +180,9 @@ TEST_F(Navegador, TheOutlineHoldsTheQuestionnaireLinesAndTheirCodes)
     EXPECT_EQ(codigos.at(0), QString());
     EXPECT_EQ(codigos.at(2), QStringLiteral("03A"));
     EXPECT_EQ(codigos.at(29), QStringLiteral("ULK"));
-    const QList<std::pair<QString, int>> linhas{{QStringLiteral("03A"), 3}, {QStringLiteral("004"), 5},
-                                                {QStringLiteral("0C3"), 15}, {QStringLiteral("00H"), 25},
-                                                {QStringLiteral("ULI"), 28}, {QStringLiteral("XYZ"), 0}, {QString(), 0}};
+    const QList<std::pair<QString, int>> linhas { { QStringLiteral("03A"), 3 }, { QStringLiteral("004"), 5 },
+        { QStringLiteral("0C3"), 15 }, { QStringLiteral("00H"), 25 }, { QStringLiteral("ULI"), 28 },
+        { QStringLiteral("XYZ"), 0 }, { QString(), 0 } };
     for (const auto& [codigo, linha] : linhas)
         EXPECT_EQ(vexcom::LinhaDoCodigo(codigo), linha) << qPrintable(codigo);
 }
@@ -197,14 +204,14 @@ TEST_F(Navegador, ShowingOpensTheInstructionsCollapsesTheOutlineAndEntersTheOpen
     QStringList textos;
     for (QLabel* l : nav->TelaAtual()->findChildren<QLabel*>())
         textos << l->text();
-    for (const QString& t : {QStringLiteral("Instruções de Preenchimento"),
-                             QStringLiteral("1. Selecione, seqüencialmente, cada capítulo para preenchimento"),
-                             QStringLiteral("4. Caso haja dúvidas no preenchimento de cada capítulo, consulte o Ajuda."),
-                             QStringLiteral("Arquivo / Imprimir / Questionário Preenchido...")})
+    for (const QString& t : { QStringLiteral("Instruções de Preenchimento"),
+             QStringLiteral("1. Selecione, seqüencialmente, cada capítulo para preenchimento"),
+             QStringLiteral("4. Caso haja dúvidas no preenchimento de cada capítulo, consulte o Ajuda."),
+             QStringLiteral("Arquivo / Imprimir / Questionário Preenchido...") })
         EXPECT_TRUE(textos.contains(t)) << qPrintable(t);
     for (int k = 0; k < nav->Roteiro()->topLevelItemCount(); ++k)
         EXPECT_FALSE(nav->Roteiro()->topLevelItem(k)->isExpanded()) << k;
-    EXPECT_EQ(janela.eventos, QStringList{QStringLiteral("aberto")});
+    EXPECT_EQ(janela.eventos, QStringList { QStringLiteral("aberto") });
     EXPECT_EQ(nav->findChild<QLabel*>(QStringLiteral("lblCnpj"))->text(), QStringLiteral("11222333"));
     EXPECT_EQ(principal.CnpjAtual(), QStringLiteral("11222333"));
     EXPECT_TRUE(dm->qryCad.emEdicao());
@@ -217,23 +224,24 @@ TEST_F(Navegador, ASeveralUnitCompanyOffersTheSummary)
     unidade(QStringLiteral("0002"), QStringLiteral("1"), QStringLiteral("35"));
     unidade(QStringLiteral("0003"), QStringLiteral("1"), QStringLiteral("35"));
     abre();
-    EXPECT_EQ(janela.eventos, QStringList{QStringLiteral("aberto+resumo")});
+    EXPECT_EQ(janela.eventos, QStringList { QStringLiteral("aberto+resumo") });
 }
 
 TEST_F(Navegador, HeadingLinesOpenTheScreenOfTheLineBelow)
 {
     abre();
-    for (auto [cabecalho, tela] : {std::pair{2, 3}, {6, 7}, {8, 9}, {12, 13}, {19, 20}}) {
+    for (auto [cabecalho, tela] : { std::pair { 2, 3 }, { 6, 7 }, { 8, 9 }, { 12, 13 }, { 19, 20 } }) {
         construidas.clear();
         clica(cabecalho);
-        EXPECT_EQ(construidas, QList<int>{tela}) << cabecalho;
+        EXPECT_EQ(construidas, QList<int> { tela }) << cabecalho;
         EXPECT_EQ(nav->LinhaAtual(), tela);
     }
     // Without a screen of its own a line shows its title only, under the same rule.
     clica(14);
     ASSERT_TRUE(qobject_cast<PainelCapitulo*>(nav->TelaAtual()));
     EXPECT_EQ(campo<QLabel>(QStringLiteral("lblTitulo"))->text(), QStringLiteral("C2 - Compras e Estoques"));
-    EXPECT_EQ(campo<QLabel>(QStringLiteral("lblParte"))->text(), QStringLiteral("II - Informações Econômicas da Empresa"));
+    EXPECT_EQ(campo<QLabel>(QStringLiteral("lblParte"))->text(),
+        QStringLiteral("II - Informações Econômicas da Empresa"));
     EXPECT_TRUE(nav->TelaAtual()->findChildren<QLineEdit*>().isEmpty());
 }
 
@@ -248,8 +256,8 @@ TEST_F(Navegador, ASwitchAskedForWhileAnotherRunsDoesNothing)
         }
     };
     EXPECT_TRUE(nav->AbreCapitulo(3));
-    EXPECT_EQ(resultados, QList<bool>{false});
-    EXPECT_EQ(construidas, QList<int>{3});
+    EXPECT_EQ(resultados, QList<bool> { false });
+    EXPECT_EQ(construidas, QList<int> { 3 });
     EXPECT_EQ(nav->LinhaAtual(), 3);
     EXPECT_FALSE(nav->Ocupado());
     EXPECT_TRUE(nav->AbreCapitulo(7));
@@ -293,8 +301,9 @@ TEST_F(Navegador, DataFieldsGetTheClipboardMenuThatPutsTheDatasetsInEdit)
     QStringList entradas;
     for (QAction* a : menu->actions())
         entradas << a->text();
-    EXPECT_EQ(entradas, (QStringList{QStringLiteral("Desfazer"), QStringLiteral("Recortar"), QStringLiteral("Copiar"),
-                                     QStringLiteral("Colar"), QStringLiteral("Excluir"), QStringLiteral("Selecionar Tudo")}));
+    EXPECT_EQ(entradas,
+        (QStringList { QStringLiteral("Desfazer"), QStringLiteral("Recortar"), QStringLiteral("Copiar"),
+            QStringLiteral("Colar"), QStringLiteral("Excluir"), QStringLiteral("Selecionar Tudo") }));
     menu->close();
 }
 
@@ -323,7 +332,7 @@ TEST_F(Navegador, TheWheelNeverChangesABoundDropDownList)
     auto roda = [](QComboBox* c) {
         c->setFocus();
         QWheelEvent e(QPointF(5, 5), c->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
+            Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(c, &e);
         return c->currentIndex();
     };
@@ -339,7 +348,7 @@ TEST_F(Navegador, F1OnTheOutlineOpensTheHtmlHelp)
     nav->DefineAjudaHtml(QStringLiteral("file:///opt/vex/HelpVexCom2023.HTM"));
     QTest::keyClick(nav->Roteiro(), Qt::Key_F1);
     QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    EXPECT_EQ(abridor.abertas, QList<QUrl>{QUrl(QStringLiteral("file:///opt/vex/HelpVexCom2023.HTM"))});
+    EXPECT_EQ(abridor.abertas, QList<QUrl> { QUrl(QStringLiteral("file:///opt/vex/HelpVexCom2023.HTM")) });
 }
 
 TEST_F(Navegador, AnErrorFromTheListOpensItsChapterAndFocusesItsField)
@@ -350,19 +359,20 @@ TEST_F(Navegador, AnErrorFromTheListOpensItsChapterAndFocusesItsField)
         barras << e.codigo;
         return new QLabel(QStringLiteral("Erro: ") + e.codigo);
     });
-    ErroSelecionado erro{QStringLiteral("045"), QStringLiteral("Razão social não preenchida"),
-                         {QStringLiteral("dbc03AFANTASIA"), QStringLiteral("dbc03ARAZAO")}, 1};
+    ErroSelecionado erro { QStringLiteral("045"), QStringLiteral("Razão social não preenchida"),
+        { QStringLiteral("dbc03AFANTASIA"), QStringLiteral("dbc03ARAZAO") }, 1 };
     EXPECT_TRUE(nav->AbreCapituloDoErro(erro));
     EXPECT_EQ(nav->LinhaAtual(), 3);
     EXPECT_EQ(nav->Roteiro()->currentItem(), nav->ItemDaLinha(3));
     EXPECT_EQ(QApplication::focusWidget(), campo<QLineEdit>(QStringLiteral("dbc03ARAZAO")));
-    EXPECT_EQ(barras, QStringList{QStringLiteral("045")});
+    EXPECT_EQ(barras, QStringList { QStringLiteral("045") });
     EXPECT_TRUE(nav->BarraErro());
 
-    erro.campos = {QStringLiteral("dbc03AXYZ")};
+    erro.campos = { QStringLiteral("dbc03AXYZ") };
     erro.campo = 0;
     EXPECT_TRUE(nav->AbreCapituloDoErro(erro));
-    EXPECT_EQ(ui.mensagens(), QStringList{vextest::erro(QStringLiteral("Erro: 045 -  Variável: dbc03AXYZ não encontrada!"))});
+    EXPECT_EQ(ui.mensagens(),
+        QStringList { vextest::erro(QStringLiteral("Erro: 045 -  Variável: dbc03AXYZ não encontrada!")) });
     EXPECT_TRUE(nav->BarraErro()); // the bar stays
 
     // A plain switch takes the bar down.
@@ -377,8 +387,8 @@ TEST_F(Navegador, UnitChaptersShowTheUnitOfTheErrorThenStayOnIt)
     unidade(QStringLiteral("0003"), QStringLiteral("1"), QStringLiteral("35"));
     abre();
     ASSERT_EQ(dm->qryUL.quantidade(), 2);
-    ErroSelecionado erro{QStringLiteral("110"), QStringLiteral("0003-Pessoal ocupado não informado"),
-                         {QStringLiteral("dbcULIRAZAO")}, 0};
+    ErroSelecionado erro { QStringLiteral("110"), QStringLiteral("0003-Pessoal ocupado não informado"),
+        { QStringLiteral("dbcULIRAZAO") }, 0 };
     ASSERT_TRUE(nav->AbreCapituloDoErro(erro));
     EXPECT_EQ(nav->LinhaAtual(), 28);
     EXPECT_EQ(nav->UlAtual(), QStringLiteral("0003"));
@@ -397,7 +407,7 @@ TEST_F(Navegador, ClosingWritesMarcaErroFromTheLastCheck)
         bool errosEncontrados;
         QString marca;
     };
-    for (const Caso& c : {Caso{false, QString()}, Caso{true, QStringLiteral("E")}}) {
+    for (const Caso& c : { Caso { false, QString() }, Caso { true, QStringLiteral("E") } }) {
         sql(QStringLiteral("delete from infcadc"));
         sql(QStringLiteral("delete from infempc"));
         sql(QStringLiteral("delete from infregc"));
@@ -415,7 +425,7 @@ TEST_F(Navegador, ClosingWritesMarcaErroFromTheLastCheck)
         EXPECT_EQ(fechado.size(), 1);
         EXPECT_EQ(janela.eventos.last(), QStringLiteral("ocioso"));
         EXPECT_TRUE(principal.CnpjAtual().isEmpty());
-        for (Dataset* ds : {&dm->qryCad, &dm->qryEmp, &dm->qryReg, &dm->qryUL, &dm->qryCadUl})
+        for (Dataset* ds : { &dm->qryCad, &dm->qryEmp, &dm->qryReg, &dm->qryUL, &dm->qryCadUl })
             EXPECT_FALSE(ds->ativo()) << qPrintable(ds->objectName());
         EXPECT_FALSE(nav->TelaAtual());
         EXPECT_FALSE(nav->AbreCapitulo(4)); // nothing more to show
@@ -455,17 +465,20 @@ TEST_F(Navegador, ClosingSavesPendingEdits)
     ASSERT_TRUE(nav->FechaNavegador());
     EXPECT_EQ(valor(QStringLiteral("select cast(v0001 as integer) from infempc")), QStringLiteral("77"));
     EXPECT_EQ(valor(QStringLiteral("select razao from infcadc")), QStringLiteral("GAMA LTDA"));
-    EXPECT_EQ(valor(QStringLiteral("select nomlogulalt from inful where ulalt = '0002'")), QStringLiteral("RUA UM"));
+    EXPECT_EQ(valor(QStringLiteral("select nomlogulalt from inful where ulalt = '0002'")),
+        QStringLiteral("RUA UM"));
 }
 
 TEST_F(Navegador, AFailedSaveKeepsTheQuestionnaireOpenUntilTheProgramEnds)
 {
     abre();
-    sql(QStringLiteral("create trigger recusa before update on infempc begin select raise(abort, 'disco cheio'); end"));
+    sql(QStringLiteral(
+        "create trigger recusa before update on infempc begin select raise(abort, 'disco cheio'); end"));
     dm->qryEmp.campo(QStringLiteral("V0001")).defineFloat(5);
     EXPECT_FALSE(nav->FechaNavegador());
     ASSERT_EQ(ui.mensagens().size(), 1);
-    EXPECT_TRUE(ui.mensagens().first().startsWith(QStringLiteral("Erro!|Não foi possível efetuar a gravação de:")));
+    EXPECT_TRUE(
+        ui.mensagens().first().startsWith(QStringLiteral("Erro!|Não foi possível efetuar a gravação de:")));
     EXPECT_FALSE(nav->Fechado());
     EXPECT_TRUE(dm->qryEmp.ativo());
     EXPECT_EQ(principal.CnpjAtual(), QStringLiteral("11222333"));

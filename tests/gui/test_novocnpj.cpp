@@ -14,12 +14,15 @@ using namespace vex;
 using vextest::aviso;
 using vextest::erro;
 
-namespace {
+namespace
+{
 
-const QString Pergunta = QStringLiteral("Confirmação!|Caso tenha arquivado o questionário do ano de 2022 poderá "
-                                        "recuperar as informações cadastrais. Deseja recuperar?");
+const QString Pergunta
+    = QStringLiteral("Confirmação!|Caso tenha arquivado o questionário do ano de 2022 poderá "
+                     "recuperar as informações cadastrais. Deseja recuperar?");
 
-class NovoCnpj : public vextest::AmbienteVexCom {
+class NovoCnpj : public vextest::AmbienteVexCom
+{
 protected:
     void SetUp() override
     {
@@ -37,7 +40,8 @@ protected:
     // Sets the three parts without running the typing rules.
     void preenche(const QString& raiz, const QString& sufixo, const QString& dv)
     {
-        for (auto [e, t] : {std::pair{dialogo->EditRaiz(), raiz}, {dialogo->EditSufixo(), sufixo}, {dialogo->EditDv(), dv}}) {
+        for (auto [e, t] : { std::pair { dialogo->EditRaiz(), raiz }, { dialogo->EditSufixo(), sufixo },
+                 { dialogo->EditDv(), dv } }) {
             QSignalBlocker b(e);
             e->setText(t);
         }
@@ -64,9 +68,12 @@ TEST_F(NovoCnpj, EachPartTakesOnlyDigitsAndNamesItselfWhenRefusing)
         QString mensagem;
     };
     const Caso casos[] = {
-        {"raiz", &TfrmNovoCNPJ::EditRaiz, QStringLiteral("12a3 "), QStringLiteral("123"), QStringLiteral("Raiz deve ser numérica!")},
-        {"sufixo", &TfrmNovoCNPJ::EditSufixo, QStringLiteral("0.1"), QStringLiteral("01"), QStringLiteral("Sufixo deve ser numérico!")},
-        {"dv", &TfrmNovoCNPJ::EditDv, QStringLiteral("x-"), QString(), QStringLiteral("Dv deve ser numérico!")},
+        { "raiz", &TfrmNovoCNPJ::EditRaiz, QStringLiteral("12a3 "), QStringLiteral("123"),
+            QStringLiteral("Raiz deve ser numérica!") },
+        { "sufixo", &TfrmNovoCNPJ::EditSufixo, QStringLiteral("0.1"), QStringLiteral("01"),
+            QStringLiteral("Sufixo deve ser numérico!") },
+        { "dv", &TfrmNovoCNPJ::EditDv, QStringLiteral("x-"), QString(),
+            QStringLiteral("Dv deve ser numérico!") },
     };
     for (const Caso& c : casos) {
         ui.limpa();
@@ -103,7 +110,8 @@ TEST_F(NovoCnpj, ANewRootIsSearchedAndLetsTheRestBeTyped)
 
 TEST_F(NovoCnpj, AnExistingRootDisablesTheRestOfTheRegistration)
 {
-    sql(QStringLiteral("insert into infcadc (anopesq, empresa, sede, dvcnpj) values ('2023','11222333','0001','81')"));
+    sql(QStringLiteral(
+        "insert into infcadc (anopesq, empresa, sede, dvcnpj) values ('2023','11222333','0001','81')"));
     QTest::keyClicks(dialogo->EditRaiz(), QStringLiteral("11222333"));
     EXPECT_EQ(dialogo->Status()->text(), QStringLiteral("Questionário já existe!"));
     EXPECT_FALSE(dialogo->EditSufixo()->isEnabled());
@@ -119,7 +127,7 @@ TEST_F(NovoCnpj, AnExistingRootDisablesTheRestOfTheRegistration)
 TEST_F(NovoCnpj, FullCheckDigitsValidateTheCnpj)
 {
     digitaCnpj(QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("80"));
-    EXPECT_EQ(ui.mensagens(), QStringList{erro(QStringLiteral("CNPJ inválido"))});
+    EXPECT_EQ(ui.mensagens(), QStringList { erro(QStringLiteral("CNPJ inválido")) });
     EXPECT_EQ(dialogo->Status()->text(), QStringLiteral("CNPJ inválido"));
     EXPECT_FALSE(dialogo->BotaoOk()->isEnabled());
 
@@ -135,16 +143,18 @@ TEST_F(NovoCnpj, CheckDigitsNeedTheOtherPartsComplete)
 {
     QTest::keyClicks(dialogo->EditRaiz(), QStringLiteral("1122"));
     QTest::keyClicks(dialogo->EditDv(), QStringLiteral("81"));
-    EXPECT_EQ(ui.mensagens(), QStringList{aviso(QStringLiteral("CNPJ Incompleto!!"))});
+    EXPECT_EQ(ui.mensagens(), QStringList { aviso(QStringLiteral("CNPJ Incompleto!!")) });
 
     // Entering the check digits checks the order number first.
     struct Caso {
         QString sufixo;
         QString mensagem;
     };
-    for (const Caso& c : {Caso{QStringLiteral("00"), QStringLiteral("É obrigatório o preenchimento dos quatro dígitos para o sufixo da sede.")},
-                          Caso{QStringLiteral("0000"), QStringLiteral("Sufixo da sede inválido!!")},
-                          Caso{QStringLiteral("0001"), QString()}}) {
+    for (const Caso& c :
+        { Caso { QStringLiteral("00"),
+              QStringLiteral("É obrigatório o preenchimento dos quatro dígitos para o sufixo da sede.") },
+            Caso { QStringLiteral("0000"), QStringLiteral("Sufixo da sede inválido!!") },
+            Caso { QStringLiteral("0001"), QString() } }) {
         ui.limpa();
         preenche(QStringLiteral("11222333"), c.sufixo, QString());
         dialogo->EditRaiz()->setFocus(Qt::TabFocusReason);
@@ -153,7 +163,7 @@ TEST_F(NovoCnpj, CheckDigitsNeedTheOtherPartsComplete)
             EXPECT_TRUE(ui.mensagens().isEmpty()) << qPrintable(c.sufixo);
             EXPECT_EQ(QApplication::focusWidget(), dialogo->EditDv());
         } else {
-            EXPECT_EQ(ui.mensagens(), QStringList{aviso(c.mensagem)}) << qPrintable(c.sufixo);
+            EXPECT_EQ(ui.mensagens(), QStringList { aviso(c.mensagem) }) << qPrintable(c.sufixo);
             EXPECT_EQ(QApplication::focusWidget(), dialogo->EditSufixo());
         }
     }
@@ -167,7 +177,7 @@ TEST_F(NovoCnpj, EnterAdvancesOnlyFromAFullPart)
     EXPECT_EQ(QApplication::focusWidget(), dialogo->EditSufixo());
     QTest::keyClicks(dialogo->EditSufixo(), QStringLiteral("0"));
     QTest::keyClick(dialogo->EditSufixo(), Qt::Key_Return);
-    EXPECT_EQ(ui.mensagens(), QStringList{aviso(QStringLiteral("Sufixo da sede inválido!"))});
+    EXPECT_EQ(ui.mensagens(), QStringList { aviso(QStringLiteral("Sufixo da sede inválido!")) });
     EXPECT_EQ(QApplication::focusWidget(), dialogo->EditSufixo());
 
     preenche(QStringLiteral("11222333"), QStringLiteral("0001"), QString());
@@ -179,7 +189,7 @@ TEST_F(NovoCnpj, EnterAdvancesOnlyFromAFullPart)
     QTest::keyClick(dialogo->EditDv(), Qt::Key_Return);
     EXPECT_EQ(dialogo->result(), QDialog::Accepted);
     EXPECT_EQ(valor(QStringLiteral("select sede || dvcnpj from infcadc where empresa = '11222333'")),
-              QStringLiteral("000181"));
+        QStringLiteral("000181"));
 }
 
 TEST_F(NovoCnpj, OkRefusesAnIncompleteOrInvalidCnpjAndStaysOpen)
@@ -188,17 +198,22 @@ TEST_F(NovoCnpj, OkRefusesAnIncompleteOrInvalidCnpjAndStaysOpen)
         QString raiz, sufixo, dv, mensagem;
     };
     const Caso casos[] = {
-        {QStringLiteral("11222333"), QStringLiteral("001"), QStringLiteral("81"), QStringLiteral("CNPJ Incompleto!!")},
-        {QStringLiteral("1122233"), QStringLiteral("0001"), QStringLiteral("81"), QStringLiteral("CNPJ Incompleto!!")},
-        {QStringLiteral("11222333"), QStringLiteral("0000"), QStringLiteral("81"), QStringLiteral("Sufixo da sede inválido!!!")},
-        {QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("18"), QStringLiteral("CNPJ Inválido!!")},
-        {QStringLiteral("00000000"), QStringLiteral("0000"), QStringLiteral("00"), QStringLiteral("Sufixo da sede inválido!!!")},
+        { QStringLiteral("11222333"), QStringLiteral("001"), QStringLiteral("81"),
+            QStringLiteral("CNPJ Incompleto!!") },
+        { QStringLiteral("1122233"), QStringLiteral("0001"), QStringLiteral("81"),
+            QStringLiteral("CNPJ Incompleto!!") },
+        { QStringLiteral("11222333"), QStringLiteral("0000"), QStringLiteral("81"),
+            QStringLiteral("Sufixo da sede inválido!!!") },
+        { QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("18"),
+            QStringLiteral("CNPJ Inválido!!") },
+        { QStringLiteral("00000000"), QStringLiteral("0000"), QStringLiteral("00"),
+            QStringLiteral("Sufixo da sede inválido!!!") },
     };
     for (const Caso& c : casos) {
         ui.limpa();
         preenche(c.raiz, c.sufixo, c.dv);
         dialogo->Confirma();
-        EXPECT_EQ(ui.mensagens(), QStringList{aviso(c.mensagem)}) << qPrintable(c.raiz + c.sufixo + c.dv);
+        EXPECT_EQ(ui.mensagens(), QStringList { aviso(c.mensagem) }) << qPrintable(c.raiz + c.sufixo + c.dv);
         EXPECT_TRUE(dialogo->isVisible());
     }
     EXPECT_EQ(valor(QStringLiteral("select count(*) from infcadc")), QStringLiteral("0"));
@@ -215,15 +230,19 @@ TEST_F(NovoCnpj, OkAsksForLastYearThenCreatesTheRowsAndOpensTheCompany)
     ui.respondeBotao(BotaoSim); // no import yet: "Sim" goes on as "Não"
     QTest::mouseClick(dialogo->BotaoOk(), Qt::LeftButton);
 
-    EXPECT_EQ(ui.mensagens(), QStringList{Pergunta});
+    EXPECT_EQ(ui.mensagens(), QStringList { Pergunta });
     EXPECT_EQ(dialogo->result(), QDialog::Accepted);
     EXPECT_EQ(dialogo->RaizCriada(), QStringLiteral("11222333"));
     EXPECT_EQ(principal.CnpjAtual(), QStringLiteral("11222333"));
     EXPECT_EQ(valor(QStringLiteral("select anopesq||sede||dvcnpj||empnova||marcaerro from infcadc")),
-              QStringLiteral("2023000181" "0E"));
-    EXPECT_EQ(valor(QStringLiteral("select v0098||v0105||cast(v0106 as integer) from infempc")), QStringLiteral("FT3"));
+        QStringLiteral("2023000181"
+                       "0E"));
+    EXPECT_EQ(valor(QStringLiteral("select v0098||v0105||cast(v0106 as integer) from infempc")),
+        QStringLiteral("FT3"));
     EXPECT_EQ(valor(QStringLiteral("select group_concat(ulalt, ',') from inful")), QStringLiteral("0002"));
-    EXPECT_EQ(valor(QStringLiteral("select cast(%1 as integer) from infregc").arg(TrzFldUF(QStringLiteral("33")))), QStringLiteral("2"));
+    EXPECT_EQ(
+        valor(QStringLiteral("select cast(%1 as integer) from infregc").arg(TrzFldUF(QStringLiteral("33")))),
+        QStringLiteral("2"));
     EXPECT_EQ(dm->qryCad.sql(), QStringLiteral("select * from INFCADC where empresa = :pemp"));
 }
 
@@ -232,13 +251,15 @@ TEST_F(NovoCnpj, ARestoredCompanyIsNotCreatedAgain)
     QStringList importadas;
     dialogo->DefineImportacaoAnoAnterior([&](const QString& raiz) {
         importadas << raiz;
-        sql(QStringLiteral("insert into infcadc (anopesq, empresa, sede, dvcnpj, razao) values ('2023', '%1', '0001', '81', 'RESTAURADA')").arg(raiz));
+        sql(QStringLiteral("insert into infcadc (anopesq, empresa, sede, dvcnpj, razao) values ('2023', "
+                           "'%1', '0001', '81', 'RESTAURADA')")
+                .arg(raiz));
         return true;
     });
     digitaCnpj(QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81"));
     ui.respondeBotao(BotaoSim);
     dialogo->Confirma();
-    EXPECT_EQ(importadas, QStringList{QStringLiteral("11222333")});
+    EXPECT_EQ(importadas, QStringList { QStringLiteral("11222333") });
     EXPECT_EQ(dialogo->result(), QDialog::Accepted);
     EXPECT_EQ(valor(QStringLiteral("select count(*) || razao from infcadc")), QStringLiteral("1RESTAURADA"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from infempc")), QStringLiteral("0"));
@@ -246,25 +267,31 @@ TEST_F(NovoCnpj, ARestoredCompanyIsNotCreatedAgain)
     // "Não" never runs the import.
     importadas.clear();
     TfrmNovoCNPJ outro(*dm, principal, ui);
-    outro.DefineImportacaoAnoAnterior([&](const QString& raiz) { importadas << raiz; return true; });
+    outro.DefineImportacaoAnoAnterior([&](const QString& raiz) {
+        importadas << raiz;
+        return true;
+    });
     QTest::keyClicks(outro.EditRaiz(), QStringLiteral("11444777"));
     QTest::keyClicks(outro.EditSufixo(), QStringLiteral("0001"));
     QTest::keyClicks(outro.EditDv(), QStringLiteral("61"));
     ui.respondeBotao(BotaoNao);
     outro.Confirma();
     EXPECT_TRUE(importadas.isEmpty());
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from infempc where empresa = '11444777'")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from infempc where empresa = '11444777'")),
+        QStringLiteral("1"));
 }
 
 TEST_F(NovoCnpj, AFailedCreationIsReportedAndKeepsTheDialogOpen)
 {
-    unidade(QStringLiteral("0002"), QStringLiteral("2"), QStringLiteral("99")); // a state chapter H has no field for
+    unidade(QStringLiteral("0002"), QStringLiteral("2"),
+        QStringLiteral("99")); // a state chapter H has no field for
     unidade(QStringLiteral("0003"), QStringLiteral("1"), QStringLiteral("35"));
     digitaCnpj(QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81"));
     ui.limpa();
     dialogo->Confirma();
     ASSERT_EQ(ui.mensagens().size(), 2);
-    EXPECT_TRUE(ui.mensagens().at(1).startsWith(erro(QStringLiteral("Não foi possível criar uma nova empresa.\r\nErro: "))));
+    EXPECT_TRUE(ui.mensagens().at(1).startsWith(
+        erro(QStringLiteral("Não foi possível criar uma nova empresa.\r\nErro: "))));
     EXPECT_NE(dialogo->result(), QDialog::Accepted);
     EXPECT_TRUE(dialogo->isVisible());
     EXPECT_TRUE(principal.CnpjAtual().isEmpty());

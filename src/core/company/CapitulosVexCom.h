@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vex::vexcom {
+namespace vex::vexcom
+{
 
 // One line of the outline. linha is 1-based, as the system numbers the
 // items; nivel is the indentation (0: a part of the questionnaire).

@@ -7,10 +7,13 @@
 #include <QHeaderView>
 #include <QTableView>
 
-namespace vex {
+namespace vex
+{
 
 ModeloDataset::ModeloDataset(DatasetBase& ds, QList<Coluna> colunas, QObject* pai)
-    : QAbstractTableModel(pai), m_ds(ds), m_colunas(std::move(colunas))
+    : QAbstractTableModel(pai)
+    , m_ds(ds)
+    , m_colunas(std::move(colunas))
 {
     m_linhas = m_ds.quantidade();
     connect(&m_ds, &DatasetBase::aposAbrir, this, &ModeloDataset::recarrega);
@@ -79,13 +82,13 @@ void ModeloDataset::Liga(QAbstractItemView* view)
         tabela->horizontalHeader()->setStretchLastSection(true);
     }
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& atual) {
-                if (m_sincronizando || !atual.isValid() || !m_ds.ativo())
-                    return;
-                m_sincronizando = true;
-                m_ds.movePara(atual.row());
-                m_sincronizando = false;
-            });
+        [this](const QModelIndex& atual) {
+            if (m_sincronizando || !atual.isValid() || !m_ds.ativo())
+                return;
+            m_sincronizando = true;
+            m_ds.movePara(atual.row());
+            m_sincronizando = false;
+        });
     seguePosicao();
 }
 

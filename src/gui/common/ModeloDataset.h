@@ -9,15 +9,17 @@
 
 class QAbstractItemView;
 
-namespace vex {
+namespace vex
+{
 
 class DatasetBase;
 
-class ModeloDataset : public QAbstractTableModel {
+class ModeloDataset : public QAbstractTableModel
+{
     Q_OBJECT
 public:
     struct Coluna {
-        QString campo;  // field name (any case)
+        QString campo; // field name (any case)
         QString titulo; // header text
         int largura = 0; // pixels; 0: the view decides
     };

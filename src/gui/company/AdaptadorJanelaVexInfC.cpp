@@ -3,7 +3,8 @@
 #include "core/common/text/Formata.h"
 #include "gui/company/TfrmVexInfC.h"
 
-namespace vex {
+namespace vex
+{
 
 void AdaptadorJanelaVexInfC::EntraEstadoAberto(bool resumoPermitido)
 {
@@ -23,7 +24,7 @@ void AdaptadorJanelaVexInfC::VoltaEstadoOcioso()
     // Back from "open" (or "locked"): AtualizaAbrir only moves between empty and idle.
     m_janela.DefineEstado(EstadoPrincipal::Ocioso);
     // A maximized child changes the frame's caption behind IPrincipal's back.
-    m_janela.DefineTituloJanela(Format(constantesVexCom::PadraoTitulo, {m_janela.AnoPesq()}));
+    m_janela.DefineTituloJanela(Format(constantesVexCom::PadraoTitulo, { m_janela.AnoPesq() }));
     m_janela.setWindowTitle(m_janela.TituloJanela());
 }
 

@@ -3,14 +3,19 @@
 // changes reach TfrmVexInfC's commands, flags and caption.
 #include "gui/company/IJanelaPrincipal.h"
 
-namespace vex {
+namespace vex
+{
 
 class TfrmVexInfC;
 
-class AdaptadorJanelaVexInfC : public IJanelaPrincipal {
+class AdaptadorJanelaVexInfC : public IJanelaPrincipal
+{
 public:
     // janela must outlive the adapter.
-    explicit AdaptadorJanelaVexInfC(TfrmVexInfC& janela) : m_janela(janela) {}
+    explicit AdaptadorJanelaVexInfC(TfrmVexInfC& janela)
+        : m_janela(janela)
+    {
+    }
 
     void EntraEstadoAberto(bool resumoPermitido) override;
     void VoltaEstadoOcioso() override;

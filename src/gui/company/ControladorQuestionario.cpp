@@ -14,11 +14,11 @@
 #include <QMdiSubWindow>
 #include <memory>
 
-namespace vex {
+namespace vex
+{
 
 ControladorQuestionario::ControladorQuestionario(TdmForm& dm, IPrincipal& principal, IInteracao& ui,
-                                                 IJanelaPrincipal& janela, QMdiArea* area, QWidget* janelaDialogos,
-                                                 QObject* pai)
+    IJanelaPrincipal& janela, QMdiArea* area, QWidget* janelaDialogos, QObject* pai)
     : QObject(pai)
     , m_dm(dm)
     , m_principal(principal)
@@ -57,7 +57,7 @@ bool ControladorQuestionario::AbrirQuestionario()
         std::unique_ptr<TFrmAbreCnpj> dialogo(
             CriaForm<TFrmAbreCnpj>(m_dm, m_principal, m_ui, ModoAbreCnpj::Abrir, m_janelaDialogos.data()));
         connect(dialogo.get(), &TFrmAbreCnpj::empresasAlteradas, this,
-                [this](bool haEmpresa) { m_janela.AtualizaEmpresas(haEmpresa); });
+            [this](bool haEmpresa) { m_janela.AtualizaEmpresas(haEmpresa); });
         if (dialogo->Executa() != QDialog::Accepted || dialogo->RaizAberta().isEmpty())
             return false;
         raiz = dialogo->RaizAberta();
@@ -133,8 +133,8 @@ bool ControladorQuestionario::RepararBancoDados()
     bool ok = false;
     {
         CursorEspera espera;
-        for (Dataset* ds : {&m_dm.qryAux001, &m_dm.qryCad, &m_dm.qryCadUl, &m_dm.qryUL, &m_dm.qryEmp, &m_dm.qryReg,
-                            &m_dm.qryJust, &m_dm.qryJustUl, &m_dm.qryRelacaoULCnae})
+        for (Dataset* ds : { &m_dm.qryAux001, &m_dm.qryCad, &m_dm.qryCadUl, &m_dm.qryUL, &m_dm.qryEmp,
+                 &m_dm.qryReg, &m_dm.qryJust, &m_dm.qryJustUl, &m_dm.qryRelacaoULCnae })
             ds->fecha();
         try {
             ok = ReparaBancoDados(m_dm.dbVexCom(), m_dm.pastaBanco(), m_ui);

@@ -25,18 +25,20 @@
 class QMdiArea;
 class QMdiSubWindow;
 
-namespace vex {
+namespace vex
+{
 
 class IJanelaPrincipal;
 class TmcFormVex;
 
-class ControladorQuestionario : public QObject {
+class ControladorQuestionario : public QObject
+{
     Q_OBJECT
 public:
     // Every reference must outlive the controller. area: where the navigator
     // lives; janelaDialogos: the parent of the dialogs (the main window).
     ControladorQuestionario(TdmForm& dm, IPrincipal& principal, IInteracao& ui, IJanelaPrincipal& janela,
-                            QMdiArea* area, QWidget* janelaDialogos, QObject* pai = nullptr);
+        QMdiArea* area, QWidget* janelaDialogos, QObject* pai = nullptr);
     ~ControladorQuestionario() override;
 
     // The screen table the navigators use (TelasVexCom() by default).

@@ -10,9 +10,11 @@
 #include <QTextEdit>
 #include <QWheelEvent>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 bool multiLinha(const QObject* o)
 {

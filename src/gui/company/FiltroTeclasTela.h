@@ -7,12 +7,17 @@
 
 class QWidget;
 
-namespace vex {
+namespace vex
+{
 
-class FiltroTeclasTela : public QObject {
+class FiltroTeclasTela : public QObject
+{
     Q_OBJECT
 public:
-    explicit FiltroTeclasTela(QObject* pai = nullptr) : QObject(pai) {}
+    explicit FiltroTeclasTela(QObject* pai = nullptr)
+        : QObject(pai)
+    {
+    }
 
     // Watches tela and every widget inside it.
     void Instala(QWidget* tela);

@@ -4,9 +4,11 @@
 // window caption. The main window (or an adapter over it) implements it, so
 // the navigator never depends on the window class itself.
 
-namespace vex {
+namespace vex
+{
 
-class IJanelaPrincipal {
+class IJanelaPrincipal
+{
 public:
     virtual ~IJanelaPrincipal() = default;
 

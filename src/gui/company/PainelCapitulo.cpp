@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 // The part (level 0 line) a line belongs to; the line itself for a part.
 const vexcom::LinhaRoteiro& parteDe(int linha)
@@ -21,7 +23,8 @@ const vexcom::LinhaRoteiro& parteDe(int linha)
 
 } // namespace
 
-PainelCapitulo::PainelCapitulo(int linha, QWidget* pai) : QWidget(pai)
+PainelCapitulo::PainelCapitulo(int linha, QWidget* pai)
+    : QWidget(pai)
 {
     setObjectName(QStringLiteral("PainelCapitulo"));
     const vexcom::LinhaRoteiro& capitulo = vexcom::LinhaDoRoteiro(linha);

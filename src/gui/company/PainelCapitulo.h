@@ -3,9 +3,11 @@
 // the questionnaire and the chapter's title, nothing else.
 #include <QWidget>
 
-namespace vex {
+namespace vex
+{
 
-class PainelCapitulo : public QWidget {
+class PainelCapitulo : public QWidget
+{
     Q_OBJECT
 public:
     // linha: the outline line (1..33) whose title is shown.

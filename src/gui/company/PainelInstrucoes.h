@@ -3,9 +3,11 @@
 // questionnaire. Static text; the survey year fills the remarks.
 #include <QWidget>
 
-namespace vex {
+namespace vex
+{
 
-class PainelInstrucoes : public QWidget {
+class PainelInstrucoes : public QWidget
+{
     Q_OBJECT
 public:
     explicit PainelInstrucoes(const QString& anoPesquisa, QWidget* pai = nullptr);

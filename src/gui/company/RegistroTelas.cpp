@@ -3,12 +3,14 @@
 #include "core/common/base/VexErro.h"
 #include "core/company/CapitulosVexCom.h"
 
-namespace vex {
+namespace vex
+{
 
 void RegistroTelas::Registra(int linha, FabricaTela fabrica)
 {
     if (linha < 1 || linha > vexcom::LinhasRoteiro)
-        throw ErroInterno(QStringLiteral("[RegistroTelas] erro interno: linha %1 fora do roteiro").arg(linha));
+        throw ErroInterno(
+            QStringLiteral("[RegistroTelas] erro interno: linha %1 fora do roteiro").arg(linha));
     m_fabricas.insert(linha, std::move(fabrica));
 }
 

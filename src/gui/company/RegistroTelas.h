@@ -7,7 +7,8 @@
 
 class QWidget;
 
-namespace vex {
+namespace vex
+{
 
 class IInteracao;
 class IPrincipal;
@@ -29,20 +30,22 @@ struct ContextoTela {
 using FabricaTela = std::function<QWidget*(const ContextoTela& contexto)>;
 
 // Optional interface of a screen widget, found by dynamic_cast.
-class ITelaCapitulo {
+class ITelaCapitulo
+{
 public:
     virtual ~ITelaCapitulo() = default;
     // The field that gets the focus when the screen opens; nullptr: the first
     // focusable control in tab order.
     virtual QWidget* PrimeiroCampo() { return nullptr; }
     // Called right before the screen is taken down: finish pending edits.
-    virtual void AoFechar() {}
+    virtual void AoFechar() { }
     // True while the screen holds an unfinished justification: closing the
     // questionnaire then stops (the screen has put the focus on it).
     virtual bool JustificativaPendente() { return false; }
 };
 
-class RegistroTelas {
+class RegistroTelas
+{
 public:
     // Registers the screen of linha (1..33, ErroInterno otherwise),
     // replacing an earlier one.

@@ -14,16 +14,19 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 const QString SqlTodas = QStringLiteral("Select * from InfCadC");
 const QString SqlEmpresa = QStringLiteral("Select * from InfCadC Where empresa =:pemp ");
 
 } // namespace
 
-TFrmAbreCnpj::TFrmAbreCnpj(TdmForm& dm, IPrincipal& principal, IInteracao& ui, ModoAbreCnpj modo, QWidget* pai)
+TFrmAbreCnpj::TFrmAbreCnpj(
+    TdmForm& dm, IPrincipal& principal, IInteracao& ui, ModoAbreCnpj modo, QWidget* pai)
     : QDialog(pai)
     , m_dm(dm)
     , m_principal(principal)
@@ -40,7 +43,7 @@ TFrmAbreCnpj::TFrmAbreCnpj(TdmForm& dm, IPrincipal& principal, IInteracao& ui, M
     m_lista = new QTreeWidget;
     m_lista->setObjectName(QStringLiteral("lvEmpresas"));
     m_lista->setColumnCount(2);
-    m_lista->setHeaderLabels({QStringLiteral("Empresa"), QStringLiteral("Razão Social")});
+    m_lista->setHeaderLabels({ QStringLiteral("Empresa"), QStringLiteral("Razão Social") });
     m_lista->setColumnWidth(0, 80);
     m_lista->setColumnWidth(1, 355);
     m_lista->setRootIsDecorated(false);
@@ -59,7 +62,7 @@ TFrmAbreCnpj::TFrmAbreCnpj(TdmForm& dm, IPrincipal& principal, IInteracao& ui, M
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    for (QPushButton* b : {m_ok, m_excluir, m_avancar, m_cancelar}) {
+    for (QPushButton* b : { m_ok, m_excluir, m_avancar, m_cancelar }) {
         b->setMinimumWidth(90);
         botoes->addWidget(b);
     }
@@ -99,18 +102,18 @@ void TFrmAbreCnpj::aplicaModo()
         break;
     case ModoAbreCnpj::Backup:
         DefineTextos(QStringLiteral("Gravação da cópia de segurança"),
-                     QStringLiteral("Selecione a empresa a ser copiada e clique no botão Avançar"),
-                     QStringLiteral("Avançar"));
+            QStringLiteral("Selecione a empresa a ser copiada e clique no botão Avançar"),
+            QStringLiteral("Avançar"));
         break;
     case ModoAbreCnpj::Restaurar:
         DefineTextos(QStringLiteral("Restauração da cópia de segurança"),
-                     QStringLiteral("Selecione a empresa a ser restaurada e clique no botão Restaurar"),
-                     QStringLiteral("Restaurar"));
+            QStringLiteral("Selecione a empresa a ser restaurada e clique no botão Restaurar"),
+            QStringLiteral("Restaurar"));
         break;
     case ModoAbreCnpj::Importar:
         DefineTextos(QStringLiteral("Importação dos dados de %1").arg(m_principal.AnoPesq().toInt() - 1),
-                     QStringLiteral("Selecione as empresas a serem importadas e clique no botão Importar"),
-                     QStringLiteral("Importar"));
+            QStringLiteral("Selecione as empresas a serem importadas e clique no botão Importar"),
+            QStringLiteral("Importar"));
         break;
     }
 }
@@ -138,8 +141,8 @@ bool TFrmAbreCnpj::Carrega()
 
     auto adiciona = [this](DatasetBase& ds) {
         for (ds.primeiro(); !ds.eof(); ds.proximo())
-            new QTreeWidgetItem(m_lista, {ds.campo(QStringLiteral("EMPRESA")).texto(),
-                                          ds.campo(QStringLiteral("RAZAO")).texto()});
+            new QTreeWidgetItem(m_lista,
+                { ds.campo(QStringLiteral("EMPRESA")).texto(), ds.campo(QStringLiteral("RAZAO")).texto() });
     };
 
     if (m_modo == ModoAbreCnpj::Abrir || m_modo == ModoAbreCnpj::Backup) {

@@ -10,7 +10,8 @@ class QLabel;
 class QPushButton;
 class QTreeWidget;
 
-namespace vex {
+namespace vex
+{
 
 class IInteracao;
 class IPrincipal;
@@ -18,10 +19,12 @@ class TdmForm;
 
 enum class ModoAbreCnpj { Abrir, Backup, Restaurar, Importar };
 
-class TFrmAbreCnpj : public QDialog {
+class TFrmAbreCnpj : public QDialog
+{
     Q_OBJECT
 public:
-    TFrmAbreCnpj(TdmForm& dm, IPrincipal& principal, IInteracao& ui, ModoAbreCnpj modo, QWidget* pai = nullptr);
+    TFrmAbreCnpj(
+        TdmForm& dm, IPrincipal& principal, IInteracao& ui, ModoAbreCnpj modo, QWidget* pai = nullptr);
 
     ModoAbreCnpj Modo() const { return m_modo; }
 

@@ -13,22 +13,27 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 const QString SqlLista = QStringLiteral("SELECT * FROM CNAE ORDER BY CNAE");
 
 } // namespace
 
-TfrmCnae::TfrmCnae(TdmForm& dm, IInteracao& ui, QWidget* pai) : QDialog(pai), m_dm(dm), m_ui(ui)
+TfrmCnae::TfrmCnae(TdmForm& dm, IInteracao& ui, QWidget* pai)
+    : QDialog(pai)
+    , m_dm(dm)
+    , m_ui(ui)
 {
     setObjectName(QStringLiteral("frmCnae"));
     setWindowTitle(QStringLiteral("Consulta a Classificação CNAE"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* texto = new QLabel(QStringLiteral(
-        "Digite a CNAE ou parte da descrição da atividade e pressione o botão Consultar"));
+    auto* texto = new QLabel(
+        QStringLiteral("Digite a CNAE ou parte da descrição da atividade e pressione o botão Consultar"));
     m_edit = new QLineEdit;
     m_edit->setObjectName(QStringLiteral("edtPesquisa"));
     m_consultar = new QPushButton(QStringLiteral("Consultar"));
@@ -39,10 +44,10 @@ TfrmCnae::TfrmCnae(TdmForm& dm, IInteracao& ui, QWidget* pai) : QDialog(pai), m_
     m_grade->setObjectName(QStringLiteral("grdCnae"));
     m_grade->setMinimumSize(560, 300);
     m_modelo = new ModeloDataset(m_dm.qryCnae,
-                                 {{QStringLiteral("CNAE"), QStringLiteral("CNAE"), 60},
-                                  {QStringLiteral("DVCNAE"), QStringLiteral("DV"), 36},
-                                  {QStringLiteral("DSCCNAE"), QStringLiteral("Descrição da Atividade"), 0}},
-                                 this);
+        { { QStringLiteral("CNAE"), QStringLiteral("CNAE"), 60 },
+            { QStringLiteral("DVCNAE"), QStringLiteral("DV"), 36 },
+            { QStringLiteral("DSCCNAE"), QStringLiteral("Descrição da Atividade"), 0 } },
+        this);
     m_modelo->Liga(m_grade);
 
     m_ok = new QPushButton(QStringLiteral("&OK"));
@@ -57,7 +62,7 @@ TfrmCnae::TfrmCnae(TdmForm& dm, IInteracao& ui, QWidget* pai) : QDialog(pai), m_
     pesquisa->addWidget(m_consultar);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    for (QPushButton* b : {m_ok, m_cancelar}) {
+    for (QPushButton* b : { m_ok, m_cancelar }) {
         b->setMinimumWidth(90);
         botoes->addWidget(b);
     }
@@ -142,7 +147,7 @@ void TfrmCnae::textoMudou(const QString& texto)
     }
     Dataset& qry = m_dm.qryCnae;
     if (qry.ativo())
-        qry.localiza(QStringLiteral("CNAE"), {texto}, LocalizaSemCaixa | LocalizaParcial);
+        qry.localiza(QStringLiteral("CNAE"), { texto }, LocalizaSemCaixa | LocalizaParcial);
 }
 
 void TfrmCnae::Consulta()
@@ -154,7 +159,8 @@ void TfrmCnae::Consulta()
     Dataset& qry = m_dm.qryCnae;
     try {
         qry.fecha();
-        qry.defineSql(QStringLiteral("SELECT * FROM CNAE WHERE UPPER(%1) LIKE :padrao ORDER BY CNAE").arg(campo));
+        qry.defineSql(
+            QStringLiteral("SELECT * FROM CNAE WHERE UPPER(%1) LIKE :padrao ORDER BY CNAE").arg(campo));
         qry.defineParametro(QStringLiteral("padrao"), QStringLiteral("%") + texto + QStringLiteral("%"));
         qry.abre();
     } catch (const VexErro&) {

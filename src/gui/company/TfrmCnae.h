@@ -8,13 +8,15 @@ class QLineEdit;
 class QPushButton;
 class QTableView;
 
-namespace vex {
+namespace vex
+{
 
 class IInteracao;
 class ModeloDataset;
 class TdmForm;
 
-class TfrmCnae : public QDialog {
+class TfrmCnae : public QDialog
+{
     Q_OBJECT
 public:
     // REQUIRES: dm.qryCnae is open (PesquisaCnae opens it).
@@ -24,7 +26,8 @@ public:
     // Rejected when it cannot), shows the dialog modally and returns its
     // result; on OK cnae gets the chosen code with its check digit (five
     // characters) and descricao its description. qryCnae is closed afterwards.
-    static int PesquisaCnae(TdmForm& dm, IInteracao& ui, QString& cnae, QString& descricao, QWidget* pai = nullptr);
+    static int PesquisaCnae(
+        TdmForm& dm, IInteracao& ui, QString& cnae, QString& descricao, QWidget* pai = nullptr);
 
     // Filters the list: by code when the text starts with a digit, else by
     // description; the text, trimmed and upper-cased, may appear anywhere.

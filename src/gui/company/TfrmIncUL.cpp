@@ -12,9 +12,11 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 QLineEdit* edit(const QString& nome, int tamanho)
 {
@@ -27,14 +29,16 @@ QLineEdit* edit(const QString& nome, int tamanho)
 
 } // namespace
 
-TfrmIncUL::TfrmIncUL(const QString& raiz, IInteracao& ui, QWidget* pai) : QDialog(pai), m_ui(ui)
+TfrmIncUL::TfrmIncUL(const QString& raiz, IInteracao& ui, QWidget* pai)
+    : QDialog(pai)
+    , m_ui(ui)
 {
     setObjectName(QStringLiteral("frmIncUL"));
     setWindowTitle(QStringLiteral("Inclusão de Unidade Local"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* texto = new QLabel(QStringLiteral(
-        "Para inclusão de Unidade Local é necessário informar o Sufixo e o DV da Unidade Local a ser incluída"));
+    auto* texto = new QLabel(QStringLiteral("Para inclusão de Unidade Local é necessário informar o Sufixo e "
+                                            "o DV da Unidade Local a ser incluída"));
     texto->setWordWrap(true);
     texto->setMinimumWidth(320);
 

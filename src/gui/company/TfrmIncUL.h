@@ -7,18 +7,21 @@
 class QLineEdit;
 class QPushButton;
 
-namespace vex {
+namespace vex
+{
 
 class IInteracao;
 
-class TfrmIncUL : public QDialog {
+class TfrmIncUL : public QDialog
+{
     Q_OBJECT
 public:
     TfrmIncUL(const QString& raiz, IInteracao& ui, QWidget* pai = nullptr);
 
     // Shows the dialog modally for raiz; on OK returns QDialog::Accepted with
     // the typed order number and check digits in sufixo and dv.
-    static int IncluiUL(const QString& raiz, IInteracao& ui, QString& sufixo, QString& dv, QWidget* pai = nullptr);
+    static int IncluiUL(
+        const QString& raiz, IInteracao& ui, QString& sufixo, QString& dv, QWidget* pai = nullptr);
 
     // OK: closes the dialog when root + order number + check digits form a
     // valid CNPJ; otherwise "CNPJ inválido" and the focus back to the order number.

@@ -17,9 +17,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 QLineEdit* editNumerico(const QString& nome, int tamanho)
 {
@@ -76,8 +78,9 @@ TfrmNovoCNPJ::TfrmNovoCNPJ(TdmForm& dm, IPrincipal& principal, IInteracao& ui, Q
     m_status->setMinimumWidth(230);
     m_status->setContentsMargins(6, 2, 6, 2);
 
-    m_balao = new QLabel(QStringLiteral(" ATENÇÃO: \n Enquanto o sufixo da sede \n for inválido,  o  sistema \n"
-                                        " não prosseguirá!!!"));
+    m_balao
+        = new QLabel(QStringLiteral(" ATENÇÃO: \n Enquanto o sufixo da sede \n for inválido,  o  sistema \n"
+                                    " não prosseguirá!!!"));
     m_balao->setObjectName(QStringLiteral("lblBalao"));
     m_balao->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_balao->setStyleSheet(QStringLiteral("background: #ffff9e; color: #000000; padding-top: 12px;"));
@@ -119,7 +122,7 @@ TfrmNovoCNPJ::TfrmNovoCNPJ(TdmForm& dm, IPrincipal& principal, IInteracao& ui, Q
 
     auto* botoes = new QHBoxLayout;
     botoes->addStretch(1);
-    for (QPushButton* b : {m_ok, m_cancela}) {
+    for (QPushButton* b : { m_ok, m_cancela }) {
         b->setMinimumWidth(90);
         botoes->addWidget(b);
     }
@@ -130,7 +133,7 @@ TfrmNovoCNPJ::TfrmNovoCNPJ(TdmForm& dm, IPrincipal& principal, IInteracao& ui, Q
     layout->addSpacing(6);
     layout->addLayout(botoes);
 
-    for (QLineEdit* e : {m_raiz, m_sufixo, m_dv})
+    for (QLineEdit* e : { m_raiz, m_sufixo, m_dv })
         e->installEventFilter(this);
     connect(m_raiz, &QLineEdit::textChanged, this, &TfrmNovoCNPJ::raizMudou);
     connect(m_sufixo, &QLineEdit::textChanged, this, [this] {

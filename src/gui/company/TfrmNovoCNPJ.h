@@ -10,13 +10,15 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace vex {
+namespace vex
+{
 
 class IInteracao;
 class IPrincipal;
 class TdmForm;
 
-class TfrmNovoCNPJ : public QDialog {
+class TfrmNovoCNPJ : public QDialog
+{
     Q_OBJECT
 public:
     // Runs the previous-year import for a root; true when it restored the
@@ -27,7 +29,10 @@ public:
 
     // Without an import, answering "Sim" to the previous-year question
     // carries on as "Não".
-    void DefineImportacaoAnoAnterior(ImportacaoAnoAnterior importacao) { m_importacao = std::move(importacao); }
+    void DefineImportacaoAnoAnterior(ImportacaoAnoAnterior importacao)
+    {
+        m_importacao = std::move(importacao);
+    }
 
     // The root registered (or restored) by OK; empty until then.
     const QString& RaizCriada() const { return m_raizCriada; }

@@ -28,9 +28,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 constexpr int PapelLinha = Qt::UserRole + 1;
 
@@ -66,7 +68,7 @@ QWidget* primeiroFocavel(QWidget* tela)
 } // namespace
 
 TmcFormVex::TmcFormVex(TdmForm& dm, IPrincipal& principal, IInteracao& ui, IJanelaPrincipal& janela,
-                       const RegistroTelas& telas, QWidget* pai)
+    const RegistroTelas& telas, QWidget* pai)
     : QWidget(pai)
     , m_dm(dm)
     , m_principal(principal)
@@ -114,7 +116,7 @@ TmcFormVex::TmcFormVex(TdmForm& dm, IPrincipal& principal, IInteracao& ui, IJane
     divisor->addWidget(m_roteiro);
     divisor->addWidget(direita);
     divisor->setStretchFactor(1, 1);
-    divisor->setSizes({420, 700});
+    divisor->setSizes({ 420, 700 });
     divisor->setChildrenCollapsible(false);
 
     auto* layout = new QVBoxLayout(this);
@@ -139,12 +141,12 @@ void TmcFormVex::criaRoteiro()
     for (const vexcom::LinhaRoteiro& l : vexcom::RoteiroQuestionario()) {
         QTreeWidgetItem* item = nullptr;
         if (l.nivel == 0 || pais.isEmpty()) {
-            item = new QTreeWidgetItem(m_roteiro, {l.texto});
+            item = new QTreeWidgetItem(m_roteiro, { l.texto });
             QFont f = item->font(0);
             f.setBold(true);
             item->setFont(0, f);
         } else {
-            item = new QTreeWidgetItem(pais.value(l.nivel - 1, pais.last()), {l.texto});
+            item = new QTreeWidgetItem(pais.value(l.nivel - 1, pais.last()), { l.texto });
         }
         item->setData(0, PapelLinha, l.linha);
         item->setToolTip(0, l.texto);
@@ -154,7 +156,7 @@ void TmcFormVex::criaRoteiro()
     }
     m_roteiro->expandAll();
     connect(m_roteiro, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* item) { AbreCapitulo(item->data(0, PapelLinha).toInt()); });
+        [this](QTreeWidgetItem* item) { AbreCapitulo(item->data(0, PapelLinha).toInt()); });
     m_roteiro->installEventFilter(this);
 }
 
@@ -170,12 +172,12 @@ void TmcFormVex::CriaNavegador(const QString& raiz)
         m_dm.AbreQuestionario(true);
         // Editing an empty dataset starts a blank row: never open a company that has none.
         if (m_dm.qryCad.quantidade() == 0 || m_dm.qryEmp.quantidade() == 0)
-            throw ErroInterno(
-                QStringLiteral("[TmcFormVex.CriaNavegador] erro interno: questionário da empresa %1 não encontrado")
-                    .arg(raiz));
+            throw ErroInterno(QStringLiteral(
+                "[TmcFormVex.CriaNavegador] erro interno: questionário da empresa %1 não encontrado")
+                                  .arg(raiz));
         m_dm.CheckUlUnica();
     } catch (...) {
-        for (Dataset* ds : {&m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL, &m_dm.qryCadUl})
+        for (Dataset* ds : { &m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL, &m_dm.qryCadUl })
             ds->fecha();
         m_principal.DefineCnpjAtual({});
         throw;
@@ -193,7 +195,8 @@ void TmcFormVex::showEvent(QShowEvent* e)
     AbreCapitulo(1);
     m_roteiro->collapseAll();
     m_roteiro->setCurrentItem(ItemDaLinha(1));
-    const bool resumo = m_dm.qryEmp.ativo() && m_dm.qryEmp.campo(QStringLiteral("V0105")).texto() == QLatin1String("T");
+    const bool resumo
+        = m_dm.qryEmp.ativo() && m_dm.qryEmp.campo(QStringLiteral("V0105")).texto() == QLatin1String("T");
     m_janela.EntraEstadoAberto(resumo);
 }
 
@@ -221,7 +224,7 @@ bool TmcFormVex::trocaCapitulo(int linha, const ErroSelecionado* erro)
     struct Libera {
         bool& ocupado;
         ~Libera() { ocupado = false; }
-    } libera{m_ocupado};
+    } libera { m_ocupado };
     CursorEspera espera;
 
     fechaTela();
@@ -232,8 +235,7 @@ bool TmcFormVex::trocaCapitulo(int linha, const ErroSelecionado* erro)
     }
 
     // Save everything; the unit list keeps its row across the reloads a save may cause.
-    const QVariant marcaLista =
-        m_dm.qryRelacaoULCnae.ativo() ? m_dm.qryRelacaoULCnae.marcador() : QVariant();
+    const QVariant marcaLista = m_dm.qryRelacaoULCnae.ativo() ? m_dm.qryRelacaoULCnae.marcador() : QVariant();
     salvaQuestionario();
     if (marcaLista.isValid() && m_dm.qryRelacaoULCnae.ativo())
         m_dm.qryRelacaoULCnae.vaiParaMarcador(marcaLista);
@@ -252,7 +254,7 @@ bool TmcFormVex::trocaCapitulo(int linha, const ErroSelecionado* erro)
     QWidget* tela = nullptr;
     if (const FabricaTela fabrica = m_telas.Fabrica(linha)) {
         try {
-            tela = fabrica(ContextoTela{m_dm, m_principal, m_ui, *this, linhaTela});
+            tela = fabrica(ContextoTela { m_dm, m_principal, m_ui, *this, linhaTela });
         } catch (const VexErro& e) {
             m_ui.msgErro(e.texto());
         }
@@ -307,7 +309,7 @@ void TmcFormVex::fechaTela(bool avisaTela)
 void TmcFormVex::salvaQuestionario()
 {
     // A failed save has been reported by GravaEContinua; the switch goes on.
-    for (Dataset* ds : {&m_dm.qryUL, &m_dm.qryReg, &m_dm.qryEmp, &m_dm.qryCad})
+    for (Dataset* ds : { &m_dm.qryUL, &m_dm.qryReg, &m_dm.qryEmp, &m_dm.qryCad })
         GravaEContinua(*ds, m_ui);
 }
 
@@ -328,14 +330,14 @@ void TmcFormVex::posicionaUnidade(const QString& ulDoErro)
     }
     try {
         if (m_dm.qryCadUl.ativo())
-            m_dm.qryCadUl.localiza(QStringLiteral("UL"), {ul});
+            m_dm.qryCadUl.localiza(QStringLiteral("UL"), { ul });
         Dataset& qryUL = m_dm.qryUL;
         if (qryUL.ativo() && !qryUL.vazio()) {
             const QString empresa = m_principal.CnpjAtual();
             if (dv.isEmpty())
-                qryUL.localiza(QStringLiteral("EMPRESA;ULALT"), {empresa, ul});
+                qryUL.localiza(QStringLiteral("EMPRESA;ULALT"), { empresa, ul });
             else
-                qryUL.localiza(QStringLiteral("EMPRESA;ULALT;DVULALT"), {empresa, ul, dv});
+                qryUL.localiza(QStringLiteral("EMPRESA;ULALT;DVULALT"), { empresa, ul, dv });
             if (!qryUL.emEdicao())
                 qryUL.edita();
         }
@@ -359,7 +361,7 @@ void TmcFormVex::preparaTela(QWidget* tela)
 
 void TmcFormVex::editaDatasets()
 {
-    for (Dataset* ds : {&m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL}) {
+    for (Dataset* ds : { &m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL }) {
         // An empty dataset would start a blank row instead.
         if (!ds->editavel() || ds->emEdicao() || ds->vazio())
             continue;
@@ -413,7 +415,7 @@ bool TmcFormVex::FechaNavegador(bool mesmoComFalha)
     }
     auto grava = [this](Dataset& ds) { return !ds.emEdicao() || GravaEContinua(ds, m_ui); };
     ok = grava(cad) && ok;
-    for (Dataset* ds : {&m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryJust, &m_dm.qryJustUl})
+    for (Dataset* ds : { &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryJust, &m_dm.qryJustUl })
         ok = grava(*ds) && ok;
     if (!unidadeUnica())
         ok = grava(m_dm.qryUL) && ok;
@@ -421,8 +423,8 @@ bool TmcFormVex::FechaNavegador(bool mesmoComFalha)
         return false;
 
     fechaTela(false); // the screen finished its edits above
-    for (Dataset* ds : {&m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL, &m_dm.qryCadUl, &m_dm.qryJust,
-                        &m_dm.qryJustUl, &m_dm.qryRelacaoULCnae})
+    for (Dataset* ds : { &m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL, &m_dm.qryCadUl, &m_dm.qryJust,
+             &m_dm.qryJustUl, &m_dm.qryRelacaoULCnae })
         ds->fecha();
     m_principal.DefineCnpjAtual({});
     m_fechado = true;

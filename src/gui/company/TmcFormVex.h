@@ -19,7 +19,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
 
-namespace vex {
+namespace vex
+{
 
 class FiltroTeclasTela;
 class IJanelaPrincipal;
@@ -27,20 +28,21 @@ class TClipBoardKORV;
 
 // An error chosen in the error list, as the navigator needs it.
 struct ErroSelecionado {
-    QString codigo;     // three digits ("045")
-    QString texto;      // the list text; a unit's error starts with its order number and "-"
+    QString codigo; // three digits ("045")
+    QString texto; // the list text; a unit's error starts with its order number and "-"
     QStringList campos; // control names of the fields the error concerns ("dbc03ARAZAO")
-    int campo = 0;      // the field to go to
+    int campo = 0; // the field to go to
 };
 
-class TmcFormVex : public QWidget {
+class TmcFormVex : public QWidget
+{
     Q_OBJECT
 public:
     // Builds the window (nothing is opened until CriaNavegador). Every
     // reference must outlive the navigator; telas: the screen table
     // (TelasVexCom() in the program).
     TmcFormVex(TdmForm& dm, IPrincipal& principal, IInteracao& ui, IJanelaPrincipal& janela,
-               const RegistroTelas& telas = TelasVexCom(), QWidget* pai = nullptr);
+        const RegistroTelas& telas = TelasVexCom(), QWidget* pai = nullptr);
     ~TmcFormVex() override;
 
     // Makes raiz the open company, opens the questionnaire datasets in edit
