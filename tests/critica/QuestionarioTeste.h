@@ -24,7 +24,7 @@ namespace vextest
 
 inline const QString kEmpresa = QStringLiteral("11222333");
 
-// INFCADC and INFEMPC values of a company that breaks no cadastral rule.
+// INFCADC and INFEMPC values of a one-unit company that breaks no rule.
 const QMap<QString, QString>& CadastroLimpo();
 const QMap<QString, QString>& EconomicoLimpo();
 

@@ -111,8 +111,10 @@ TEST(Catalogo, CadastralTitlesAndHelpTexts)
         { 184, "Sede da Empresa - Campo \"DDD\" não é válido para a UF informada" },
         { 185, "Unidade de Coleta - Campo \"DDD\" não é válido para a UF informada." },
     };
-    EXPECT_EQ(c.QtdErros(), titulos.size());
-    EXPECT_EQ(c.QtdErrosUL(), 0);
+    const vex::TArrRecErro cadastrais = vex::CatalogoCadastral("2023") + vex::CatalogoCadastralComp();
+    EXPECT_EQ(cadastrais.size(), titulos.size());
+    for (const vex::RErro& e : cadastrais)
+        EXPECT_EQ(e.PorUL, 0) << e.Codigo;
     for (auto it = titulos.begin(); it != titulos.end(); ++it) {
         EXPECT_EQ(c.TituloErro(it.key()), it.value()) << it.key();
         EXPECT_FALSE(c.AjudaErro(it.key()).isEmpty()) << it.key();
@@ -252,7 +254,8 @@ TEST_F(Motor, ProgressIsSizedFromTheCatalogueAndShownOnlyWithUnits)
     verifica();
     const auto& regs = m_ui.registros();
     ASSERT_FALSE(regs.isEmpty());
-    const int maximo = (29 - 2) + 3 * 2;
+    const ComRegraPorUL catalogo(m_ui, m_principal);
+    const int maximo = (catalogo.QtdErros() - catalogo.QtdErrosUL()) + 3 * catalogo.QtdErrosUL();
     EXPECT_EQ(regs.first().tipo, QStringLiteral("progresso"));
     EXPECT_EQ(regs.first().titulo, QStringLiteral("processando . . ."));
     EXPECT_EQ(regs.first().numero, maximo);
@@ -265,8 +268,9 @@ TEST_F(Motor, ProgressIsSizedFromTheCatalogueAndShownOnlyWithUnits)
     ASSERT_FALSE(posicoes.isEmpty());
     EXPECT_EQ(posicoes.first(), 1);
     EXPECT_EQ(posicoes.last(), maximo);
-    // Code 17 is listed but checked with the company totals, so 26 rules ran here.
-    EXPECT_EQ(posicoes.at(posicoes.size() - 2), 26);
+    // Every rule takes its step (a unit rule one per unit) but chapter H,
+    // whose 27 codes share the steps of its 5 regional groups.
+    EXPECT_EQ(posicoes.at(posicoes.size() - 2), maximo - (27 - 5));
 }
 
 TEST_F(Motor, AnUnreadableReferenceTableEndsTheRunWithItsMessage)

@@ -93,7 +93,12 @@ TEST_F(VexctlCheck, CheckJustifyConfirmAndCheckAgain)
             QStringLiteral("v%1").arg(n), it.value().isEmpty() ? QVariant() : QVariant(it.value()));
     }
     comandos << "update infcadc set " + atribuicoes.join(", ") + " where empresa = :e";
-    comandos << "update infempc set v0221 = 'PARAFUSOS', cnae = '2539' where empresa = :e";
+    atribuicoes.clear();
+    for (auto it = EconomicoLimpo().begin(); it != EconomicoLimpo().end(); ++it, ++n) {
+        atribuicoes << QStringLiteral("%1 = :v%2").arg(it.key()).arg(n);
+        valores.insert(QStringLiteral("v%1").arg(n), it.value());
+    }
+    comandos << "update infempc set " + atribuicoes.join(", ") + " where empresa = :e";
     comandos << "update infcadc set cepempalt = '17000000', dddresp = '1' where empresa = :e";
     sql(comandos, valores);
 
