@@ -123,23 +123,23 @@ EstadoCapituloG OpcaoUnidadeLocal::Troca(bool unica, bool alertaPermitido, bool 
     Ocupacao ocupacao(m_ocupado);
     const QString empresa = m_dm.principal().CnpjAtual();
     const QString ano = m_dm.principal().AnoPesq();
-    const bool v0105 = booleano(m_dm.qryEmp, QStringLiteral("V0105"));
-    const bool alertaSegue = (!v0105 && !unica) || (alertaPermitido && v0105);
-
     TDatasetGroup* grupo = m_dm.grupo();
     bool trocou = false;
+    bool alertaSegue = false;
     try {
-        // Answers typed so far are saved on their own: a failed switch must not
-        // lose them. 098 and 105 are the switch's: what a click wrote into them
-        // is put back to what is stored, so they never reach the file alone.
+        // 098 and 105 are the switch's own: their stored values decide (a
+        // click may have written the box's new state into the row already),
+        // and what a click wrote is put back so it never reaches the file alone.
+        const QVariantMap chave{{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), empresa}};
+        QString v0098, v0105;
+        ExisteSQL(QStringLiteral("select V0098 from INFEMPC where ANOPESQ = :ano and EMPRESA = :emp"), &v0098, chave);
+        ExisteSQL(QStringLiteral("select V0105 from INFEMPC where ANOPESQ = :ano and EMPRESA = :emp"), &v0105, chave);
+        const bool v0105Antes = v0105 == QLatin1String("T");
+        alertaSegue = (!v0105Antes && !unica) || (alertaPermitido && v0105Antes);
+        // Answers typed so far are saved on their own: a failed switch must not lose them.
         if (grupo)
             grupo->GravaTodos();
         if (m_dm.qryEmp.emEdicao()) {
-            QString v0098, v0105;
-            ExisteSQL(QStringLiteral("select V0098 from INFEMPC where ANOPESQ = :ano and EMPRESA = :emp"), &v0098,
-                      {{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), empresa}});
-            ExisteSQL(QStringLiteral("select V0105 from INFEMPC where ANOPESQ = :ano and EMPRESA = :emp"), &v0105,
-                      {{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), empresa}});
             m_dm.qryEmp.campo(QStringLiteral("V0098")).defineTexto(v0098);
             m_dm.qryEmp.campo(QStringLiteral("V0105")).defineTexto(v0105);
             m_dm.qryEmp.posta();
@@ -148,7 +148,6 @@ EstadoCapituloG OpcaoUnidadeLocal::Troca(bool unica, bool alertaPermitido, bool 
         m_dm.DefineUlUnica(unica);
         reabre(m_dm.qryCadUl, empresa, false);
         m_semUnidades = m_dm.qryCadUl.vazio();
-        const QVariantMap chave{{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), empresa}};
         if (unica)
             ExecutaSQL(sqlLimpaCapituloH(), chave);
         if (apagaUnidades)

@@ -3,6 +3,12 @@
 #include "gui/company/RegistroTelas.h"
 #include "gui/company/telas/TelasCadastrais.h"
 #include "gui/company/telas/TelasEconomicas.h"
+#include "gui/company/telas/TmdicEcoG.h"
+#include "gui/company/telas/TmdicObsUL.h"
+#include "gui/company/telas/TmdicUL.h"
+#include "gui/company/telas/TmdicULI.h"
+#include "gui/company/telas/TmdicULJ.h"
+#include "gui/company/telas/TmdicULK.h"
 #include "core/company/IPrincipal.h"
 
 namespace vex {
@@ -29,8 +35,14 @@ const RegistroTelas& TelasVexCom()
         r.Registra(21, CriaTela<TmdicEcoE2>);
         r.Registra(22, CriaTela<TmdicEcoE3>);
         r.Registra(23, CriaTela<TmdicEcoF>);
+        r.Registra(24, CriaTmdicEcoG);
         r.Registra(25, CriaTela<TmdicRegH>);
         r.Registra(26, CriaTela<TmdicObs>);
+        r.Registra(27, CriaTmdicUL);
+        r.Registra(28, CriaTmdicULI);
+        r.Registra(29, CriaTmdicULJ);
+        r.Registra(30, CriaTmdicULK);
+        r.Registra(31, CriaTmdicObsUL);
         return r;
     }();
     return telas;

@@ -1,0 +1,244 @@
+#include "gui/company/telas/TmdicEcoG.h"
+
+#include "core/common/base/VexErro.h"
+#include "core/common/db/GravaEContinua.h"
+#include "core/company/TdmForm.h"
+#include "core/company/UnidadesLocais.h"
+#include "gui/company/TfrmCnae.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDialog>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace vex {
+
+namespace {
+
+using R = TipoControle;
+namespace g = regra;
+
+bool g_alertaPermitido = true;
+
+const DefControle kUnica[] = {
+    {"V0098", "Empresa de unidade local única", R::Caixa, 0, g::Nenhuma, "098"},
+};
+
+const DefControle kCnae[] = {
+    {"CNAE", "Código CNAE - Informante", R::Texto, 4, g::Digitos | g::Avanca},
+    {"DVCNAE", "DV", R::Texto, 1, g::Avanca},
+    {"V0221", "Descrição da atividade", R::Texto, 100, g::Maiusculas | g::Letras, "221"},
+};
+
+const DefControle kProdutos[] = {
+    {"V0099", "", R::Texto, 60, g::Maiusculas | g::Letras, "099", nullptr, "", 0, 0},
+    {"V0102", "%", R::Numero, 3, g::Digitos, "102", nullptr, "", 0, 1},
+    {"V0100", "", R::Texto, 60, g::Maiusculas | g::Letras, "100", nullptr, "", 1, 0},
+    {"V0103", "%", R::Numero, 3, g::Digitos, "103", nullptr, "", 1, 1},
+    {"V0101", "", R::Texto, 60, g::Maiusculas | g::Letras, "101", nullptr, "", 2, 0},
+    {"V0104", "%", R::Numero, 3, g::Digitos, "104", nullptr, "", 2, 1},
+};
+
+const DefControle kVarias[] = {
+    {"V0105", "Empresa com mais de uma unidade local", R::Caixa, 0, g::Nenhuma, "105"},
+    {"V0106", "Indique o número de unidades locais", R::Numero, 3, g::Digitos, "106"},
+};
+
+// The names the check's rules and the chapter's own table give these fields.
+const char* const kNomes[][2] = {
+    {"CNAE", "dbc00gCNAE"}, {"DVCNAE", "Dbc00gDvCnae"}, {"V0221", "dbc00gDATIVEMP"},
+};
+
+QLineEdit* caixaSomenteLeitura(const QString& nome, int caracteres)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(nome);
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    if (caracteres > 0)
+        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('W'))) + 12);
+    return e;
+}
+
+} // namespace
+
+void DefineAlertaCapituloG(bool permitido)
+{
+    g_alertaPermitido = permitido;
+}
+
+bool AlertaCapituloG()
+{
+    return g_alertaPermitido;
+}
+
+TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
+    : TelaQuestionario(ctx, QStringLiteral("00G"), ctx.dm.qryEmp, pai)
+    , m_opcao(ctx.dm, ctx.ui)
+{
+    Titulo(QStringLiteral("II - Informações Econômicas da Empresa"),
+           QStringLiteral("G -  LOCAIS DE ATUAÇÃO DA EMPRESA"));
+    Nota(QStringLiteral("Marque se a empresa possui uma única unidade local (apenas um endereço de atuação ou sufixo "
+                        "de CNPJ), ou se tem mais de uma unidade local."));
+    Adiciona(m_form.ListaItens(kUnica));
+
+    Nota(QStringLiteral("Encontra-se abaixo a classificação atribuída a esta Empresa. Se esta classificação não "
+                        "expressar a atividade exercida, selecione abaixo a classificação correta ou a descreva no "
+                        "item 221."));
+    Secao(QStringLiteral("Código CNAE - KORV"));
+    auto* korv = new QWidget;
+    auto* hk = new QHBoxLayout(korv);
+    hk->setContentsMargins(0, 0, 0, 0);
+    m_cnaeKorv = caixaSomenteLeitura(QStringLiteral("CnaeKorv"), 4);
+    m_dvCnaeKorv = caixaSomenteLeitura(QStringLiteral("DvCnaeKorv"), 1);
+    m_dscCnaeKorv = caixaSomenteLeitura(QStringLiteral("DscCnaeKorv"), 0);
+    hk->addWidget(m_cnaeKorv);
+    hk->addWidget(m_dvCnaeKorv);
+    hk->addWidget(m_dscCnaeKorv, 1);
+    Adiciona(korv);
+    Adiciona(m_form.ListaItens(kCnae));
+    m_btnCnae = new QPushButton(QStringLiteral("&Códigos CNAE"));
+    m_btnCnae->setObjectName(QStringLiteral("btnCnae"));
+    Adiciona(m_btnCnae, Qt::AlignLeft);
+
+    Nota(QStringLiteral("Descreva abaixo os três principais produtos fabricados e/ou serviços industriais prestados e "
+                        "indique suas respectivas participações no total das vendas da EMPRESA."));
+    Adiciona(m_form.MontaGrade({QStringLiteral("Principais produtos"), QStringLiteral("Descrição"),
+                                QStringLiteral("Participação (%)")},
+                               {QStringLiteral("1º"), QStringLiteral("2º"), QStringLiteral("3º")}, kProdutos));
+    Adiciona(m_form.ListaItens(kVarias));
+
+    m_alerta = new QPlainTextEdit;
+    m_alerta->setObjectName(QStringLiteral("mmAlerta"));
+    m_alerta->setReadOnly(true);
+    m_alerta->setMinimumHeight(150);
+    m_alerta->setStyleSheet(QStringLiteral("color: #a00;"));
+    m_alerta->setVisible(false);
+    Adiciona(m_alerta);
+    Finaliza();
+
+    for (const auto& [nome, novo] : kNomes)
+        if (QWidget* w = m_form.Controle(QString::fromLatin1(nome)))
+            w->setObjectName(QString::fromLatin1(novo));
+    for (const char* n : {"V0221", "V0099", "V0100", "V0101"})
+        if (QWidget* w = m_form.Controle(QString::fromLatin1(n)))
+            w->installEventFilter(this);
+
+    try {
+        const CnaeCadastro c = CnaeCadastroEmpresa(ctx.principal.CnpjAtual());
+        m_cnaeKorv->setText(c.classe);
+        m_dvCnaeKorv->setText(c.dv);
+        m_dscCnaeKorv->setText(c.descricao);
+    } catch (const VexErro& e) {
+        ctx.ui.msgErro(e.texto());
+    }
+
+    aplica(m_opcao.Abre(AlertaCapituloG()));
+    m_carregando = false;
+
+    if (auto* c = m_form.Controle<QCheckBox>(QStringLiteral("V0098")))
+        connect(c, &QCheckBox::clicked, this, &TmdicEcoG::Clique098);
+    if (auto* c = m_form.Controle<QCheckBox>(QStringLiteral("V0105")))
+        connect(c, &QCheckBox::clicked, this, &TmdicEcoG::Clique105);
+    connect(m_btnCnae, &QPushButton::clicked, this, &TmdicEcoG::PesquisaCnae);
+}
+
+void TmdicEcoG::aplica(const EstadoCapituloG& e)
+{
+    m_form.Atualiza();
+    if (auto* c = m_form.Controle<QCheckBox>(QStringLiteral("V0098"))) {
+        c->setEnabled(e.v0098Habilitado && e.v0098Editavel);
+        if (!e.v0098Habilitado)
+            c->setChecked(false);
+    }
+    m_form.Habilita(QStringLiteral("V0105"), e.v0105Editavel);
+    for (const char* n : {"V0099", "V0100", "V0101", "V0102", "V0103", "V0104", "CNAE", "DVCNAE", "V0221"})
+        m_form.Habilita(QString::fromLatin1(n), e.camposUnica);
+    m_btnCnae->setEnabled(e.camposUnica);
+    m_form.Habilita(QStringLiteral("V0106"), e.campo106);
+    if (!e.alerta.isEmpty()) {
+        m_alerta->setVisible(true);
+        m_alerta->appendPlainText(e.alerta);
+    }
+}
+
+void TmdicEcoG::Clique098()
+{
+    if (m_carregando)
+        return;
+    aplica(m_opcao.Clique098(AlertaCapituloG()));
+}
+
+void TmdicEcoG::Clique105()
+{
+    if (m_carregando)
+        return;
+    aplica(m_opcao.Clique105(AlertaCapituloG()));
+}
+
+void TmdicEcoG::PesquisaCnae()
+{
+    TdmForm& dm = m_ctx.dm;
+    QString cnae, descricao;
+    try {
+        if (!dm.qryEmp.emEdicao())
+            dm.qryEmp.edita();
+    } catch (const VexErro& e) {
+        m_ctx.ui.msgErro(e.texto());
+        return;
+    }
+    if (TfrmCnae::PesquisaCnae(dm, m_ctx.ui, cnae, descricao, this) == QDialog::Accepted && !cnae.isEmpty()) {
+        const QString divisao = cnae.left(2);
+        const bool industrial = divisao >= QLatin1String("05") && divisao <= QLatin1String("33");
+        const bool aceita = industrial
+            || m_ctx.ui.mensagem(
+                   QStringLiteral("Confirmação"),
+                   QStringLiteral("Você alterou a classificação da atividade principal para uma atividade não "
+                                  "industrial.\r\nCaso confirme, procure o Técnico do KORV para que ele avalie a "
+                                  "necessidade e defina\r\nem qual das pesquisas econômicas sua empresa será objeto "
+                                  "de levantamento.\r\nConfirma?"),
+                   Icone::Pergunta, BotaoSim | BotaoNao)
+                == BotaoSim;
+        if (aceita) {
+            try {
+                dm.qryEmp.campo(QStringLiteral("CNAE")).defineTextoEdicao(cnae.left(4));
+                dm.qryEmp.campo(QStringLiteral("DVCNAE")).defineTextoEdicao(cnae.mid(4));
+                dm.qryEmp.campo(QStringLiteral("V0221")).defineTextoEdicao(descricao);
+            } catch (const VexErro& e) {
+                m_ctx.ui.msgErro(e.texto());
+            }
+            m_form.Atualiza();
+        }
+    }
+    if (dm.qryEmp.emEdicao())
+        GravaEContinua(dm.qryEmp, m_ctx.ui);
+}
+
+void TmdicEcoG::AoFechar()
+{
+    GravaEContinua(m_ctx.dm.qryEmp, m_ctx.ui);
+}
+
+bool TmdicEcoG::eventFilter(QObject* alvo, QEvent* evento)
+{
+    // A clipboard text with a digit never reaches 221.
+    if (evento->type() == QEvent::KeyPress && alvo == m_form.Controle(QStringLiteral("V0221"))) {
+        QClipboard* clip = QApplication::clipboard();
+        if (clip && clip->text().contains(QRegularExpression(QStringLiteral("[0-9]"))))
+            clip->clear();
+    }
+    return TelaQuestionario::eventFilter(alvo, evento);
+}
+
+QWidget* CriaTmdicEcoG(const ContextoTela& ctx)
+{
+    return new TmdicEcoG(ctx);
+}
+
+} // namespace vex
