@@ -4,6 +4,8 @@
 #include "gui/common/GuardaInstancia.h"
 #include "gui/common/InteracaoQt.h"
 #include "core/company/TdmForm.h"
+#include "gui/company/AplicacaoVexCom.h"
+#include "gui/company/TmcFormVex.h"
 #include "gui/company/TfrmVexInfC.h"
 
 #include <QApplication>
@@ -39,6 +41,7 @@ int main(int argc, char** argv)
     QObject::connect(&dm, &vex::TdmForm::abrirHabilitado, &principal, &vex::TfrmVexInfC::AtualizaAbrir);
     if (!dm.cria(QCoreApplication::applicationDirPath()))
         principal.FalhaModuloDados(dm.erroCriacao());
+    vex::AplicacaoVexCom aplicacao(principal, dm, ui);
 
     if (QScreen* tela = QGuiApplication::primaryScreen())
         principal.setGeometry(tela->availableGeometry());

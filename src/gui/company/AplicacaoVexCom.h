@@ -1,0 +1,32 @@
+#pragma once
+// Connects vexcom's main window to the parts that carry out its commands:
+// the questionnaire controller (register, open, close, repair, program end).
+// Commands of later parts are connected here as they arrive.
+#include "gui/company/AdaptadorJanelaVexInfC.h"
+#include "gui/company/ComandosVexCom.h"
+#include "gui/company/ControladorQuestionario.h"
+
+#include <QObject>
+
+namespace vex {
+
+class TfrmVexInfC;
+
+class AplicacaoVexCom : public QObject {
+    Q_OBJECT
+public:
+    // REQUIRES: dm was created with principal as its IPrincipal; all three outlive this object.
+    AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao& ui, QObject* pai = nullptr);
+    ~AplicacaoVexCom() override;
+
+    ControladorQuestionario& questionario() { return m_questionario; }
+
+private:
+    void executa(Comando c);
+
+    TfrmVexInfC& m_principal;
+    AdaptadorJanelaVexInfC m_adaptador;
+    ControladorQuestionario m_questionario;
+};
+
+} // namespace vex
