@@ -176,3 +176,24 @@ TEST_F(OpcaoUL, Click105WithoutPreRegisteredUnitsSwitchesWithoutAsking)
     EXPECT_TRUE(e.trocou);
     EXPECT_TRUE(e.alerta.isEmpty()) << "the main window does not allow the alert while a check runs";
 }
+
+TEST(CnaeEmpresa, IndustrialClassesAreTakenAtOnceOthersOnlyAfterYes)
+{
+    const struct {
+        const char* cnae;
+        Botao resposta;
+        bool pergunta;
+        bool aceita;
+    } casos[] = {
+        {"05003", BotaoNao, false, true}, {"33198", BotaoNao, false, true}, {"10112", BotaoNao, false, true},
+        {"04000", BotaoNao, true, false}, {"34000", BotaoNao, true, false}, {"47113", BotaoSim, true, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cnae);
+        InteracaoGravada ui;
+        ui.respondeBotao(c.resposta);
+        EXPECT_EQ(AceitaCnaeEmpresa(QString::fromLatin1(c.cnae), ui), c.aceita);
+        EXPECT_EQ(ui.mensagens(), c.pergunta ? QStringList{QStringLiteral("Confirmação|") + kPerguntaCnaeNaoIndustrial}
+                                             : QStringList{});
+    }
+}

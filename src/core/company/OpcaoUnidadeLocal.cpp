@@ -61,6 +61,16 @@ struct Ocupacao {
 
 } // namespace
 
+bool AceitaCnaeEmpresa(const QString& cnae, IInteracao& ui)
+{
+    const QString divisao = cnae.left(2);
+    if (divisao >= QLatin1String("05") && divisao <= QLatin1String("33"))
+        return true;
+    return ui.mensagem(QStringLiteral("Confirmação"), kPerguntaCnaeNaoIndustrial, Icone::Pergunta,
+                       BotaoSim | BotaoNao)
+        == BotaoSim;
+}
+
 void OpcaoUnidadeLocal::leCadastro()
 {
     const QString empresa = m_dm.principal().CnpjAtual();

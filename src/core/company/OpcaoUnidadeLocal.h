@@ -16,6 +16,15 @@ class TdmForm;
 inline const QString kFalhaConcluirAlteracao =
     QStringLiteral("Não foi possivel concluir a alteração com a seguinte mensagem:\r\n%1");
 
+// The CNAE look-up of chapter G: a class whose code starts with "05" to "33"
+// (industry, compared as text) is taken at once; any other one only after
+// ui confirms kPerguntaCnaeNaoIndustrial. True when the choice may be stored.
+bool AceitaCnaeEmpresa(const QString& cnae, IInteracao& ui);
+inline const QString kPerguntaCnaeNaoIndustrial = QStringLiteral(
+    "Você alterou a classificação da atividade principal para uma atividade não industrial.\r\nCaso confirme, "
+    "procure o Técnico do KORV para que ele avalie a necessidade e defina\r\nem qual das pesquisas econômicas sua "
+    "empresa será objeto de levantamento.\r\nConfirma?");
+
 // What the chapter G controls show after a switch.
 struct EstadoCapituloG {
     bool trocou = false;        // the switch ran and was committed

@@ -194,17 +194,7 @@ void TmdicEcoG::PesquisaCnae()
         return;
     }
     if (TfrmCnae::PesquisaCnae(dm, m_ctx.ui, cnae, descricao, this) == QDialog::Accepted && !cnae.isEmpty()) {
-        const QString divisao = cnae.left(2);
-        const bool industrial = divisao >= QLatin1String("05") && divisao <= QLatin1String("33");
-        const bool aceita = industrial
-            || m_ctx.ui.mensagem(
-                   QStringLiteral("Confirmação"),
-                   QStringLiteral("Você alterou a classificação da atividade principal para uma atividade não "
-                                  "industrial.\r\nCaso confirme, procure o Técnico do KORV para que ele avalie a "
-                                  "necessidade e defina\r\nem qual das pesquisas econômicas sua empresa será objeto "
-                                  "de levantamento.\r\nConfirma?"),
-                   Icone::Pergunta, BotaoSim | BotaoNao)
-                == BotaoSim;
+        const bool aceita = AceitaCnaeEmpresa(cnae, m_ctx.ui);
         if (aceita) {
             try {
                 dm.qryEmp.campo(QStringLiteral("CNAE")).defineTextoEdicao(cnae.left(4));
