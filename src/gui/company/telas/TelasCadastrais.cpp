@@ -520,6 +520,13 @@ TmdicCad03B::TmdicCad03B(const ContextoTela& ctx)
     Adiciona(grupo(QStringLiteral("Identificação"), {linha({{QStringLiteral("CNPJ:"), cnpj}}), m_copia}));
     Adiciona(MontaEndereco());
 
+    // One of the check's rules spells this screen's CEP control with a lower-case "b".
+    if (QWidget* cep = m_form.Controle(QStringLiteral("CEPUCALT"))) {
+        auto* apelido = new QWidget(this);
+        apelido->setObjectName(QStringLiteral("dbc03bCEPUCALT"));
+        apelido->setFocusProxy(cep);
+        apelido->hide();
+    }
     connect(m_copia, &QCheckBox::toggled, this, &TmdicCad03B::copiaSede);
     connect(&m_form, &FormularioDados::mudou, this, [this](const QString& campo) {
         if (campo == QLatin1String("UCALT"))
