@@ -294,3 +294,42 @@ TEST_F(TelasUnidades, ScreensLookFinishedAt1366x768)
         EXPECT_LE(nav->TelaAtual()->minimumSizeHint().width(), area->viewport()->width()) << nome;
     }
 }
+
+TEST_F(TelasUnidades, ASingleUnitCompanySeesNoUnitChaptersAndCannotInclude)
+{
+    abre();
+    ASSERT_EQ(valor("select v0098 || v0105 from infempc"), "TF");
+    for (int linha : {28, 29, 30, 31}) {
+        ASSERT_TRUE(nav->AbreCapitulo(linha));
+        EXPECT_EQ(nav->TelaAtual()->objectName(), "telaUnidadeVazia") << linha;
+    }
+    ASSERT_TRUE(nav->AbreCapitulo(27));
+    auto* lista = qobject_cast<TmdicUL*>(nav->TelaAtual());
+    ASSERT_NE(lista, nullptr);
+    EXPECT_FALSE(lista->BotaoIncluir()->isEnabled());
+    EXPECT_FALSE(lista->BotaoExcluir()->isEnabled());
+}
+
+TEST_F(TelasUnidades, AUnitAddedDuringTheSurveyIsMarkedNewAndGivesTheRegisterItsStateOnClosing)
+{
+    unidade(QStringLiteral("0001"), QStringLiteral("0"), QStringLiteral("35"));
+    unidade(QStringLiteral("0002"), QStringLiteral("0"), QStringLiteral("31"), QStringLiteral("1"));
+    abre();
+    nav->DefineUlAtual(QStringLiteral("0002"));
+    ASSERT_TRUE(nav->AbreCapitulo(28));
+    auto* nova = campo<QCheckBox>(QStringLiteral("chkULNova"));
+    ASSERT_NE(nova, nullptr);
+    EXPECT_TRUE(nova->isVisibleTo(nav->TelaAtual()));
+    auto* uf = campo<QComboBox>(QStringLiteral("dbcULISGLUFULALT"));
+    const int rj = uf->findText(QStringLiteral("RJ"));
+    uf->setCurrentIndex(rj);
+    emit uf->activated(rj);
+    QTest::keyClicks(campo(QStringLiteral("dbcULICNAE")), QStringLiteral("1011"));
+    QTest::keyClicks(campo(QStringLiteral("dbcULIDvCnae")), QStringLiteral("2"));
+    ASSERT_TRUE(nav->AbreCapitulo(29));
+    EXPECT_EQ(valor("select uful || '/' || cnae from t_cadul where ul = '0002'"), "33/10112");
+
+    nav->DefineUlAtual(QStringLiteral("0001"));
+    ASSERT_TRUE(nav->AbreCapitulo(28));
+    EXPECT_FALSE(campo<QCheckBox>(QStringLiteral("chkULNova"))->isVisibleTo(nav->TelaAtual()));
+}

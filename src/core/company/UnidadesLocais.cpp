@@ -419,12 +419,17 @@ void GravaCadastroUnidadeNova(TdmForm& dm, IInteracao& ui)
         const QString ul = texto(qryUL, QStringLiteral("ULALT"));
         if (!UnidadeNova(empresa, ul))
             return;
+        // The register row's pending edits (the unit field handlers') go first, so they cannot overwrite this.
+        if (dm.qryCadUl.emEdicao())
+            dm.qryCadUl.posta();
         ExecutaSQL(QStringLiteral("update t_cadul set uful = :uf, cnae = :cnae where empresa = :emp and ul = :ul"),
                    {{QStringLiteral("uf"), CodigoUF(texto(qryUL, QStringLiteral("SGLUFULALT")).trimmed())},
                     {QStringLiteral("cnae"), texto(qryUL, QStringLiteral("CNAE")).trimmed()
                                                  + texto(qryUL, QStringLiteral("DVCNAE")).trimmed()},
                     {QStringLiteral("emp"), empresa},
                     {QStringLiteral("ul"), ul}});
+        if (dm.qryCadUl.ativo())
+            dm.qryCadUl.atualiza();
     } catch (const VexErro& e) {
         ui.msgErro(e.texto());
     }
