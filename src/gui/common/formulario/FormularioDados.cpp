@@ -46,9 +46,10 @@ namespace {
 // Width of an editor for n characters (digits with thousands separators).
 int larguraPara(const QWidget* w, int n, bool numero)
 {
+    const QFontMetrics fm = w->fontMetrics();
+    const int caractere = qMax(fm.horizontalAdvance(QLatin1Char('0')), fm.averageCharWidth());
     const int chars = numero ? n + (n - 1) / 3 : n;
-    return w->fontMetrics().horizontalAdvance(QLatin1Char(numero ? '0' : 'M')) * qBound(2, chars, 60) / (numero ? 1 : 2)
-        + 16;
+    return caractere * qBound(2, chars, 60) + 16;
 }
 
 QLabel* novoRotulo(const QString& texto, bool quebra = true)
@@ -418,7 +419,8 @@ QWidget* FormularioDados::ListaItens(std::span<const DefControle> defs, DatasetB
             continue;
         }
         QWidget* item = rotuloItem(d);
-        grade->addWidget(item, linha, 0, Qt::AlignTop | Qt::AlignRight);
+        const bool alto = d.tipo == TipoControle::Radio || d.tipo == TipoControle::Memo;
+        grade->addWidget(item, linha, 0, (alto ? Qt::AlignTop : Qt::AlignVCenter) | Qt::AlignRight);
         if (d.tipo == TipoControle::Caixa || d.tipo == TipoControle::Radio || d.tipo == TipoControle::Memo) {
             grade->addWidget(editor, linha, 1, 1, 2);
         } else {
@@ -426,7 +428,7 @@ QWidget* FormularioDados::ListaItens(std::span<const DefControle> defs, DatasetB
             rot->setBuddy(editor);
             m_rotulos.insert(NomeDe(d).toUpper(), rot);
             grade->addWidget(rot, linha, 1);
-            grade->addWidget(comSufixo(d, editor), linha, 2, Qt::AlignRight | Qt::AlignTop);
+            grade->addWidget(comSufixo(d, editor), linha, 2, Qt::AlignRight | Qt::AlignVCenter);
         }
         ++linha;
     }

@@ -109,7 +109,7 @@ TmdicObs::TmdicObs(const ContextoTela& ctx)
         {"OBSGERAL", "", TipoControle::Memo, 500},
     };
     Titulo(QStringLiteral("II - Informações Econômicas da Empresa"), QStringLiteral("OBSERVAÇÕES"));
-    Nota(QStringLiteral("Utilize este espaço para esclarecer as informações prestadas (até 500 caracteres)."));
+    Nota(QStringLiteral("(até 500 caracteres)"));
     QWidget* memo = m_form.Cria(defs[0]);
     memo->setMinimumHeight(260);
     Adiciona(memo);
