@@ -670,3 +670,35 @@ TEST_F(Conjunto, CatalogueEntries)
                        "-   Campo 16 - igual a 2, "
                        "3 ou 4).")));
 }
+
+TEST_F(RegrasUL, StoredUnitJustificationsAreReadAgainForEveryRun)
+{
+    defineEco({}, com(kVariasUnidades, { { "V0106", "2" } }));
+    insereUL("0002", { { "V0195", "1" } });
+    insereUL("0003", com(kSegundaUnidade, { { "V0195", "1" } }));
+    auto justifica = [this](const QString& unidade) {
+        sql("insert into infjustul (anopesq, empresa, coderro, justerro, ulalt) values ('2023', :e, '122', "
+            "'Unidade em implantação no ano', :u)",
+            { { "e", kEmpresa }, { "u", unidade } });
+    };
+    auto unidades = [this] {
+        QStringList r;
+        for (int linha : m_lista.linhasDoCodigo(122))
+            r << m_lista.entrada(linha).ul;
+        return r;
+    };
+    verifica();
+    EXPECT_EQ(unidades(), (QStringList { "0002", "0003" }));
+    // Stored between two runs: the next run sees it, for its unit only.
+    justifica("0003");
+    verifica();
+    EXPECT_EQ(unidades(), QStringList { "0002" });
+    justifica("0002");
+    verifica();
+    EXPECT_EQ(unidades(), QStringList());
+    // The error of 0002 is gone: its justification is deleted, 0003's stays.
+    sql("update inful set v0195 = 400000 where empresa = :e and ulalt = '0002'", { { "e", kEmpresa } });
+    verifica();
+    EXPECT_EQ(unidades(), QStringList());
+    EXPECT_EQ(valor("select group_concat(ulalt) from infjustul"), QStringLiteral("0003"));
+}

@@ -67,6 +67,8 @@ public:
     bool ExisteDistrito(const QString& uf, const QString& codmunic);
 
     // Reopens qryJust (company justifications) / qryTeste (unit ones) for the open company.
+    // AbreJustificativas starts a check run: it also closes qryTeste, which
+    // ChkJustificativa then reads once for the run.
     void AbreJustificativas();
     void AbreJustificativasUL();
     // Asked by the check for every confirmable or justifiable error: true

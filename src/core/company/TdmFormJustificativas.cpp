@@ -7,6 +7,8 @@ namespace vex {
 
 void TdmForm::AbreJustificativas()
 {
+    // A new run: the unit rows are read again at its first unit-level look-up.
+    qryTeste.fecha();
     try {
         qryJust.fecha();
         qryJust.defineParametro(QStringLiteral("pempresa"), qryCad.campo(QStringLiteral("EMPRESA")).texto().left(8));
@@ -51,7 +53,10 @@ bool TdmForm::ChkJustificativa(const QString& codigo, bool condicao)
                 break;
             }
         } else if (CodigoOcultavelUL(numero)) {
-            AbreJustificativasUL();
+            // Read once per run (AbreJustificativas closes it) rather than once per
+            // report: a check asks here for every unit and every unit-level code.
+            if (!qryTeste.ativo())
+                AbreJustificativasUL();
             const QString ul = qryUL.ativo() ? qryUL.campo(QStringLiteral("ULALT")).texto() : QString();
             for (qryTeste.primeiro(); qryTeste.ativo() && !qryTeste.eof(); qryTeste.proximo()) {
                 if (qryTeste.campo(QStringLiteral("CodErro")).texto() != codigo
@@ -59,13 +64,14 @@ bool TdmForm::ChkJustificativa(const QString& codigo, bool condicao)
                     continue;
                 if (condicao) {
                     resultado = false;
-                } else if (!ExcluiJustUl(qryCad.campo(QStringLiteral("ANOPESQ")).texto(),
-                                         qryCad.campo(QStringLiteral("EMPRESA")).texto(), ul, codigo)) {
-                    m_ui.msgErro(QStringLiteral("Erro na Exclusão da Justificativa ul"));
+                } else {
+                    if (!ExcluiJustUl(qryCad.campo(QStringLiteral("ANOPESQ")).texto(),
+                                      qryCad.campo(QStringLiteral("EMPRESA")).texto(), ul, codigo))
+                        m_ui.msgErro(QStringLiteral("Erro na Exclusão da Justificativa ul"));
+                    qryTeste.atualiza();
                 }
                 break;
             }
-            qryTeste.fecha();
         }
     } catch (const std::exception&) {
         m_ui.msgErro(QStringLiteral("Erro na Tabela InfJust"));
