@@ -4,28 +4,33 @@
 using namespace vex;
 using vextest::UnidadeCadastro;
 
-namespace {
+namespace
+{
 
-class OpcaoUL : public vextest::FixtureUnidades {
+class OpcaoUL : public vextest::FixtureUnidades
+{
 protected:
     // What the switch rewrites, as one text: chapter G answers, the
     // register mark, chapter H, the unit rows.
     QString retrato()
     {
-        return valor("select v0098 || v0105 || '|' || coalesce(cast(v0106 as integer), '-') || '|' || coalesce(v0099, '-') || '|' "
+        return valor("select v0098 || v0105 || '|' || coalesce(cast(v0106 as integer), '-') || '|' || "
+                     "coalesce(v0099, '-') || '|' "
                      "|| coalesce(cnae, '-') from infempc")
             + QLatin1Char(' ') + valor("select coalesce(group_concat(ulunica, ''), '-') from t_cadul")
             + QLatin1Char(' ')
-            + valor("select coalesce(cast(v0107 as integer), '-') || '/' || coalesce(cast(v0121 as integer), '-') || '/' || coalesce(cast(v0187 as integer), '-') "
+            + valor("select coalesce(cast(v0107 as integer), '-') || '/' || coalesce(cast(v0121 as integer), "
+                    "'-') || '/' || coalesce(cast(v0187 as integer), '-') "
                     "from infregc")
             + QLatin1Char(' ') + valor("select count(*) from inful");
     }
 };
 
-const QString kPergunta105Unica = QStringLiteral(
-    "Confirmação!|Consta no cadastro da pesquisa que a empresa possui apenas uma Unidade Local de atuação.\r\nAo "
-    "assinalar o item 105 você está registrando que a empresa possui mais de uma Unidade Local de atuação.\r\n"
-    "Confirma ?");
+const QString kPergunta105Unica = QStringLiteral("Confirmação!|Consta no cadastro da pesquisa que a empresa "
+                                                 "possui apenas uma Unidade Local de atuação.\r\nAo "
+                                                 "assinalar o item 105 você está registrando que a empresa "
+                                                 "possui mais de uma Unidade Local de atuação.\r\n"
+                                                 "Confirma ?");
 
 } // namespace
 
@@ -46,7 +51,7 @@ TEST_F(OpcaoUL, OpeningWithoutUnitsMakesTheCompanySingleUnitAndEmptiesChapterH)
 
 TEST_F(OpcaoUL, SwitchingBothWaysRewritesChaptersGAndHAndTheRegister)
 {
-    cria({{QStringLiteral("0002")}, {QStringLiteral("0003")}});
+    cria({ { QStringLiteral("0002") }, { QStringLiteral("0003") } });
     OpcaoUnidadeLocal g(*m_dm, m_ui);
     EstadoCapituloG e = g.Abre(true);
     EXPECT_TRUE(g.registroVarias());
@@ -77,13 +82,15 @@ struct FalhaTroca {
     const char* tabela;
 };
 
-class OpcaoULFalha : public OpcaoUL, public ::testing::WithParamInterface<FalhaTroca> {};
+class OpcaoULFalha : public OpcaoUL, public ::testing::WithParamInterface<FalhaTroca>
+{
+};
 
 TEST_P(OpcaoULFalha, AFailedSwitchLeavesEverythingAsItWasAndSaysWhy)
 {
     // A company the register lists as single-unit whose only unit row is the
     // head office, now answering several units: 098 also deletes the unit rows.
-    cria({{QStringLiteral("0001")}}, QStringLiteral("F"), QStringLiteral("T"), QStringLiteral("1"));
+    cria({ { QStringLiteral("0001") } }, QStringLiteral("F"), QStringLiteral("T"), QStringLiteral("1"));
     OpcaoUnidadeLocal g(*m_dm, m_ui);
     g.Abre(true);
     ASSERT_TRUE(g.registroUnica());
@@ -114,12 +121,12 @@ TEST_P(OpcaoULFalha, AFailedSwitchLeavesEverythingAsItWasAndSaysWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Etapas, OpcaoULFalha,
-                         ::testing::Values(FalhaTroca{"update", "t_cadul"}, FalhaTroca{"update", "infregc"},
-                                           FalhaTroca{"delete", "inful"}));
+    ::testing::Values(FalhaTroca { "update", "t_cadul" }, FalhaTroca { "update", "infregc" },
+        FalhaTroca { "delete", "inful" }));
 
 TEST_F(OpcaoUL, Click098OfASingleUnitCompanyDeletesTheHeadOfficeRowInTheSameSwitch)
 {
-    cria({{QStringLiteral("0001")}}, QStringLiteral("F"), QStringLiteral("T"), QStringLiteral("1"));
+    cria({ { QStringLiteral("0001") } }, QStringLiteral("F"), QStringLiteral("T"), QStringLiteral("1"));
     OpcaoUnidadeLocal g(*m_dm, m_ui);
     g.Abre(true);
     ASSERT_TRUE(g.registroUnica());
@@ -133,7 +140,7 @@ TEST_F(OpcaoUL, Click098OfASingleUnitCompanyDeletesTheHeadOfficeRowInTheSameSwit
 
 TEST_F(OpcaoUL, Click098IsIgnoredWhenTheRegisterListsSeveralUnits)
 {
-    cria({{QStringLiteral("0002")}, {QStringLiteral("0003")}});
+    cria({ { QStringLiteral("0002") }, { QStringLiteral("0003") } });
     OpcaoUnidadeLocal g(*m_dm, m_ui);
     g.Abre(true);
     const QString antes = retrato();
@@ -145,21 +152,21 @@ TEST_F(OpcaoUL, Click098IsIgnoredWhenTheRegisterListsSeveralUnits)
 
 TEST_F(OpcaoUL, Click105AsksWhenTheRegisterHasItsOwnUnitsAndNoKeepsOneUnit)
 {
-    cria({{QStringLiteral("0001"), QStringLiteral("0"), QStringLiteral("0")}}, QStringLiteral("T"),
-         QStringLiteral("F"), QStringLiteral("1"));
+    cria({ { QStringLiteral("0001"), QStringLiteral("0"), QStringLiteral("0") } }, QStringLiteral("T"),
+        QStringLiteral("F"), QStringLiteral("1"));
     OpcaoUnidadeLocal g(*m_dm, m_ui);
     g.Abre(true);
     m_ui.limpa();
     m_ui.respondeBotao(BotaoNao);
     EstadoCapituloG e = g.Clique105(true);
-    EXPECT_EQ(m_ui.mensagens(), QStringList{kPergunta105Unica});
+    EXPECT_EQ(m_ui.mensagens(), QStringList { kPergunta105Unica });
     EXPECT_EQ(valor("select v0098 || v0105 from infempc"), "TF");
     EXPECT_TRUE(e.camposUnica);
 
     m_ui.limpa();
     m_ui.respondeBotao(BotaoSim);
     e = g.Clique105(true);
-    EXPECT_EQ(m_ui.mensagens(), QStringList{kPergunta105Unica});
+    EXPECT_EQ(m_ui.mensagens(), QStringList { kPergunta105Unica });
     EXPECT_EQ(valor("select v0098 || v0105 from infempc"), "FT");
     EXPECT_TRUE(e.campo106);
 }
@@ -185,15 +192,20 @@ TEST(CnaeEmpresa, IndustrialClassesAreTakenAtOnceOthersOnlyAfterYes)
         bool pergunta;
         bool aceita;
     } casos[] = {
-        {"05003", BotaoNao, false, true}, {"33198", BotaoNao, false, true}, {"10112", BotaoNao, false, true},
-        {"04000", BotaoNao, true, false}, {"34000", BotaoNao, true, false}, {"47113", BotaoSim, true, true},
+        { "05003", BotaoNao, false, true },
+        { "33198", BotaoNao, false, true },
+        { "10112", BotaoNao, false, true },
+        { "04000", BotaoNao, true, false },
+        { "34000", BotaoNao, true, false },
+        { "47113", BotaoSim, true, true },
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.cnae);
         InteracaoGravada ui;
         ui.respondeBotao(c.resposta);
         EXPECT_EQ(AceitaCnaeEmpresa(QString::fromLatin1(c.cnae), ui), c.aceita);
-        EXPECT_EQ(ui.mensagens(), c.pergunta ? QStringList{QStringLiteral("Confirmação|") + kPerguntaCnaeNaoIndustrial}
-                                             : QStringList{});
+        EXPECT_EQ(ui.mensagens(),
+            c.pergunta ? QStringList { QStringLiteral("Confirmação|") + kPerguntaCnaeNaoIndustrial }
+                       : QStringList {});
     }
 }

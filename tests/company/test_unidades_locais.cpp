@@ -4,15 +4,19 @@
 using namespace vex;
 using vextest::UnidadeCadastro;
 
-namespace {
+namespace
+{
 
-class UnidadesLocais : public vextest::FixtureUnidades {
+class UnidadesLocais : public vextest::FixtureUnidades
+{
 protected:
     QString contaUnidades(const QString& ul)
     {
-        return valor(QStringLiteral("select count(*) from t_cadul where empresa = '11222333' and ul = '%1'").arg(ul))
+        return valor(QStringLiteral("select count(*) from t_cadul where empresa = '11222333' and ul = '%1'")
+                         .arg(ul))
             + QLatin1Char('/')
-            + valor(QStringLiteral("select count(*) from inful where empresa = '11222333' and ulalt = '%1'").arg(ul));
+            + valor(QStringLiteral("select count(*) from inful where empresa = '11222333' and ulalt = '%1'")
+                        .arg(ul));
     }
 };
 
@@ -20,12 +24,13 @@ protected:
 
 TEST_F(UnidadesLocais, OpeningTheListGivesEveryUnitItsRowAndSetsTheButtons)
 {
-    cria({{QStringLiteral("0002")}, {QStringLiteral("0003"), QStringLiteral("0"), QStringLiteral("0"), false}});
+    cria({ { QStringLiteral("0002") },
+        { QStringLiteral("0003"), QStringLiteral("0"), QStringLiteral("0"), false } });
     const BotoesListaUL b = AbreListaUnidades(*m_dm, m_ui);
     EXPECT_TRUE(b.incluir);
     EXPECT_TRUE(b.excluir);
     EXPECT_EQ(valor("select dvulalt || '/' || ind_importado from inful where ulalt = '0003'"), "00/0");
-    EXPECT_TRUE(m_dm->qryUL.localiza(QStringLiteral("ULALT"), {QStringLiteral("0003")}));
+    EXPECT_TRUE(m_dm->qryUL.localiza(QStringLiteral("ULALT"), { QStringLiteral("0003") }));
     EXPECT_TRUE(m_dm->qryEmp.emEdicao());
     EXPECT_TRUE(m_ui.mensagens().isEmpty()) << qPrintable(m_ui.mensagens().join('\n'));
 }
@@ -44,7 +49,7 @@ TEST_F(UnidadesLocais, ButtonsFollowItem105AndTheListSize)
 
 TEST_F(UnidadesLocais, IncludingANewUnitRegistersItWithAnEmptyTypeAndMakesItCurrent)
 {
-    cria({{QStringLiteral("0002")}});
+    cria({ { QStringLiteral("0002") } });
     AbreListaUnidades(*m_dm, m_ui);
     ASSERT_TRUE(IncluiUnidadeLocal(*m_dm, m_ui, QStringLiteral("0007"), QStringLiteral("45")));
     EXPECT_EQ(valor("select ulnova || ulnovanova || tipoul || dvul from t_cadul where ul = '0007'"), "11045");
@@ -57,31 +62,32 @@ TEST_F(UnidadesLocais, IncludingANewUnitRegistersItWithAnEmptyTypeAndMakesItCurr
 
 TEST_F(UnidadesLocais, IncludingAUnitAlreadyListedIsRefused)
 {
-    cria({{QStringLiteral("0002")}});
+    cria({ { QStringLiteral("0002") } });
     AbreListaUnidades(*m_dm, m_ui);
     EXPECT_FALSE(IncluiUnidadeLocal(*m_dm, m_ui, QStringLiteral("0002"), QStringLiteral("00")));
-    EXPECT_EQ(m_ui.mensagens(), QStringList{QStringLiteral("Aviso!|Esta UL já foi inserida!")});
+    EXPECT_EQ(m_ui.mensagens(), QStringList { QStringLiteral("Aviso!|Esta UL já foi inserida!") });
     EXPECT_EQ(contaUnidades(QStringLiteral("0002")), "1/1");
 }
 
 TEST_F(UnidadesLocais, AnAdministrativeUnitIsTakenOverOnlyAfterYes)
 {
-    cria({{QStringLiteral("0002")}, {QStringLiteral("0005"), QStringLiteral("2"), QStringLiteral("0"), false}});
+    cria({ { QStringLiteral("0002") },
+        { QStringLiteral("0005"), QStringLiteral("2"), QStringLiteral("0"), false } });
     AbreListaUnidades(*m_dm, m_ui);
-    const QString pergunta =
-        QStringLiteral("Confirmação!|A UL que esta sendo cadastrada consta no cadastro do KORV como administrativa.\r\n"
-                       "Você deseja mudar o tipo dessa UL de administrativa para produtiva ou incorporar alguma "
-                       "atualização cadastral?");
+    const QString pergunta = QStringLiteral(
+        "Confirmação!|A UL que esta sendo cadastrada consta no cadastro do KORV como administrativa.\r\n"
+        "Você deseja mudar o tipo dessa UL de administrativa para produtiva ou incorporar alguma "
+        "atualização cadastral?");
     m_ui.respondeBotao(BotaoNao);
     EXPECT_FALSE(IncluiUnidadeLocal(*m_dm, m_ui, QStringLiteral("0005"), QStringLiteral("00")));
-    EXPECT_EQ(m_ui.mensagens(), QStringList{pergunta});
+    EXPECT_EQ(m_ui.mensagens(), QStringList { pergunta });
     EXPECT_EQ(valor("select tipoul from t_cadul where ul = '0005'"), "2");
     EXPECT_EQ(contaUnidades(QStringLiteral("0005")), "1/0");
 
     m_ui.limpa();
     m_ui.respondeBotao(BotaoSim);
     EXPECT_TRUE(IncluiUnidadeLocal(*m_dm, m_ui, QStringLiteral("0005"), QStringLiteral("00")));
-    EXPECT_EQ(m_ui.mensagens(), QStringList{pergunta});
+    EXPECT_EQ(m_ui.mensagens(), QStringList { pergunta });
     EXPECT_EQ(valor("select tipoul from t_cadul where ul = '0005'"), "0");
     EXPECT_EQ(contaUnidades(QStringLiteral("0005")), "1/1");
     EXPECT_EQ(m_dm->qryRelacaoULCnae.quantidade(), 2);
@@ -89,7 +95,7 @@ TEST_F(UnidadesLocais, AnAdministrativeUnitIsTakenOverOnlyAfterYes)
 
 TEST_F(UnidadesLocais, AFailedInclusionLeavesNothingBehindAndSaysWhy)
 {
-    cria({{QStringLiteral("0002")}});
+    cria({ { QStringLiteral("0002") } });
     AbreListaUnidades(*m_dm, m_ui);
     // The register row is written first; the unit row then fails.
     falhaEm(QStringLiteral("insert"), QStringLiteral("inful"));
@@ -105,14 +111,16 @@ TEST_F(UnidadesLocais, AFailedInclusionLeavesNothingBehindAndSaysWhy)
 
 TEST_F(UnidadesLocais, DeletionAsksAndRefusesUnitsOfTheRegister)
 {
-    cria({{QStringLiteral("0002")}, {QStringLiteral("0007"), QStringLiteral("0"), QStringLiteral("1")}});
+    cria(
+        { { QStringLiteral("0002") }, { QStringLiteral("0007"), QStringLiteral("0"), QStringLiteral("1") } });
     AbreListaUnidades(*m_dm, m_ui);
     // The register's own unit.
     ASSERT_TRUE(PosicionaUnidade(*m_dm, QStringLiteral("0002")));
     m_ui.respondeBotao(BotaoSim);
     EXPECT_FALSE(ExcluiUnidadeLocal(*m_dm, m_ui));
-    EXPECT_EQ(m_ui.mensagens(), (QStringList{QStringLiteral("Confirmação!|Confirma a exclusão da UL: 0002 ? "),
-                                             QStringLiteral("Erro!|Esta UL não pode ser excluída do Cadastro!")}));
+    EXPECT_EQ(m_ui.mensagens(),
+        (QStringList { QStringLiteral("Confirmação!|Confirma a exclusão da UL: 0002 ? "),
+            QStringLiteral("Erro!|Esta UL não pode ser excluída do Cadastro!") }));
     EXPECT_EQ(contaUnidades(QStringLiteral("0002")), "1/1");
 
     // A unit typed in: No keeps it, Yes removes it everywhere.
@@ -131,7 +139,8 @@ TEST_F(UnidadesLocais, DeletionAsksAndRefusesUnitsOfTheRegister)
 
 TEST_F(UnidadesLocais, AFailedDeletionKeepsTheUnitEverywhere)
 {
-    cria({{QStringLiteral("0002")}, {QStringLiteral("0007"), QStringLiteral("0"), QStringLiteral("1")}});
+    cria(
+        { { QStringLiteral("0002") }, { QStringLiteral("0007"), QStringLiteral("0"), QStringLiteral("1") } });
     AbreListaUnidades(*m_dm, m_ui);
     ASSERT_TRUE(PosicionaUnidade(*m_dm, QStringLiteral("0007")));
     falhaEm(QStringLiteral("delete"), QStringLiteral("inful"));
@@ -146,7 +155,7 @@ TEST_F(UnidadesLocais, AFailedDeletionKeepsTheUnitEverywhere)
 
 TEST_F(UnidadesLocais, TypeOneForAUnitTheRegisterCallsIndustrialStoresOnlyTheAnswer)
 {
-    cria({{QStringLiteral("0002"), QStringLiteral("1")}, {QStringLiteral("0003")}});
+    cria({ { QStringLiteral("0002"), QStringLiteral("1") }, { QStringLiteral("0003") } });
     AbreListaUnidades(*m_dm, m_ui);
     ASSERT_TRUE(PosicionaUnidade(*m_dm, QStringLiteral("0002")));
     sql(QStringLiteral("update inful set dsc_tipo_ul = '3' where ulalt = '0002'"));
@@ -161,13 +170,15 @@ TEST_F(UnidadesLocais, TypeOneForAUnitTheRegisterCallsIndustrialStoresOnlyTheAns
 
 TEST_F(UnidadesLocais, ChangingTheRegisterTypeAsksWhenBothSurveysAreInstalled)
 {
-    cria({{QStringLiteral("0002"), QStringLiteral("1")}, {QStringLiteral("0003")}});
+    cria({ { QStringLiteral("0002"), QStringLiteral("1") }, { QStringLiteral("0003") } });
     sql(QStringLiteral("insert into infcademp (anopesq, empresa) values ('2023','11222333')"));
-    sql(QStringLiteral("insert into infcadul (anopesq, empresa, sufixoul, dvul) values ('2023','11222333','0002','00')"));
+    sql(QStringLiteral(
+        "insert into infcadul (anopesq, empresa, sufixoul, dvul) values ('2023','11222333','0002','00')"));
     AbreListaUnidades(*m_dm, m_ui);
     ASSERT_TRUE(PosicionaUnidade(*m_dm, QStringLiteral("0002")));
     const QString pergunta = QStringLiteral(
-        "Confirmação!|Você está alterando uma UL \"Produtiva Industrial\" para \"Administrativa ou Produtiva não "
+        "Confirmação!|Você está alterando uma UL \"Produtiva Industrial\" para \"Administrativa ou Produtiva "
+        "não "
         "Industrial\".\r\nCaso afirmativo, esta UL será excluída na Vex Produto.\r\nConfirma ?");
 
     // The bound control has written the new answer before the type handler runs.
@@ -178,14 +189,14 @@ TEST_F(UnidadesLocais, ChangingTheRegisterTypeAsksWhenBothSurveysAreInstalled)
     m_dm->qryUL.posta();
     m_dm->qryUL.edita();
     EXPECT_EQ(valor("select tipoul from t_cadul where ul = '0002'"), "1");
-    EXPECT_EQ(m_ui.mensagens(), QStringList{pergunta});
+    EXPECT_EQ(m_ui.mensagens(), QStringList { pergunta });
     EXPECT_EQ(valor("select dsc_tipo_ul from inful where ulalt = '0002'"), "1");
     EXPECT_EQ(valor("select count(*) from infcadul where sufixoul = '0002'"), "1");
 
     m_ui.limpa();
     m_ui.respondeBotao(BotaoSim);
     EXPECT_TRUE(DefineTipoUnidade(*m_dm, m_ui, QStringLiteral("2"), QStringLiteral("1")));
-    EXPECT_EQ(m_ui.mensagens(), QStringList{pergunta});
+    EXPECT_EQ(m_ui.mensagens(), QStringList { pergunta });
     EXPECT_EQ(valor("select dsc_tipo_ul from inful where ulalt = '0002'"), "2");
     EXPECT_EQ(valor("select tipoul from t_cadul where ul = '0002'"), "0");
     EXPECT_EQ(valor("select count(*) from infcadul where sufixoul = '0002'"), "0");
@@ -194,7 +205,7 @@ TEST_F(UnidadesLocais, ChangingTheRegisterTypeAsksWhenBothSurveysAreInstalled)
 
 TEST_F(UnidadesLocais, AFailedTypeChangeLeavesTheStoredTypeAndTheRegister)
 {
-    cria({{QStringLiteral("0002")}, {QStringLiteral("0003")}});
+    cria({ { QStringLiteral("0002") }, { QStringLiteral("0003") } });
     AbreListaUnidades(*m_dm, m_ui);
     ASSERT_TRUE(PosicionaUnidade(*m_dm, QStringLiteral("0002")));
     sql(QStringLiteral("create trigger falha_tipo before update of tipoul on t_cadul when new.tipoul = '1' "
@@ -210,9 +221,10 @@ TEST_F(UnidadesLocais, AFailedTypeChangeLeavesTheStoredTypeAndTheRegister)
 
 TEST_F(UnidadesLocais, ClosingChapterIOfANewUnitGivesTheRegisterItsStateAndCnae)
 {
-    cria({{QStringLiteral("0002")}, {QStringLiteral("0007"), QStringLiteral("0"), QStringLiteral("1")}});
+    cria(
+        { { QStringLiteral("0002") }, { QStringLiteral("0007"), QStringLiteral("0"), QStringLiteral("1") } });
     AbreListaUnidades(*m_dm, m_ui);
-    for (const QString ul : {QStringLiteral("0002"), QStringLiteral("0007")}) {
+    for (const QString ul : { QStringLiteral("0002"), QStringLiteral("0007") }) {
         ASSERT_TRUE(PosicionaUnidade(*m_dm, ul));
         m_dm->qryUL.campo(QStringLiteral("SGLUFULALT")).defineTexto(QStringLiteral("MG"));
         m_dm->qryUL.campo(QStringLiteral("CNAE")).defineTexto(QStringLiteral("1011"));

@@ -22,9 +22,11 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
-class TelasUnidades : public vextest::AmbienteVexCom {
+class TelasUnidades : public vextest::AmbienteVexCom
+{
 protected:
     void TearDown() override
     {
@@ -35,7 +37,8 @@ protected:
     }
     void abre()
     {
-        ASSERT_EQ(CriaEmpresa(*dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")), QString());
+        ASSERT_EQ(CriaEmpresa(*dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
+            QString());
         nav = std::make_unique<TmcFormVex>(*dm, principal, ui, janela);
         nav->CriaNavegador(QStringLiteral("11222333"));
         nav->resize(1366, 768);
@@ -43,15 +46,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(nav.get()));
         ui.limpa();
     }
-    template <class T = QWidget>
-    T* campo(const QString& nome)
+    template <class T = QWidget> T* campo(const QString& nome)
     {
         return nav->TelaAtual() ? nav->TelaAtual()->findChild<T*>(nome) : nullptr;
     }
-    void grava(const QString& arquivo)
-    {
-        nav->grab().save(QStringLiteral("/tmp/%1.png").arg(arquivo));
-    }
+    void grava(const QString& arquivo) { nav->grab().save(QStringLiteral("/tmp/%1.png").arg(arquivo)); }
 
     std::unique_ptr<TmcFormVex> nav;
 };
@@ -96,15 +95,17 @@ TEST_F(TelasUnidades, TheListIncludesAndDeletesUnitsButKeepsTheRegistersOwn)
     lista->Grade()->selectRow(0);
     ui.respondeBotao(BotaoSim);
     QTest::mouseClick(lista->BotaoExcluir(), Qt::LeftButton);
-    EXPECT_EQ(ui.mensagens(), (QStringList{QStringLiteral("Confirmação!|Confirma a exclusão da UL: 0001 ? "),
-                                           QStringLiteral("Erro!|Esta UL não pode ser excluída do Cadastro!")}));
+    EXPECT_EQ(ui.mensagens(),
+        (QStringList { QStringLiteral("Confirmação!|Confirma a exclusão da UL: 0001 ? "),
+            QStringLiteral("Erro!|Esta UL não pode ser excluída do Cadastro!") }));
     EXPECT_EQ(lista->Grade()->model()->rowCount(), 3);
 
     ui.limpa();
     lista->Grade()->selectRow(2);
     ui.respondeBotao(BotaoSim);
     QTest::mouseClick(lista->BotaoExcluir(), Qt::LeftButton);
-    EXPECT_EQ(ui.mensagens(), QStringList{QStringLiteral("Confirmação!|Confirma a exclusão da UL: 0007 ? ")});
+    EXPECT_EQ(
+        ui.mensagens(), QStringList { QStringLiteral("Confirmação!|Confirma a exclusão da UL: 0007 ? ") });
     EXPECT_EQ(lista->Grade()->model()->rowCount(), 2);
     EXPECT_EQ(valor("select count(*) from t_cadul where ul = '0007'"), "0");
     EXPECT_EQ(valor("select count(*) from inful where ulalt = '0007'"), "0");
@@ -126,8 +127,9 @@ TEST_F(TelasUnidades, ChapterITypeSwitchesTheUnitBetweenProductiveAndNot)
     ui.respondeBotao(BotaoSim);
     campo<QRadioButton>(QStringLiteral("dbcULIDSC_TIPO_UL_0"))->click();
     ASSERT_EQ(ui.mensagens().size(), 1);
-    EXPECT_TRUE(ui.mensagens().first().contains(QStringLiteral("\"Produtiva Industrial\".\r\nCaso afirmativo, esta "
-                                                               "UL será incluída na Vex Produto.")));
+    EXPECT_TRUE(
+        ui.mensagens().first().contains(QStringLiteral("\"Produtiva Industrial\".\r\nCaso afirmativo, esta "
+                                                       "UL será incluída na Vex Produto.")));
     EXPECT_EQ(valor("select tipoul from t_cadul where ul = '0002'"), "1");
     EXPECT_EQ(valor("select dsc_tipo_ul from inful where ulalt = '0002'"), "1");
 
@@ -148,8 +150,9 @@ TEST_F(TelasUnidades, ChapterIStateChangeClearsTheAddressBelowIt)
     unidade(QStringLiteral("0001"), QStringLiteral("0"), QStringLiteral("35"));
     unidade(QStringLiteral("0002"), QStringLiteral("0"), QStringLiteral("31"));
     abre();
-    sql(QStringLiteral("update inful set sglufulalt = 'SP', nmunulalt = 'SAO PAULO', nomlogulalt = 'PAULISTA', "
-                       "numlogulalt = '100', cepulalt = '01310100' where ulalt = '0001'"));
+    sql(QStringLiteral(
+        "update inful set sglufulalt = 'SP', nmunulalt = 'SAO PAULO', nomlogulalt = 'PAULISTA', "
+        "numlogulalt = '100', cepulalt = '01310100' where ulalt = '0001'"));
     dm->qryUL.cancela();
     dm->qryUL.atualiza();
     nav->DefineUlAtual(QStringLiteral("0001"));
@@ -162,7 +165,7 @@ TEST_F(TelasUnidades, ChapterIStateChangeClearsTheAddressBelowIt)
     emit uf->activated(mg);
     EXPECT_EQ(dm->qryUL.campo(QStringLiteral("SGLUFULALT")).texto(), "MG");
     EXPECT_EQ(dm->qryUL.campo(QStringLiteral("CODUFUL")).texto(), "31");
-    for (const char* c : {"NMUNULALT", "NOMLOGULALT", "NUMLOGULALT", "CEPULALT"})
+    for (const char* c : { "NMUNULALT", "NOMLOGULALT", "NUMLOGULALT", "CEPULALT" })
         EXPECT_TRUE(dm->qryUL.campo(QString::fromLatin1(c)).texto().isEmpty()) << c;
     EXPECT_TRUE(campo<QLineEdit>(QStringLiteral("dbcULINOMLOGULALT"))->text().isEmpty());
     EXPECT_FALSE(campo(QStringLiteral("dbcULINOMLOGULALT"))->isEnabled()) << "no municipality yet";
@@ -215,7 +218,8 @@ TEST_F(TelasUnidades, AFailedChapterGSwitchLeavesTheScreenAndTheStoreAsTheyWere)
     ASSERT_TRUE(nav->AbreCapitulo(24));
     campo<QCheckBox>(QStringLiteral("dbc00GV0105"))->click();
     ASSERT_EQ(valor("select v0098 || v0105 from infempc"), "FT");
-    sql(QStringLiteral("create trigger falha before update on infregc begin select raise(abort, 'falha forçada'); end"));
+    sql(QStringLiteral(
+        "create trigger falha before update on infregc begin select raise(abort, 'falha forçada'); end"));
     ui.limpa();
     auto* v98 = campo<QCheckBox>(QStringLiteral("dbc00GV0098"));
     v98->click();
@@ -244,17 +248,20 @@ TEST_F(TelasUnidades, EveryFieldTheUnitRulesReportExistsAndTakesTheFocus)
         int linha;
         QStringList nomes;
     } telas[] = {
-        {28, {"DBCULIDESC_LOG", "DBCULICEPULALT", "DBCULICEPUlALT", "DBCULIDDDULALT", "DBCULITELULALT",
-              "DBCULIRAMALULALT", "DBCULINDISTRUL", "dbcULIBAIRROULALT", "dbcULICNAE", "dbcULIDvCnae",
-              "dbcULICOMPLULALT", "dbcULIDATANOUL", "dbcULIDATMESUL", "dbcULIDSC_TIPO_UL", "dbcULINMUNULALT",
-              "dbcULINOMLOGULALT", "dbcULINUMLOGULALT", "dbcULIOUTRASSIT", "dbcULIRAIZLIGUL", "dbcULISGLUFULALT",
-              "dbcULISITCADUL"}},
-        {29, {"dbcULJV0188", "dbcULJV0189", "dbcULJV0190", "dbcULJV0191", "dbcULJV0192", "dbcULJV0193"}},
-        {30, {"dbcULKV0194", "dbcULKV0195", "dbcULKV0196", "dbcULKV0198", "dbcULKV0201", "dbcULKV0202",
-              "dbcULKV0203", "dbcULKV0204"}},
-        {24, {"dbc00GV0098", "dbc00GV0099", "dbc00GV0100", "dbc00GV0101", "dbc00GV0102", "dbc00GV0103",
-              "dbc00GV0104", "dbc00GV0105", "dbc00gCNAE", "dbc00GCNAE", "dbc00GDVCNAE", "Dbc00gDvCnae",
-              "dbc00gDATIVEMP"}},
+        { 28,
+            { "DBCULIDESC_LOG", "DBCULICEPULALT", "DBCULICEPUlALT", "DBCULIDDDULALT", "DBCULITELULALT",
+                "DBCULIRAMALULALT", "DBCULINDISTRUL", "dbcULIBAIRROULALT", "dbcULICNAE", "dbcULIDvCnae",
+                "dbcULICOMPLULALT", "dbcULIDATANOUL", "dbcULIDATMESUL", "dbcULIDSC_TIPO_UL",
+                "dbcULINMUNULALT", "dbcULINOMLOGULALT", "dbcULINUMLOGULALT", "dbcULIOUTRASSIT",
+                "dbcULIRAIZLIGUL", "dbcULISGLUFULALT", "dbcULISITCADUL" } },
+        { 29, { "dbcULJV0188", "dbcULJV0189", "dbcULJV0190", "dbcULJV0191", "dbcULJV0192", "dbcULJV0193" } },
+        { 30,
+            { "dbcULKV0194", "dbcULKV0195", "dbcULKV0196", "dbcULKV0198", "dbcULKV0201", "dbcULKV0202",
+                "dbcULKV0203", "dbcULKV0204" } },
+        { 24,
+            { "dbc00GV0098", "dbc00GV0099", "dbc00GV0100", "dbc00GV0101", "dbc00GV0102", "dbc00GV0103",
+                "dbc00GV0104", "dbc00GV0105", "dbc00gCNAE", "dbc00GCNAE", "dbc00GDVCNAE", "Dbc00gDvCnae",
+                "dbc00gDATIVEMP" } },
     };
     for (const auto& t : telas) {
         ASSERT_TRUE(nav->AbreCapitulo(t.linha));
@@ -282,12 +289,14 @@ TEST_F(TelasUnidades, ScreensLookFinishedAt1366x768)
     unidade(QStringLiteral("0001"), QStringLiteral("0"), QStringLiteral("35"));
     unidade(QStringLiteral("0002"), QStringLiteral("0"), QStringLiteral("31"));
     abre();
-    for (const auto& [linha, nome] : {std::pair{27, "lista"}, std::pair{28, "ul_i"}, std::pair{29, "ul_j"},
-                                      std::pair{30, "ul_k"}, std::pair{31, "ul_obs"}, std::pair{24, "g"}}) {
+    for (const auto& [linha, nome] :
+        { std::pair { 27, "lista" }, std::pair { 28, "ul_i" }, std::pair { 29, "ul_j" },
+            std::pair { 30, "ul_k" }, std::pair { 31, "ul_obs" }, std::pair { 24, "g" } }) {
         ASSERT_TRUE(nav->AbreCapitulo(linha));
         QApplication::processEvents();
         grava(QStringLiteral("h13_tela_%1").arg(QString::fromLatin1(nome)));
-        nav->TelaAtual()->grab().save(QStringLiteral("/tmp/h13_inteira_%1.png").arg(QString::fromLatin1(nome)));
+        nav->TelaAtual()->grab().save(
+            QStringLiteral("/tmp/h13_inteira_%1.png").arg(QString::fromLatin1(nome)));
         // The screen's own width fits the panel: no horizontal scrolling.
         auto* area = nav->TelaAtual()->parentWidget() ? nav->findChild<QScrollArea*>() : nullptr;
         ASSERT_NE(area, nullptr);
@@ -299,7 +308,7 @@ TEST_F(TelasUnidades, ASingleUnitCompanySeesNoUnitChaptersAndCannotInclude)
 {
     abre();
     ASSERT_EQ(valor("select v0098 || v0105 from infempc"), "TF");
-    for (int linha : {28, 29, 30, 31}) {
+    for (int linha : { 28, 29, 30, 31 }) {
         ASSERT_TRUE(nav->AbreCapitulo(linha));
         EXPECT_EQ(nav->TelaAtual()->objectName(), "telaUnidadeVazia") << linha;
     }

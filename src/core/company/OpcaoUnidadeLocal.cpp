@@ -7,25 +7,37 @@
 
 #include <QStringList>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 const QString kAlertaUnica = QStringLiteral(
-    "Preencha o Capítulo H de nosso questionário quando existir(em) Unidade(s) Local(ais) Administrativa(s) ou "
+    "Preencha o Capítulo H de nosso questionário quando existir(em) Unidade(s) Local(ais) Administrativa(s) "
+    "ou "
     "Auxiliar(es), para as quais captaremos apenas informações relativas ao número de pessoas ocupadas e sua "
-    "remuneração anual (salários, retiradas e outras remunerações), e obrigatoriamente a Parte III, onde também "
-    "captaremos informações relativas ao número de pessoas ocupadas e sua remuneração anual (salários, retiradas e "
-    "outras remunerações), e mais um conjunto de informações econômicas da(s) Unidade(s) Local(ais) Produtiva(s). ");
+    "remuneração anual (salários, retiradas e outras remunerações), e obrigatoriamente a Parte III, onde "
+    "também "
+    "captaremos informações relativas ao número de pessoas ocupadas e sua remuneração anual (salários, "
+    "retiradas e "
+    "outras remunerações), e mais um conjunto de informações econômicas da(s) Unidade(s) Local(ais) "
+    "Produtiva(s). ");
 
 const QString kAlertaVarias = QStringLiteral(
-    "Este capítulo é de preenchimento exclusivo das empresas que, no cadastro do KORV, atuam em uma única Unidade "
-    "Local (endereço ou sufixo de CNPJ).\r\nReferente à sua empresa, consta a existência de mais de uma Unidade "
-    "Local e, com isso, será necessário o preenchimento de informações no Capítulo H de nosso questionário, quando "
+    "Este capítulo é de preenchimento exclusivo das empresas que, no cadastro do KORV, atuam em uma única "
+    "Unidade "
+    "Local (endereço ou sufixo de CNPJ).\r\nReferente à sua empresa, consta a existência de mais de uma "
+    "Unidade "
+    "Local e, com isso, será necessário o preenchimento de informações no Capítulo H de nosso questionário, "
+    "quando "
     "existir(em) Unidade(s) Local(ais) Administrativa(s) ou Auxiliar(es), para as quais captaremos apenas "
-    "informações relativas ao número de pessoas ocupadas e sua remuneração anual (salários, retiradas e outras "
-    "remunerações), e obrigatoriamente a Parte III, onde também captaremos informações relativas ao número de "
-    "pessoas ocupadas e sua remuneração anual (salários, retiradas e outras remunerações), e mais um conjunto de "
+    "informações relativas ao número de pessoas ocupadas e sua remuneração anual (salários, retiradas e "
+    "outras "
+    "remunerações), e obrigatoriamente a Parte III, onde também captaremos informações relativas ao número "
+    "de "
+    "pessoas ocupadas e sua remuneração anual (salários, retiradas e outras remunerações), e mais um "
+    "conjunto de "
     "informações econômicas da(s) Unidade(s) Local(ais) Produtiva(s). ");
 
 // Chapter H of the company emptied: its 81 items in item order.
@@ -55,7 +67,11 @@ void reabre(Dataset& ds, const QString& empresa, bool editar)
 
 struct Ocupacao {
     bool& ocupado;
-    explicit Ocupacao(bool& o) : ocupado(o) { ocupado = true; }
+    explicit Ocupacao(bool& o)
+        : ocupado(o)
+    {
+        ocupado = true;
+    }
     ~Ocupacao() { ocupado = false; }
 };
 
@@ -67,14 +83,14 @@ bool AceitaCnaeEmpresa(const QString& cnae, IInteracao& ui)
     if (divisao >= QLatin1String("05") && divisao <= QLatin1String("33"))
         return true;
     return ui.mensagem(QStringLiteral("Confirmação"), kPerguntaCnaeNaoIndustrial, Icone::Pergunta,
-                       BotaoSim | BotaoNao)
+               BotaoSim | BotaoNao)
         == BotaoSim;
 }
 
 void OpcaoUnidadeLocal::leCadastro()
 {
     const QString empresa = m_dm.principal().CnpjAtual();
-    const QVariantMap emp{{QStringLiteral("pemp"), empresa}};
+    const QVariantMap emp { { QStringLiteral("pemp"), empresa } };
     QString unicaOld;
     if (ExisteSQL(QStringLiteral("Select ULUNICAOLD from T_Cadul  where empresa = :pemp "), &unicaOld, emp)) {
         m_registroUnica = unicaOld == QLatin1String("1");
@@ -84,10 +100,11 @@ void OpcaoUnidadeLocal::leCadastro()
     ExisteSQL(QStringLiteral("select SEDE from INFCADC where EMPRESA = :pemp"), &sede, emp);
     QString qtd;
     QString ulalt;
-    ExisteSQL(QStringLiteral("select count(*) from inful where empresa = :pemp and anopesq = :panopesq"), &qtd,
-              {{QStringLiteral("pemp"), empresa}, {QStringLiteral("panopesq"), m_dm.principal().AnoPesq()}});
+    ExisteSQL(QStringLiteral("select count(*) from inful where empresa = :pemp and anopesq = :panopesq"),
+        &qtd,
+        { { QStringLiteral("pemp"), empresa }, { QStringLiteral("panopesq"), m_dm.principal().AnoPesq() } });
     ExisteSQL(QStringLiteral("select ULALT from inful where empresa = :pemp and anopesq = :panopesq"), &ulalt,
-              {{QStringLiteral("pemp"), empresa}, {QStringLiteral("panopesq"), m_dm.principal().AnoPesq()}});
+        { { QStringLiteral("pemp"), empresa }, { QStringLiteral("panopesq"), m_dm.principal().AnoPesq() } });
     m_sedeSomente = qtd == QLatin1String("1") && !sede.isEmpty() && ulalt == sede;
 }
 
@@ -98,7 +115,7 @@ EstadoCapituloG OpcaoUnidadeLocal::Estado() const
     QString empNova;
     try {
         ExisteSQL(QStringLiteral("select EMPNOVA from INFCADC where EMPRESA = :emp"), &empNova,
-                  {{QStringLiteral("emp"), m_dm.principal().CnpjAtual()}});
+            { { QStringLiteral("emp"), m_dm.principal().CnpjAtual() } });
     } catch (const VexErro&) {
         empNova.clear();
     }
@@ -126,7 +143,8 @@ QString OpcaoUnidadeLocal::textoAlerta(bool alertaJanela) const
     return (m_registroUnica || m_semUnidades) ? kAlertaUnica : kAlertaVarias;
 }
 
-EstadoCapituloG OpcaoUnidadeLocal::Troca(bool unica, bool alertaPermitido, bool alertaJanela, bool apagaUnidades)
+EstadoCapituloG OpcaoUnidadeLocal::Troca(
+    bool unica, bool alertaPermitido, bool alertaJanela, bool apagaUnidades)
 {
     if (m_ocupado || !m_dm.qryEmp.ativo())
         return Estado();
@@ -140,10 +158,12 @@ EstadoCapituloG OpcaoUnidadeLocal::Troca(bool unica, bool alertaPermitido, bool 
         // 098 and 105 are the switch's own: their stored values decide (a
         // click may have written the box's new state into the row already),
         // and what a click wrote is put back so it never reaches the file alone.
-        const QVariantMap chave{{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), empresa}};
+        const QVariantMap chave { { QStringLiteral("ano"), ano }, { QStringLiteral("emp"), empresa } };
         QString v0098, v0105;
-        ExisteSQL(QStringLiteral("select V0098 from INFEMPC where ANOPESQ = :ano and EMPRESA = :emp"), &v0098, chave);
-        ExisteSQL(QStringLiteral("select V0105 from INFEMPC where ANOPESQ = :ano and EMPRESA = :emp"), &v0105, chave);
+        ExisteSQL(QStringLiteral("select V0098 from INFEMPC where ANOPESQ = :ano and EMPRESA = :emp"), &v0098,
+            chave);
+        ExisteSQL(QStringLiteral("select V0105 from INFEMPC where ANOPESQ = :ano and EMPRESA = :emp"), &v0105,
+            chave);
         const bool v0105Antes = v0105 == QLatin1String("T");
         alertaSegue = (!v0105Antes && !unica) || (alertaPermitido && v0105Antes);
         // Answers typed so far are saved on their own: a failed switch must not lose them.
@@ -177,7 +197,7 @@ EstadoCapituloG OpcaoUnidadeLocal::Troca(bool unica, bool alertaPermitido, bool 
             m_semUnidades = m_dm.qryCadUl.vazio();
         }
         if (grupo) {
-            for (Dataset* ds : {&m_dm.qryReg, &m_dm.qryUL})
+            for (Dataset* ds : { &m_dm.qryReg, &m_dm.qryUL })
                 if (ds->emEdicao())
                     ds->cancela();
             if (m_dm.qryReg.ativo() && m_dm.qryUL.ativo())
@@ -236,16 +256,18 @@ EstadoCapituloG OpcaoUnidadeLocal::Clique105(bool alertaJanela)
     {
         Ocupacao ocupacao(m_ocupado);
         try {
-            const bool preCadastradas =
-                ExisteSQL(QStringLiteral("Select 'A' from T_CADUL where empresa = :emp and ulnova ='0'"), nullptr,
-                          {{QStringLiteral("emp"), m_dm.principal().CnpjAtual()}});
+            const bool preCadastradas
+                = ExisteSQL(QStringLiteral("Select 'A' from T_CADUL where empresa = :emp and ulnova ='0'"),
+                    nullptr, { { QStringLiteral("emp"), m_dm.principal().CnpjAtual() } });
             if (preCadastradas && booleano(m_dm.qryEmp, QStringLiteral("V0098"))) {
                 const QString pergunta = m_registroUnica
-                    ? QStringLiteral("Consta no cadastro da pesquisa que a empresa possui apenas uma Unidade Local de "
-                                     "atuação.\r\nAo assinalar o item 105 você está registrando que a empresa possui "
-                                     "mais de uma Unidade Local de atuação.\r\nConfirma ?")
-                    : QStringLiteral("Certifique-se que a empresa possui mais de uma unidade local,\r\npois se "
-                                     "confirmado esta opção, não poderá retornar à opção anterior.\r\nConfirma ?");
+                    ? QStringLiteral(
+                        "Consta no cadastro da pesquisa que a empresa possui apenas uma Unidade Local de "
+                        "atuação.\r\nAo assinalar o item 105 você está registrando que a empresa possui "
+                        "mais de uma Unidade Local de atuação.\r\nConfirma ?")
+                    : QStringLiteral(
+                        "Certifique-se que a empresa possui mais de uma unidade local,\r\npois se "
+                        "confirmado esta opção, não poderá retornar à opção anterior.\r\nConfirma ?");
                 unica = !m_ui.msgConfirmacao(pergunta);
             }
         } catch (const VexErro& e) {

@@ -8,37 +8,45 @@
 
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 class TdmForm;
 
 // Failure text of the switch, "%1" the database's message.
-inline const QString kFalhaConcluirAlteracao =
-    QStringLiteral("Não foi possivel concluir a alteração com a seguinte mensagem:\r\n%1");
+inline const QString kFalhaConcluirAlteracao
+    = QStringLiteral("Não foi possivel concluir a alteração com a seguinte mensagem:\r\n%1");
 
 // The CNAE look-up of chapter G: a class whose code starts with "05" to "33"
 // (industry, compared as text) is taken at once; any other one only after
 // ui confirms kPerguntaCnaeNaoIndustrial. True when the choice may be stored.
 bool AceitaCnaeEmpresa(const QString& cnae, IInteracao& ui);
-inline const QString kPerguntaCnaeNaoIndustrial = QStringLiteral(
-    "Você alterou a classificação da atividade principal para uma atividade não industrial.\r\nCaso confirme, "
-    "procure o Técnico do KORV para que ele avalie a necessidade e defina\r\nem qual das pesquisas econômicas sua "
-    "empresa será objeto de levantamento.\r\nConfirma?");
+inline const QString kPerguntaCnaeNaoIndustrial
+    = QStringLiteral("Você alterou a classificação da atividade principal para uma atividade não "
+                     "industrial.\r\nCaso confirme, "
+                     "procure o Técnico do KORV para que ele avalie a necessidade e defina\r\nem qual das "
+                     "pesquisas econômicas sua "
+                     "empresa será objeto de levantamento.\r\nConfirma?");
 
 // What the chapter G controls show after a switch.
 struct EstadoCapituloG {
-    bool trocou = false;        // the switch ran and was committed
+    bool trocou = false; // the switch ran and was committed
     bool v0098Editavel = false; // 098 can be clicked
     bool v0098Habilitado = true;
     bool v0105Editavel = true;
-    bool camposUnica = false;   // 099 to 104, CNAE, DVCNAE, 221 and the CNAE button
-    bool campo106 = false;      // 106
-    QString alerta;             // text to add to the alert (empty: none)
+    bool camposUnica = false; // 099 to 104, CNAE, DVCNAE, 221 and the CNAE button
+    bool campo106 = false; // 106
+    QString alerta; // text to add to the alert (empty: none)
 };
 
-class OpcaoUnidadeLocal {
+class OpcaoUnidadeLocal
+{
 public:
-    OpcaoUnidadeLocal(TdmForm& dm, IInteracao& ui) : m_dm(dm), m_ui(ui) {}
+    OpcaoUnidadeLocal(TdmForm& dm, IInteracao& ui)
+        : m_dm(dm)
+        , m_ui(ui)
+    {
+    }
 
     // Creation of the screen: reopens the unit list and INFEMPC, reads what
     // the register says, then switches to the answer the data give

@@ -7,9 +7,11 @@
 #include "core/common/valida/TabelaUF.h"
 #include "core/company/TdmForm.h"
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 const QString kUL = QStringLiteral("UL");
 
@@ -82,8 +84,9 @@ CnaeCadastro cnaeDe(const QString& cnae)
         return r;
     r.classe = c.left(4);
     r.dv = c.mid(4, 1);
-    ExisteSQL(QStringLiteral("Select DSCCNAE from Cnae  where cnae = :pcnae and  dvcnae= :dvcnae   "), &r.descricao,
-              {{QStringLiteral("pcnae"), r.classe.trimmed()}, {QStringLiteral("dvcnae"), r.dv.trimmed()}});
+    ExisteSQL(QStringLiteral("Select DSCCNAE from Cnae  where cnae = :pcnae and  dvcnae= :dvcnae   "),
+        &r.descricao,
+        { { QStringLiteral("pcnae"), r.classe.trimmed() }, { QStringLiteral("dvcnae"), r.dv.trimmed() } });
     return r;
 }
 
@@ -93,7 +96,7 @@ BotoesListaUL BotoesDaLista(TdmForm& dm)
 {
     const bool varias = v0105(dm);
     const bool temUnidades = dm.qryRelacaoULCnae.ativo() && !dm.qryRelacaoULCnae.vazio();
-    return {varias, varias && temUnidades};
+    return { varias, varias && temUnidades };
 }
 
 BotoesListaUL AbreListaUnidades(TdmForm& dm, IInteracao& ui)
@@ -103,7 +106,7 @@ BotoesListaUL AbreListaUnidades(TdmForm& dm, IInteracao& ui)
     try {
         postaSeEditando(dm.qryCadUl);
         postaSeEditando(dm.qryEmp);
-        for (Dataset* ds : {&dm.qryCadUl, &dm.qryEmp}) {
+        for (Dataset* ds : { &dm.qryCadUl, &dm.qryEmp }) {
             ds->fecha();
             ds->defineParametro(0, empresa);
             ds->abre();
@@ -118,17 +121,19 @@ BotoesListaUL AbreListaUnidades(TdmForm& dm, IInteracao& ui)
             const Campo& ul = lista.campo(kUL);
             const Campo& dv = lista.campo(QStringLiteral("DVUL"));
             for (int i = 0; i < lista.quantidade(); ++i) {
-                const QVariantMap chave{{QStringLiteral("ano"), ano},
-                                        {QStringLiteral("emp"), empresa},
-                                        {QStringLiteral("ul"), lista.valorNaLinha(i, ul).toString()}};
-                if (ExisteSQL(QStringLiteral("select 'a' from inful where anopesq = :ano and empresa = :emp and ulalt = :ul"),
-                              nullptr, chave))
+                const QVariantMap chave { { QStringLiteral("ano"), ano }, { QStringLiteral("emp"), empresa },
+                    { QStringLiteral("ul"), lista.valorNaLinha(i, ul).toString() } };
+                if (ExisteSQL(
+                        QStringLiteral(
+                            "select 'a' from inful where anopesq = :ano and empresa = :emp and ulalt = :ul"),
+                        nullptr, chave))
                     continue;
                 QVariantMap valores = chave;
                 valores.insert(QStringLiteral("dv"), lista.valorNaLinha(i, dv).toString());
-                ExecutaSQL(QStringLiteral("insert into inful (anopesq, empresa, ulalt, dvulalt, ind_importado) "
-                                          "values (:ano, :emp, :ul, :dv, 0)"),
-                           valores);
+                ExecutaSQL(
+                    QStringLiteral("insert into inful (anopesq, empresa, ulalt, dvulalt, ind_importado) "
+                                   "values (:ano, :emp, :ul, :dv, 0)"),
+                    valores);
                 inseriu = true;
             }
             if (inseriu) {
@@ -148,14 +153,13 @@ BotoesListaUL AbreListaUnidades(TdmForm& dm, IInteracao& ui)
 bool PosicionaUnidade(TdmForm& dm, const QString& ul)
 {
     if (dm.qryCadUl.ativo())
-        dm.qryCadUl.localiza(kUL, {ul});
+        dm.qryCadUl.localiza(kUL, { ul });
     if (dm.qryRelacaoULCnae.ativo())
-        dm.qryRelacaoULCnae.localiza(kUL, {ul});
+        dm.qryRelacaoULCnae.localiza(kUL, { ul });
     Dataset& qryUL = dm.qryUL;
     if (!qryUL.ativo() || qryUL.vazio())
         return false;
-    const bool achou =
-        qryUL.localiza(QStringLiteral("EMPRESA;ULALT"), {dm.principal().CnpjAtual(), ul});
+    const bool achou = qryUL.localiza(QStringLiteral("EMPRESA;ULALT"), { dm.principal().CnpjAtual(), ul });
     if (achou && !qryUL.emEdicao())
         qryUL.edita();
     return achou;
@@ -171,14 +175,14 @@ bool IncluiUnidadeLocal(TdmForm& dm, IInteracao& ui, const QString& ul, const QS
     bool existe = false;
     try {
         QString tipo;
-        existe = ExisteSQL(QStringLiteral("select tipoul from t_cadul where empresa = :emp and ul = :ul"), &tipo,
-                           {{QStringLiteral("emp"), empresa}, {QStringLiteral("ul"), ul}});
+        existe = ExisteSQL(QStringLiteral("select tipoul from t_cadul where empresa = :emp and ul = :ul"),
+            &tipo, { { QStringLiteral("emp"), empresa }, { QStringLiteral("ul"), ul } });
         if (existe && tipo == QLatin1String("2")) {
-            const Botao b = ui.mensagem(
-                titulos::Confirmacao,
-                QStringLiteral("A UL que esta sendo cadastrada consta no cadastro do KORV como administrativa.\r\n"
-                               "Você deseja mudar o tipo dessa UL de administrativa para produtiva ou incorporar "
-                               "alguma atualização cadastral?"),
+            const Botao b = ui.mensagem(titulos::Confirmacao,
+                QStringLiteral(
+                    "A UL que esta sendo cadastrada consta no cadastro do KORV como administrativa.\r\n"
+                    "Você deseja mudar o tipo dessa UL de administrativa para produtiva ou incorporar "
+                    "alguma atualização cadastral?"),
                 Icone::Pergunta, BotaoSim | BotaoNao);
             if (b != BotaoSim)
                 return false;
@@ -204,8 +208,8 @@ bool IncluiUnidadeLocal(TdmForm& dm, IInteracao& ui, const QString& ul, const QS
             dm.integridade().IncluiULCadastro(ano, empresa, dv, ul);
         ExecutaSQL(QStringLiteral("update Inful set dsc_tipo_ul = '' where anoPesq = :ano and empresa = :emp "
                                   "and ulAlt = :ul and DvUlAlt = :dv"),
-                   {{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), empresa},
-                    {QStringLiteral("ul"), ul}, {QStringLiteral("dv"), dv}});
+            { { QStringLiteral("ano"), ano }, { QStringLiteral("emp"), empresa },
+                { QStringLiteral("ul"), ul }, { QStringLiteral("dv"), dv } });
         t.confirma();
     } catch (const VexErro& e) {
         ok = false;
@@ -247,16 +251,16 @@ bool ExcluiUnidadeLocal(TdmForm& dm, IInteracao& ui)
         }
     };
 
-    if (ui.mensagem(titulos::Confirmacao, QStringLiteral("Confirma a exclusão da UL: %1 ? ").arg(ul), Icone::Pergunta,
-                    BotaoSim | BotaoNao)
+    if (ui.mensagem(titulos::Confirmacao, QStringLiteral("Confirma a exclusão da UL: %1 ? ").arg(ul),
+            Icone::Pergunta, BotaoSim | BotaoNao)
         != BotaoSim) {
         retomaReg();
         return false;
     }
     QString novaNova;
     try {
-        ExisteSQL(QStringLiteral("select ulnovanova from t_cadul where empresa = :emp and ul = :ul"), &novaNova,
-                  {{QStringLiteral("emp"), empresa}, {QStringLiteral("ul"), ul}});
+        ExisteSQL(QStringLiteral("select ulnovanova from t_cadul where empresa = :emp and ul = :ul"),
+            &novaNova, { { QStringLiteral("emp"), empresa }, { QStringLiteral("ul"), ul } });
         if (novaNova == QLatin1String("0")) {
             ui.msgErro(QStringLiteral("Esta UL não pode ser excluída do Cadastro!"));
             retomaReg();
@@ -314,8 +318,8 @@ bool DefineTipoUnidade(TdmForm& dm, IInteracao& ui, const QString& tipo, const Q
 
     QString tipoCadastro;
     try {
-        ExisteSQL(QStringLiteral("select tipoul from t_cadul where empresa = :emp and ul = :ul"), &tipoCadastro,
-                  {{QStringLiteral("emp"), empresa}, {QStringLiteral("ul"), ul}});
+        ExisteSQL(QStringLiteral("select tipoul from t_cadul where empresa = :emp and ul = :ul"),
+            &tipoCadastro, { { QStringLiteral("emp"), empresa }, { QStringLiteral("ul"), ul } });
         if (tipoCadastro == (produtiva ? QLatin1String("1") : QLatin1String("0"))) {
             // The register already agrees: only the answer is stored.
             Savepoint sp(dm.dbVexCom());
@@ -335,11 +339,11 @@ bool DefineTipoUnidade(TdmForm& dm, IInteracao& ui, const QString& tipo, const Q
     if (dm.integridade().empresaInstalada() && dm.integridade().produtoInstalado()) {
         const QString industrial = QStringLiteral("Produtiva Industrial");
         const QString outra = QStringLiteral("Administrativa ou Produtiva não Industrial");
-        const QString pergunta =
-            QStringLiteral("Você está alterando uma UL \"%1\" para \"%2\".\r\nCaso afirmativo, esta UL será %3 na "
-                           "Vex Produto.\r\nConfirma ?")
-                .arg(produtiva ? outra : industrial, produtiva ? industrial : outra,
-                     produtiva ? QStringLiteral("incluída") : QStringLiteral("excluída"));
+        const QString pergunta = QStringLiteral(
+            "Você está alterando uma UL \"%1\" para \"%2\".\r\nCaso afirmativo, esta UL será %3 na "
+            "Vex Produto.\r\nConfirma ?")
+                                     .arg(produtiva ? outra : industrial, produtiva ? industrial : outra,
+                                         produtiva ? QStringLiteral("incluída") : QStringLiteral("excluída"));
         if (!ui.msgConfirmacao(pergunta)) {
             try {
                 // What the click wrote goes back, in the unit row and in the register row.
@@ -365,7 +369,7 @@ bool DefineTipoUnidade(TdmForm& dm, IInteracao& ui, const QString& tipo, const Q
         qryUL.edita();
         if (dm.qryCadUl.ativo()) {
             dm.qryCadUl.atualiza();
-            dm.qryCadUl.localiza(kUL, {ul});
+            dm.qryCadUl.localiza(kUL, { ul });
         }
         return true;
     } catch (const VexErro& e) {
@@ -373,12 +377,12 @@ bool DefineTipoUnidade(TdmForm& dm, IInteracao& ui, const QString& tipo, const Q
     }
     try {
         releDescartando(qryUL, true);
-        qryUL.localiza(QStringLiteral("EMPRESA;ULALT"), {empresa, ul});
+        qryUL.localiza(QStringLiteral("EMPRESA;ULALT"), { empresa, ul });
         if (dm.qryCadUl.ativo()) {
             if (dm.qryCadUl.emEdicao())
                 dm.qryCadUl.cancela();
             dm.qryCadUl.atualiza();
-            dm.qryCadUl.localiza(kUL, {ul});
+            dm.qryCadUl.localiza(kUL, { ul });
         }
     } catch (const VexErro& e) {
         ui.msgErro(e.texto());
@@ -389,24 +393,27 @@ bool DefineTipoUnidade(TdmForm& dm, IInteracao& ui, const QString& tipo, const Q
 CnaeCadastro CnaeCadastroUnidade(const QString& empresa, const QString& ul)
 {
     QString cnae;
-    ExisteSQL(QStringLiteral("Select CNAE from T_Cadul  where empresa = :pemp and ul = :pul and  ulunica='0' and "
-                             "ulnovanova='0'  "),
-              &cnae, {{QStringLiteral("pemp"), empresa}, {QStringLiteral("pul"), ul}});
+    ExisteSQL(
+        QStringLiteral("Select CNAE from T_Cadul  where empresa = :pemp and ul = :pul and  ulunica='0' and "
+                       "ulnovanova='0'  "),
+        &cnae, { { QStringLiteral("pemp"), empresa }, { QStringLiteral("pul"), ul } });
     return cnaeDe(cnae);
 }
 
 CnaeCadastro CnaeCadastroEmpresa(const QString& empresa)
 {
     QString cnae;
-    ExisteSQL(QStringLiteral("Select CNAE from T_Cadul  where empresa = :pemp and  ulunica='1' and ulnova='0'  "), &cnae,
-              {{QStringLiteral("pemp"), empresa}});
+    ExisteSQL(
+        QStringLiteral("Select CNAE from T_Cadul  where empresa = :pemp and  ulunica='1' and ulnova='0'  "),
+        &cnae, { { QStringLiteral("pemp"), empresa } });
     return cnaeDe(cnae);
 }
 
 bool UnidadeNova(const QString& empresa, const QString& ul)
 {
-    return ExisteSQL(QStringLiteral("select 'a' from t_cadul where empresa = :emp and ul = :ul and ulnovanova = '1' "),
-                     nullptr, {{QStringLiteral("emp"), empresa}, {QStringLiteral("ul"), ul}});
+    return ExisteSQL(
+        QStringLiteral("select 'a' from t_cadul where empresa = :emp and ul = :ul and ulnovanova = '1' "),
+        nullptr, { { QStringLiteral("emp"), empresa }, { QStringLiteral("ul"), ul } });
 }
 
 void GravaCadastroUnidadeNova(TdmForm& dm, IInteracao& ui)
@@ -419,15 +426,17 @@ void GravaCadastroUnidadeNova(TdmForm& dm, IInteracao& ui)
         const QString ul = texto(qryUL, QStringLiteral("ULALT"));
         if (!UnidadeNova(empresa, ul))
             return;
-        // The register row's pending edits (the unit field handlers') go first, so they cannot overwrite this.
+        // The register row's pending edits (the unit field handlers') go first, so they cannot overwrite
+        // this.
         if (dm.qryCadUl.emEdicao())
             dm.qryCadUl.posta();
-        ExecutaSQL(QStringLiteral("update t_cadul set uful = :uf, cnae = :cnae where empresa = :emp and ul = :ul"),
-                   {{QStringLiteral("uf"), CodigoUF(texto(qryUL, QStringLiteral("SGLUFULALT")).trimmed())},
-                    {QStringLiteral("cnae"), texto(qryUL, QStringLiteral("CNAE")).trimmed()
-                                                 + texto(qryUL, QStringLiteral("DVCNAE")).trimmed()},
-                    {QStringLiteral("emp"), empresa},
-                    {QStringLiteral("ul"), ul}});
+        ExecutaSQL(
+            QStringLiteral("update t_cadul set uful = :uf, cnae = :cnae where empresa = :emp and ul = :ul"),
+            { { QStringLiteral("uf"), CodigoUF(texto(qryUL, QStringLiteral("SGLUFULALT")).trimmed()) },
+                { QStringLiteral("cnae"),
+                    texto(qryUL, QStringLiteral("CNAE")).trimmed()
+                        + texto(qryUL, QStringLiteral("DVCNAE")).trimmed() },
+                { QStringLiteral("emp"), empresa }, { QStringLiteral("ul"), ul } });
         if (dm.qryCadUl.ativo())
             dm.qryCadUl.atualiza();
     } catch (const VexErro& e) {

@@ -8,15 +8,16 @@
 
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 class TdmForm;
 
 // Failure texts of the register operations, "%1" the database's message.
-inline const QString kFalhaAlterarEmpresa =
-    QStringLiteral("Não foi possivel alterar a empresa com a seguinte mensagem:\r\n%1");
-inline const QString kFalhaCompletarOperacao =
-    QStringLiteral("Não foi possivel completar a operação com a seguinte mensagem:\r\n%1");
+inline const QString kFalhaAlterarEmpresa
+    = QStringLiteral("Não foi possivel alterar a empresa com a seguinte mensagem:\r\n%1");
+inline const QString kFalhaCompletarOperacao
+    = QStringLiteral("Não foi possivel completar a operação com a seguinte mensagem:\r\n%1");
 
 // Which buttons of the list can be used: "&Incluir" when V0105 is true,
 // "&Excluir" when it is and the list has units.

@@ -8,7 +8,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace vex {
+namespace vex
+{
 
 bool PreparaUnidade(const ContextoTela& ctx, bool comLista)
 {
@@ -53,8 +54,9 @@ QWidget* TelaUnidadeVazia(const QString& titulo)
     t->setFont(f);
     t->setStyleSheet(QStringLiteral("color: #1c3d6e;"));
     l->addWidget(t);
-    l->addWidget(new QLabel(QStringLiteral("Não há Unidade Local a informar: a empresa é de unidade local única ou "
-                                           "a relação de Unidades Locais está vazia.")));
+    l->addWidget(
+        new QLabel(QStringLiteral("Não há Unidade Local a informar: a empresa é de unidade local única ou "
+                                  "a relação de Unidades Locais está vazia.")));
     l->addStretch(1);
     return w;
 }

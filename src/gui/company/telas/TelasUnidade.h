@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // True when the unit chapters have a unit to show: INFUL has rows of the
 // company, V0098 is not true and (unless comLista is false) the unit list is

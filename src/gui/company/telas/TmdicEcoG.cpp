@@ -17,9 +17,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 using R = TipoControle;
 namespace g = regra;
@@ -27,32 +29,34 @@ namespace g = regra;
 bool g_alertaPermitido = true;
 
 const DefControle kUnica[] = {
-    {"V0098", "Empresa de unidade local única", R::Caixa, 0, g::Nenhuma, "098"},
+    { "V0098", "Empresa de unidade local única", R::Caixa, 0, g::Nenhuma, "098" },
 };
 
 const DefControle kCnae[] = {
-    {"CNAE", "Código CNAE - Informante", R::Texto, 4, g::Digitos | g::Avanca},
-    {"DVCNAE", "DV", R::Texto, 1, g::Avanca},
-    {"V0221", "Descrição da atividade", R::Texto, 100, g::Maiusculas | g::Letras, "221"},
+    { "CNAE", "Código CNAE - Informante", R::Texto, 4, g::Digitos | g::Avanca },
+    { "DVCNAE", "DV", R::Texto, 1, g::Avanca },
+    { "V0221", "Descrição da atividade", R::Texto, 100, g::Maiusculas | g::Letras, "221" },
 };
 
 const DefControle kProdutos[] = {
-    {"V0099", "", R::Texto, 60, g::Maiusculas | g::Letras, "099", nullptr, "", 0, 0},
-    {"V0102", "%", R::Numero, 3, g::Digitos, "102", nullptr, "", 0, 1},
-    {"V0100", "", R::Texto, 60, g::Maiusculas | g::Letras, "100", nullptr, "", 1, 0},
-    {"V0103", "%", R::Numero, 3, g::Digitos, "103", nullptr, "", 1, 1},
-    {"V0101", "", R::Texto, 60, g::Maiusculas | g::Letras, "101", nullptr, "", 2, 0},
-    {"V0104", "%", R::Numero, 3, g::Digitos, "104", nullptr, "", 2, 1},
+    { "V0099", "", R::Texto, 60, g::Maiusculas | g::Letras, "099", nullptr, "", 0, 0 },
+    { "V0102", "%", R::Numero, 3, g::Digitos, "102", nullptr, "", 0, 1 },
+    { "V0100", "", R::Texto, 60, g::Maiusculas | g::Letras, "100", nullptr, "", 1, 0 },
+    { "V0103", "%", R::Numero, 3, g::Digitos, "103", nullptr, "", 1, 1 },
+    { "V0101", "", R::Texto, 60, g::Maiusculas | g::Letras, "101", nullptr, "", 2, 0 },
+    { "V0104", "%", R::Numero, 3, g::Digitos, "104", nullptr, "", 2, 1 },
 };
 
 const DefControle kVarias[] = {
-    {"V0105", "Empresa com mais de uma unidade local", R::Caixa, 0, g::Nenhuma, "105"},
-    {"V0106", "Indique o número de unidades locais", R::Numero, 3, g::Digitos, "106"},
+    { "V0105", "Empresa com mais de uma unidade local", R::Caixa, 0, g::Nenhuma, "105" },
+    { "V0106", "Indique o número de unidades locais", R::Numero, 3, g::Digitos, "106" },
 };
 
 // The names the check's rules and the chapter's own table give these fields.
 const char* const kNomes[][2] = {
-    {"CNAE", "dbc00gCNAE"}, {"DVCNAE", "Dbc00gDvCnae"}, {"V0221", "dbc00gDATIVEMP"},
+    { "CNAE", "dbc00gCNAE" },
+    { "DVCNAE", "Dbc00gDvCnae" },
+    { "V0221", "dbc00gDATIVEMP" },
 };
 
 QLineEdit* caixaSomenteLeitura(const QString& nome, int caracteres)
@@ -83,14 +87,16 @@ TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
     , m_opcao(ctx.dm, ctx.ui)
 {
     Titulo(QStringLiteral("II - Informações Econômicas da Empresa"),
-           QStringLiteral("G -  LOCAIS DE ATUAÇÃO DA EMPRESA"));
-    Nota(QStringLiteral("Marque se a empresa possui uma única unidade local (apenas um endereço de atuação ou sufixo "
-                        "de CNPJ), ou se tem mais de uma unidade local."));
+        QStringLiteral("G -  LOCAIS DE ATUAÇÃO DA EMPRESA"));
+    Nota(QStringLiteral(
+        "Marque se a empresa possui uma única unidade local (apenas um endereço de atuação ou sufixo "
+        "de CNPJ), ou se tem mais de uma unidade local."));
     Adiciona(m_form.ListaItens(kUnica));
 
-    Nota(QStringLiteral("Encontra-se abaixo a classificação atribuída a esta Empresa. Se esta classificação não "
-                        "expressar a atividade exercida, selecione abaixo a classificação correta ou a descreva no "
-                        "item 221."));
+    Nota(QStringLiteral(
+        "Encontra-se abaixo a classificação atribuída a esta Empresa. Se esta classificação não "
+        "expressar a atividade exercida, selecione abaixo a classificação correta ou a descreva no "
+        "item 221."));
     Secao(QStringLiteral("Código CNAE - KORV"));
     auto* korv = new QWidget;
     auto* hk = new QHBoxLayout(korv);
@@ -107,11 +113,12 @@ TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
     m_btnCnae->setObjectName(QStringLiteral("btnCnae"));
     Adiciona(m_btnCnae, Qt::AlignLeft);
 
-    Nota(QStringLiteral("Descreva abaixo os três principais produtos fabricados e/ou serviços industriais prestados e "
-                        "indique suas respectivas participações no total das vendas da EMPRESA."));
-    Adiciona(m_form.MontaGrade({QStringLiteral("Principais produtos"), QStringLiteral("Descrição"),
-                                QStringLiteral("Participação (%)")},
-                               {QStringLiteral("1º"), QStringLiteral("2º"), QStringLiteral("3º")}, kProdutos));
+    Nota(QStringLiteral(
+        "Descreva abaixo os três principais produtos fabricados e/ou serviços industriais prestados e "
+        "indique suas respectivas participações no total das vendas da EMPRESA."));
+    Adiciona(m_form.MontaGrade({ QStringLiteral("Principais produtos"), QStringLiteral("Descrição"),
+                                   QStringLiteral("Participação (%)") },
+        { QStringLiteral("1º"), QStringLiteral("2º"), QStringLiteral("3º") }, kProdutos));
     Adiciona(m_form.ListaItens(kVarias));
 
     m_alerta = new QPlainTextEdit;
@@ -126,7 +133,7 @@ TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
     for (const auto& [nome, novo] : kNomes)
         if (QWidget* w = m_form.Controle(QString::fromLatin1(nome)))
             w->setObjectName(QString::fromLatin1(novo));
-    for (const char* n : {"V0221", "V0099", "V0100", "V0101"})
+    for (const char* n : { "V0221", "V0099", "V0100", "V0101" })
         if (QWidget* w = m_form.Controle(QString::fromLatin1(n)))
             w->installEventFilter(this);
 
@@ -158,7 +165,7 @@ void TmdicEcoG::aplica(const EstadoCapituloG& e)
             c->setChecked(false);
     }
     m_form.Habilita(QStringLiteral("V0105"), e.v0105Editavel);
-    for (const char* n : {"V0099", "V0100", "V0101", "V0102", "V0103", "V0104", "CNAE", "DVCNAE", "V0221"})
+    for (const char* n : { "V0099", "V0100", "V0101", "V0102", "V0103", "V0104", "CNAE", "DVCNAE", "V0221" })
         m_form.Habilita(QString::fromLatin1(n), e.camposUnica);
     m_btnCnae->setEnabled(e.camposUnica);
     m_form.Habilita(QStringLiteral("V0106"), e.campo106);

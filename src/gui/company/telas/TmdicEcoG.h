@@ -11,14 +11,16 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace vex {
+namespace vex
+{
 
 // Whether chapter G may show its alert: false while a consistency check runs
 // (the check reopens chapter G to focus its fields). True at start-up.
 void DefineAlertaCapituloG(bool permitido);
 bool AlertaCapituloG();
 
-class TmdicEcoG : public TelaQuestionario {
+class TmdicEcoG : public TelaQuestionario
+{
     Q_OBJECT
 public:
     explicit TmdicEcoG(const ContextoTela& ctx, QWidget* pai = nullptr);

@@ -4,14 +4,16 @@
 #include "core/company/TdmForm.h"
 #include "gui/company/telas/TelasUnidade.h"
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 const QString kTitulo = QStringLiteral("OBSERVAÇÃO DA UL");
 
 const DefControle kObs[] = {
-    {"OBSUL", "", TipoControle::Memo, 500},
+    { "OBSUL", "", TipoControle::Memo, 500 },
 };
 
 } // namespace

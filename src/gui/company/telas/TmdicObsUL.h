@@ -2,9 +2,11 @@
 // Remarks on the current local unit (INFUL.OBSUL, at most 500 characters).
 #include "gui/company/telas/TelaQuestionario.h"
 
-namespace vex {
+namespace vex
+{
 
-class TmdicObsUL : public TelaQuestionario {
+class TmdicObsUL : public TelaQuestionario
+{
     Q_OBJECT
 public:
     explicit TmdicObsUL(const ContextoTela& ctx, QWidget* pai = nullptr);

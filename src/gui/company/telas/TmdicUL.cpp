@@ -16,9 +16,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 QLabel* texto(const QString& t, bool negrito = false, double escala = 1.0)
 {
@@ -55,12 +57,12 @@ TmdicUL::TmdicUL(const ContextoTela& ctx, QWidget* pai)
     AbreListaUnidades(dm, m_ctx.ui);
 
     m_modelo = new ModeloDataset(dm.qryRelacaoULCnae,
-                                 {{QStringLiteral("UL"), QStringLiteral("UL"), 60},
-                                  {QStringLiteral("DVUL"), QStringLiteral("DV"), 40},
-                                  {QStringLiteral("SGLUF"), QStringLiteral("UF"), 40},
-                                  {QStringLiteral("CNAE2"), QStringLiteral("CNAE"), 70},
-                                  {QStringLiteral("DSCCNAE"), QStringLiteral("DESCRIÇÃO"), 0}},
-                                 this);
+        { { QStringLiteral("UL"), QStringLiteral("UL"), 60 },
+            { QStringLiteral("DVUL"), QStringLiteral("DV"), 40 },
+            { QStringLiteral("SGLUF"), QStringLiteral("UF"), 40 },
+            { QStringLiteral("CNAE2"), QStringLiteral("CNAE"), 70 },
+            { QStringLiteral("DSCCNAE"), QStringLiteral("DESCRIÇÃO"), 0 } },
+        this);
     m_grade->setObjectName(QStringLiteral("grdUL"));
     m_grade->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grade->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -84,19 +86,23 @@ TmdicUL::TmdicUL(const ContextoTela& ctx, QWidget* pai)
     corpo->addWidget(texto(QStringLiteral("Tipos de Unidade Local e capítulos a preencher:"), true));
     corpo->addWidget(texto(QStringLiteral(
         "Tipo 1 - Unidade local produtiva industrial: preencha os Capítulos I, J e K.\n"
-        "Tipos 2, 3 e 4 - Unidades locais produtivas de comércio, de serviços não industriais, de transporte, "
+        "Tipos 2, 3 e 4 - Unidades locais produtivas de comércio, de serviços não industriais, de "
+        "transporte, "
         "construção, agropecuária ou geração de energia elétrica: preencha os Capítulos I e K.\n"
-        "Tipo 5 - Unidade local não produtiva (administrativa ou auxiliar): informe-a no Capítulo H da Parte II.")));
-    corpo->addWidget(texto(QStringLiteral("Use \"Incluir\" para acrescentar uma Unidade Local que não consta da "
-                                          "listagem de apoio. O sistema só realizará exclusão das Unidades Locais "
-                                          "incluídas que não constam na listagem de apoio.")));
+        "Tipo 5 - Unidade local não produtiva (administrativa ou auxiliar): informe-a no Capítulo H da Parte "
+        "II.")));
+    corpo->addWidget(
+        texto(QStringLiteral("Use \"Incluir\" para acrescentar uma Unidade Local que não consta da "
+                             "listagem de apoio. O sistema só realizará exclusão das Unidades Locais "
+                             "incluídas que não constam na listagem de apoio.")));
     corpo->addWidget(texto(QStringLiteral("Observações:"), true));
     corpo->addWidget(texto(QStringLiteral(
-        "1 - A soma do número de unidades locais informadas no Capítulo H (Tipo 5) e na Parte III (Tipos 1 a 4) "
+        "1 - A soma do número de unidades locais informadas no Capítulo H (Tipo 5) e na Parte III (Tipos 1 a "
+        "4) "
         "deverá ser igual ao número de unidades locais informado no item 106 do Capítulo G.")));
-    corpo->addWidget(texto(QStringLiteral(
-        "2 - O total do número de pessoas ocupadas e salários informados no Capítulos H e na Parte III deverá ser "
-        "igual aos valores informados campos 004 e 012 do Capítulo A.")));
+    corpo->addWidget(texto(QStringLiteral("2 - O total do número de pessoas ocupadas e salários informados "
+                                          "no Capítulos H e na Parte III deverá ser "
+                                          "igual aos valores informados campos 004 e 012 do Capítulo A.")));
     corpo->addStretch(1);
 
     connect(m_incluir, &QPushButton::clicked, this, &TmdicUL::Incluir);
@@ -133,7 +139,7 @@ void TmdicUL::segueLinha()
     struct Fim {
         bool& f;
         ~Fim() { f = false; }
-    } fim{m_seguindo};
+    } fim { m_seguindo };
     const QString ul = lista.campo(QStringLiteral("UL")).texto();
     if (ul == m_ctx.navegador.UlAtual() && m_ctx.dm.qryUL.ativo() && !m_ctx.dm.qryUL.vazio()
         && m_ctx.dm.qryUL.campo(QStringLiteral("ULALT")).texto() == ul)
@@ -153,7 +159,7 @@ void TmdicUL::AoFechar()
         const QString ul = lista.campo(QStringLiteral("UL")).texto();
         m_ctx.navegador.DefineUlAtual(ul);
         if (m_ctx.dm.qryCadUl.ativo())
-            m_ctx.dm.qryCadUl.localiza(QStringLiteral("UL"), {ul});
+            m_ctx.dm.qryCadUl.localiza(QStringLiteral("UL"), { ul });
     }
 }
 
@@ -179,11 +185,7 @@ void TmdicUL::AbreUnidade()
     segueLinha();
     // The navigator takes this screen down: switch once this event is over.
     QMetaObject::invokeMethod(
-        &m_ctx.navegador,
-        [nav = &m_ctx.navegador] {
-            nav->AbreCapitulo(28);
-        },
-        Qt::QueuedConnection);
+        &m_ctx.navegador, [nav = &m_ctx.navegador] { nav->AbreCapitulo(28); }, Qt::QueuedConnection);
 }
 
 bool TmdicUL::eventFilter(QObject* alvo, QEvent* evento)

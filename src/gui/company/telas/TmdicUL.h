@@ -10,11 +10,13 @@
 class QPushButton;
 class QTableView;
 
-namespace vex {
+namespace vex
+{
 
 class ModeloDataset;
 
-class TmdicUL : public QWidget, public ITelaCapitulo {
+class TmdicUL : public QWidget, public ITelaCapitulo
+{
     Q_OBJECT
 public:
     explicit TmdicUL(const ContextoTela& ctx, QWidget* pai = nullptr);

@@ -22,9 +22,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 using R = TipoControle;
 namespace g = regra;
@@ -34,73 +36,78 @@ const QString kParte = QStringLiteral("III. INFORMAÇÕES DA UNIDADE LOCAL PRODU
 
 const CamposEndereco& camposUL()
 {
-    static const CamposEndereco c{"SGLUFULALT", "CODUFUL", "NMUNULALT", "CODMUNUL", "NDISTRUL", "CODDISTRUL",
-        "BAIRROULALT", "CODBAIRROUL", "NOMLOGULALT", "NUMLOGULALT", "COMPLULALT", "DESC_LOG", "CEPULALT"};
+    static const CamposEndereco c { "SGLUFULALT", "CODUFUL", "NMUNULALT", "CODMUNUL", "NDISTRUL",
+        "CODDISTRUL", "BAIRROULALT", "CODBAIRROUL", "NOMLOGULALT", "NUMLOGULALT", "COMPLULALT", "DESC_LOG",
+        "CEPULALT" };
     return c;
 }
 
 const DefControle kIdentificacao[] = {
-    {"ULALT", "Sufixo - Dv", R::Texto, 4, g::SomenteLeitura, "01"},
-    {"DVULALT", "Dv", R::Texto, 2, g::SomenteLeitura},
+    { "ULALT", "Sufixo - Dv", R::Texto, 4, g::SomenteLeitura, "01" },
+    { "DVULALT", "Dv", R::Texto, 2, g::SomenteLeitura },
 };
 
 const DefControle kEndereco[] = {
-    {"SGLUFULALT", "UF", R::Lista, 4, g::Nenhuma, "10", nullptr,
-     "|AC|AL|AM|AP|BA|CE|DF|ES|GO|MA|MG|MS|MT|PA|PB|PE|PI|PR|RJ|RN|RO|RR|RS|SC|SE|SP|TO"},
-    {"NMUNULALT", "Município", R::ListaDados, 40},
-    {"NDISTRUL", "Distrito", R::ListaDados, 40},
-    {"DESC_LOG", "Tipo do Logradouro", R::ListaDados, 20, g::Nenhuma, "02"},
-    {"DESC_LOG", "Tipo do Logradouro", R::ListaDados, 30, g::Nenhuma, "02", "DESC_LOGDF"},
-    {"NOMLOGULALT", "Logradouro", R::Texto, 52, g::Maiusculas},
-    {"NUMLOGULALT", "Número", R::Texto, 6, g::NumeroRua, "03"},
-    {"COMPLULALT", "Complemento", R::Texto, 28, g::Maiusculas, "04"},
-    {"BAIRROULALT", "Bairro/Distrito", R::ListaDados, 40, g::Nenhuma, "05"},
-    {"CEPULALT", "CEP", R::Texto, 8, g::Digitos | g::Avanca, "06"},
-    {"DDDULALT", "DDD", R::Texto, 2, g::Digitos | g::Avanca, "08"},
-    {"TELULALT", "Telefone", R::Texto, 9, g::Digitos},
-    {"RAMALULALT", "Ramal", R::Texto, 5, g::Digitos},
+    { "SGLUFULALT", "UF", R::Lista, 4, g::Nenhuma, "10", nullptr,
+        "|AC|AL|AM|AP|BA|CE|DF|ES|GO|MA|MG|MS|MT|PA|PB|PE|PI|PR|RJ|RN|RO|RR|RS|SC|SE|SP|TO" },
+    { "NMUNULALT", "Município", R::ListaDados, 40 },
+    { "NDISTRUL", "Distrito", R::ListaDados, 40 },
+    { "DESC_LOG", "Tipo do Logradouro", R::ListaDados, 20, g::Nenhuma, "02" },
+    { "DESC_LOG", "Tipo do Logradouro", R::ListaDados, 30, g::Nenhuma, "02", "DESC_LOGDF" },
+    { "NOMLOGULALT", "Logradouro", R::Texto, 52, g::Maiusculas },
+    { "NUMLOGULALT", "Número", R::Texto, 6, g::NumeroRua, "03" },
+    { "COMPLULALT", "Complemento", R::Texto, 28, g::Maiusculas, "04" },
+    { "BAIRROULALT", "Bairro/Distrito", R::ListaDados, 40, g::Nenhuma, "05" },
+    { "CEPULALT", "CEP", R::Texto, 8, g::Digitos | g::Avanca, "06" },
+    { "DDDULALT", "DDD", R::Texto, 2, g::Digitos | g::Avanca, "08" },
+    { "TELULALT", "Telefone", R::Texto, 9, g::Digitos },
+    { "RAMALULALT", "Ramal", R::Texto, 5, g::Digitos },
 };
 
 const DefControle kCnae[] = {
-    {"CNAE", "Código CNAE - Informante", R::Texto, 4, g::Digitos | g::Avanca},
-    {"DVCNAE", "DV", R::Texto, 1, g::Avanca, "", "DvCnae"},
-    {"DSCATIVUL", "Descrição da Atividade", R::Texto, 80, g::Maiusculas | g::Letras, "11"},
+    { "CNAE", "Código CNAE - Informante", R::Texto, 4, g::Digitos | g::Avanca },
+    { "DVCNAE", "DV", R::Texto, 1, g::Avanca, "", "DvCnae" },
+    { "DSCATIVUL", "Descrição da Atividade", R::Texto, 80, g::Maiusculas | g::Letras, "11" },
 };
 
 const DefControle kSituacao[] = {
-    {"SITCADUL", "12 . Situação Cadastral", R::Lista, 22, g::Nenhuma, "", nullptr,
-     "|01 - Em Operação=1|02 - Em Implantação=2|03 - Paralisada=3|04 - Extinta=4"},
-    {"DATMESUL", "13 . Data de Ocorrência - Mês", R::Lista, 3, g::Nenhuma, "", nullptr,
-     "|01|02|03|04|05|06|07|08|09|10|11|12"},
-    {"DATANOUL", "Ano", R::Texto, 4, g::Digitos | g::Avanca},
-    {"OUTRASSIT", "14 . Outras situações", R::Radio, 0, g::Nenhuma, "", nullptr,
-     "1.Unidade adquirida ou arrendada de outra empresa.=1|"
-     "2.Unidade não consta da listagem de apoio por outro motivo.=2|"
-     "3.Unidade vendida ou arrendada para outra empresa.=3|4.Nenhuma opção=0"},
+    { "SITCADUL", "12 . Situação Cadastral", R::Lista, 22, g::Nenhuma, "", nullptr,
+        "|01 - Em Operação=1|02 - Em Implantação=2|03 - Paralisada=3|04 - Extinta=4" },
+    { "DATMESUL", "13 . Data de Ocorrência - Mês", R::Lista, 3, g::Nenhuma, "", nullptr,
+        "|01|02|03|04|05|06|07|08|09|10|11|12" },
+    { "DATANOUL", "Ano", R::Texto, 4, g::Digitos | g::Avanca },
+    { "OUTRASSIT", "14 . Outras situações", R::Radio, 0, g::Nenhuma, "", nullptr,
+        "1.Unidade adquirida ou arrendada de outra empresa.=1|"
+        "2.Unidade não consta da listagem de apoio por outro motivo.=2|"
+        "3.Unidade vendida ou arrendada para outra empresa.=3|4.Nenhuma opção=0" },
 };
 
 const DefControle kLigacao[] = {
-    {"RAIZLIGUL", "15. CNPJ de Ligação da Unidade - Raiz", R::Texto, 8, g::Digitos | g::Avanca},
-    {"SUFLIGUL", "Sufixo", R::Texto, 4, g::Digitos | g::Avanca},
-    {"DVLIGUL", "DV", R::Texto, 2, g::Digitos | g::Avanca},
+    { "RAIZLIGUL", "15. CNPJ de Ligação da Unidade - Raiz", R::Texto, 8, g::Digitos | g::Avanca },
+    { "SUFLIGUL", "Sufixo", R::Texto, 4, g::Digitos | g::Avanca },
+    { "DVLIGUL", "DV", R::Texto, 2, g::Digitos | g::Avanca },
 };
 
 const DefControle kTipo[] = {
-    {"DSC_TIPO_UL", "16 . Tipo da Unidade Local  e demais capítulos a preencher", R::Radio, 0, g::Nenhuma, "",
-     nullptr,
-     "1 - Unidade Local Produtiva Industrial (preencha os Capítulos J e K)=1|"
-     "2 - Unidade Local Produtiva de Comércio (preencha o Capítulo K)=2|"
-     "3 - Unidade Local Produtiva de Serviços não Industriais (preencha o Capítulo K)=3|"
-     "4 - Unidade Local Produtiva de Transporte, Construção, Agropecuária ou Geração de Energia Elétrica "
-     "(preencha o Capítulo K)=4|"
-     "5 - Unidade Local não Produtiva (informe no Capítulo H - Parte II)=5"},
+    { "DSC_TIPO_UL", "16 . Tipo da Unidade Local  e demais capítulos a preencher", R::Radio, 0, g::Nenhuma,
+        "", nullptr,
+        "1 - Unidade Local Produtiva Industrial (preencha os Capítulos J e K)=1|"
+        "2 - Unidade Local Produtiva de Comércio (preencha o Capítulo K)=2|"
+        "3 - Unidade Local Produtiva de Serviços não Industriais (preencha o Capítulo K)=3|"
+        "4 - Unidade Local Produtiva de Transporte, Construção, Agropecuária ou Geração de Energia Elétrica "
+        "(preencha o Capítulo K)=4|"
+        "5 - Unidade Local não Produtiva (informe no Capítulo H - Parte II)=5" },
 };
 
 // The spellings the check's rules report for the fields of this screen.
 const char* const kNomesRegras[][2] = {
-    {"DESC_LOG", "DBCULIDESC_LOG"}, {"DESC_LOGDF", "DBCULIDESC_LOGDF"}, {"CEPULALT", "DBCULICEPULALT"},
-    {"DDDULALT", "DBCULIDDDULALT"}, {"TELULALT", "DBCULITELULALT"},   {"RAMALULALT", "DBCULIRAMALULALT"},
-    {"NDISTRUL", "DBCULINDISTRUL"},
+    { "DESC_LOG", "DBCULIDESC_LOG" },
+    { "DESC_LOGDF", "DBCULIDESC_LOGDF" },
+    { "CEPULALT", "DBCULICEPULALT" },
+    { "DDDULALT", "DBCULIDDDULALT" },
+    { "TELULALT", "DBCULITELULALT" },
+    { "RAMALULALT", "DBCULIRAMALULALT" },
+    { "NDISTRUL", "DBCULINDISTRUL" },
 };
 
 QLineEdit* caixaSomenteLeitura(const QString& nome, int caracteres)
@@ -234,13 +241,14 @@ void TmdicULI::habilitaEndereco()
     const QString mun = dm.qryUL.campo(QStringLiteral("NMUNULALT")).texto().trimmed();
     const QString codMunic = dm.qryUL.campo(QStringLiteral("CODMUNUL")).texto().trimmed();
     m_form.Habilita(QStringLiteral("NMUNULALT"), !uf.isEmpty());
-    m_form.Habilita(QStringLiteral("NDISTRUL"), !uf.isEmpty() && !codMunic.isEmpty() && dm.ExisteDistrito(uf, codMunic));
+    m_form.Habilita(
+        QStringLiteral("NDISTRUL"), !uf.isEmpty() && !codMunic.isEmpty() && dm.ExisteDistrito(uf, codMunic));
     const bool endereco = !uf.isEmpty() && !mun.isEmpty();
-    for (const char* c : {"DESC_LOG", "DESC_LOGDF", "NOMLOGULALT", "NUMLOGULALT", "COMPLULALT", "BAIRROULALT",
-                          "CEPULALT"})
+    for (const char* c :
+        { "DESC_LOG", "DESC_LOGDF", "NOMLOGULALT", "NUMLOGULALT", "COMPLULALT", "BAIRROULALT", "CEPULALT" })
         m_form.Habilita(QString::fromLatin1(c), endereco);
     const bool df = uf == QLatin1String("DF");
-    for (auto [nome, visivel] : {std::pair{"DESC_LOG", !df}, std::pair{"DESC_LOGDF", df}}) {
+    for (auto [nome, visivel] : { std::pair { "DESC_LOG", !df }, std::pair { "DESC_LOGDF", df } }) {
         const QString n = QString::fromLatin1(nome);
         if (QWidget* w = m_form.Controle(n))
             w->setVisible(visivel);
@@ -263,7 +271,8 @@ void TmdicULI::mudou(const QString& campo)
             m_form.Atualiza();
             habilitaEndereco();
             // A state change opens the district list only where districts are asked for.
-            const bool distrito = uf == QLatin1String("SP") || uf == QLatin1String("DF") || uf == QLatin1String("GO");
+            const bool distrito
+                = uf == QLatin1String("SP") || uf == QLatin1String("DF") || uf == QLatin1String("GO");
             m_form.Habilita(QStringLiteral("NDISTRUL"), distrito);
         } else if (campo == QLatin1String("NMUNULALT")) {
             MudaMunicipio(ul, camposUL(), ul.campo(campo).texto());

@@ -10,9 +10,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace vex {
+namespace vex
+{
 
-class TmdicULI : public TelaQuestionario {
+class TmdicULI : public TelaQuestionario
+{
     Q_OBJECT
 public:
     explicit TmdicULI(const ContextoTela& ctx, QWidget* pai = nullptr);

@@ -3,9 +3,11 @@
 // services and their shares of the unit's sales.
 #include "gui/company/telas/TelaQuestionario.h"
 
-namespace vex {
+namespace vex
+{
 
-class TmdicULJ : public TelaQuestionario {
+class TmdicULJ : public TelaQuestionario
+{
     Q_OBJECT
 public:
     explicit TmdicULJ(const ContextoTela& ctx, QWidget* pai = nullptr);

@@ -6,9 +6,11 @@
 
 #include <QLabel>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 using R = TipoControle;
 namespace g = regra;
@@ -16,19 +18,25 @@ namespace g = regra;
 const QString kTitulo = QStringLiteral("K -  INFORMAÇÕES ECONÔMICAS");
 
 const DefControle kItens[] = {
-    {"V0194", "Pessoal Ocupado Total em 31/12/", R::Numero, 5, g::Digitos, "194"},
-    {"V0195", "Salários, retiradas e outras remunerações", R::Numero, 12, g::Digitos, "195"},
-    {"V0196", "Transferências de produtos e serviços industriais da unidade para outras unidades da empresa",
-     R::Numero, 12, g::Digitos, "196"},
-    {"V0197", "Receita líquida de vendas de produtos e serviços industriais", R::Numero, 12, g::Digitos, "197"},
-    {"V0198", "Receita líquida de outras atividades (comércio, serviços, transporte, construção, agropecuária)",
-     R::Numero, 12, g::Digitos, "198"},
-    {"V0199", "Estoque de produtos acabados e em fase de elaboração em 31/12/", R::Numero, 12, g::Digitos, "199"},
-    {"V0200", "Estoque de produtos acabados e em fase de elaboração em 31/12/", R::Numero, 12, g::Digitos, "200"},
-    {"V0201", "Consumo de matérias-primas, materiais auxiliares e componentes", R::Numero, 12, g::Digitos, "201"},
-    {"V0202", "Outros custos operacionais industriais", R::Numero, 12, g::Digitos, "202"},
-    {"V0203", "Outros custos e despesas operacionais", R::Numero, 12, g::Digitos, "203"},
-    {"V0204", "Aquisições, produção própria e melhorias do ativo imobilizado", R::Numero, 12, g::Digitos, "204"},
+    { "V0194", "Pessoal Ocupado Total em 31/12/", R::Numero, 5, g::Digitos, "194" },
+    { "V0195", "Salários, retiradas e outras remunerações", R::Numero, 12, g::Digitos, "195" },
+    { "V0196", "Transferências de produtos e serviços industriais da unidade para outras unidades da empresa",
+        R::Numero, 12, g::Digitos, "196" },
+    { "V0197", "Receita líquida de vendas de produtos e serviços industriais", R::Numero, 12, g::Digitos,
+        "197" },
+    { "V0198",
+        "Receita líquida de outras atividades (comércio, serviços, transporte, construção, agropecuária)",
+        R::Numero, 12, g::Digitos, "198" },
+    { "V0199", "Estoque de produtos acabados e em fase de elaboração em 31/12/", R::Numero, 12, g::Digitos,
+        "199" },
+    { "V0200", "Estoque de produtos acabados e em fase de elaboração em 31/12/", R::Numero, 12, g::Digitos,
+        "200" },
+    { "V0201", "Consumo de matérias-primas, materiais auxiliares e componentes", R::Numero, 12, g::Digitos,
+        "201" },
+    { "V0202", "Outros custos operacionais industriais", R::Numero, 12, g::Digitos, "202" },
+    { "V0203", "Outros custos e despesas operacionais", R::Numero, 12, g::Digitos, "203" },
+    { "V0204", "Aquisições, produção própria e melhorias do ativo imobilizado", R::Numero, 12, g::Digitos,
+        "204" },
 };
 
 } // namespace
@@ -50,14 +58,15 @@ TmdicULK::TmdicULK(const ContextoTela& ctx, QWidget* pai)
             r->setText(texto);
     };
     legenda("V0194", QStringLiteral("Pessoal Ocupado Total em 31/12/") + a);
-    legenda("V0199", QStringLiteral("Estoque de produtos acabados e em fase de elaboração em 31/12/") + anterior);
+    legenda(
+        "V0199", QStringLiteral("Estoque de produtos acabados e em fase de elaboração em 31/12/") + anterior);
     legenda("V0200", QStringLiteral("Estoque de produtos acabados e em fase de elaboração em 31/12/") + a);
-    const QString dica202 = QStringLiteral(
-        "Inclua combustíveis, energia elétrica comprada, peças e acessórios, serviços industriais e de manutenção "
-        "prestados por terceiros.");
-    const QString dica203 =
-        QStringLiteral("Inclua os demais custos e despesas operacionais. Não inclua as despesas financeiras.");
-    for (auto [nome, dica] : {std::pair{"V0202", dica202}, std::pair{"V0203", dica203}}) {
+    const QString dica202 = QStringLiteral("Inclua combustíveis, energia elétrica comprada, peças e "
+                                           "acessórios, serviços industriais e de manutenção "
+                                           "prestados por terceiros.");
+    const QString dica203 = QStringLiteral(
+        "Inclua os demais custos e despesas operacionais. Não inclua as despesas financeiras.");
+    for (auto [nome, dica] : { std::pair { "V0202", dica202 }, std::pair { "V0203", dica203 } }) {
         if (QWidget* w = m_form.Controle(QString::fromLatin1(nome)))
             w->setToolTip(dica);
         if (QLabel* r = m_form.Rotulo(QString::fromLatin1(nome)))

@@ -3,9 +3,11 @@
 // and investment of the unit.
 #include "gui/company/telas/TelaQuestionario.h"
 
-namespace vex {
+namespace vex
+{
 
-class TmdicULK : public TelaQuestionario {
+class TmdicULK : public TelaQuestionario
+{
     Q_OBJECT
 public:
     explicit TmdicULK(const ContextoTela& ctx, QWidget* pai = nullptr);
