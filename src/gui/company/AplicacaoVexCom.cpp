@@ -3,6 +3,9 @@
 #include "gui/company/TfrmVexInfC.h"
 #include "gui/company/TmcFormVex.h"
 
+#include <QAction>
+#include <QDockWidget>
+
 namespace vex {
 
 AplicacaoVexCom::AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao& ui, QObject* pai)
@@ -10,7 +13,31 @@ AplicacaoVexCom::AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao
     , m_principal(principal)
     , m_adaptador(principal)
     , m_questionario(dm, principal, ui, m_adaptador, principal.Area(), &principal)
+    , m_erros(dm, ui, m_adaptador)
 {
+    // The error list docks under the frame's MDI area, its own title as the only title.
+    auto* doca = new QDockWidget(&principal);
+    doca->setObjectName(QStringLiteral("dockListaErros"));
+    doca->setTitleBarWidget(new QWidget(doca));
+    doca->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    doca->setWidget(m_erros.Painel());
+    principal.addDockWidget(Qt::BottomDockWidgetArea, doca);
+    doca->hide();
+    m_erros.DefineRecipiente(doca);
+    principal.DefineListaErros(doca);
+    connect(&m_questionario, &ControladorQuestionario::navegadorAberto, &m_erros,
+        [this](TmcFormVex* navegador) { m_erros.DefineNavegador(navegador); });
+    connect(&m_erros, &ControladorErros::listaDisponivel, &principal,
+        [&principal](bool disponivel) { principal.DefineListaErrosDisponivel(disponivel); });
+    connect(&m_erros, &ControladorErros::listaVisivel, &principal, [&principal, doca](bool visivel) {
+        QAction* acao = principal.Acao(Comando::ExibirListaErros);
+        const QString dica = visivel ? QStringLiteral("Ocultar Lista de Erros") : QStringLiteral("Exibir Lista de Erros");
+        acao->setText(visivel ? dica : QStringLiteral("Exibir Lista de &Erros"));
+        acao->setToolTip(dica);
+        acao->setStatusTip(dica);
+        if (visivel)
+            principal.resizeDocks({ doca }, { 123 }, Qt::Vertical);
+    });
     m_questionario.DefineAjudaHtml(principal.ArquivoAjudaHtml());
     connect(&principal, &TfrmVexInfC::comandoPedido, this, &AplicacaoVexCom::executa);
     connect(&principal, &TfrmVexInfC::fechandoComQuestionario, this, [this] { m_questionario.EncerraPrograma(); });
@@ -32,6 +59,12 @@ void AplicacaoVexCom::executa(Comando c)
         break;
     case Comando::RepararBanco:
         m_questionario.RepararBancoDados();
+        break;
+    case Comando::VerificarPendencias:
+        m_erros.VerificarPendencias();
+        break;
+    case Comando::ExibirListaErros:
+        m_erros.ExibirListaErros();
         break;
     default:
         break;

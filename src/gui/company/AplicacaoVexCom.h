@@ -1,9 +1,11 @@
 #pragma once
 // Connects vexcom's main window to the parts that carry out its commands:
-// the questionnaire controller (register, open, close, repair, program end).
+// the questionnaire controller (register, open, close, repair, program end)
+// and the error list (check, show or hide the list, the error bar).
 // Commands of later parts are connected here as they arrive.
 #include "gui/company/AdaptadorJanelaVexInfC.h"
 #include "gui/company/ComandosVexCom.h"
+#include "gui/company/ControladorErros.h"
 #include "gui/company/ControladorQuestionario.h"
 
 #include <QObject>
@@ -20,6 +22,7 @@ public:
     ~AplicacaoVexCom() override;
 
     ControladorQuestionario& questionario() { return m_questionario; }
+    ControladorErros& erros() { return m_erros; }
 
 private:
     void executa(Comando c);
@@ -27,6 +30,7 @@ private:
     TfrmVexInfC& m_principal;
     AdaptadorJanelaVexInfC m_adaptador;
     ControladorQuestionario m_questionario;
+    ControladorErros m_erros;
 };
 
 } // namespace vex

@@ -1,6 +1,7 @@
 // The table of vexcom's chapter screens.
 #include "gui/company/PainelInstrucoes.h"
 #include "gui/company/RegistroTelas.h"
+#include "gui/company/TmdicJust.h"
 #include "gui/company/telas/TelasCadastrais.h"
 #include "gui/company/telas/TelasEconomicas.h"
 #include "gui/company/telas/TmdicEcoG.h"
@@ -43,6 +44,8 @@ const RegistroTelas& TelasVexCom()
         r.Registra(29, CriaTmdicULJ);
         r.Registra(30, CriaTmdicULK);
         r.Registra(31, CriaTmdicObsUL);
+        r.Registra(32, CriaTmdicJustUL);
+        r.Registra(33, CriaTmdicJust);
         return r;
     }();
     return telas;

@@ -6,6 +6,7 @@
 #include "core/company/CapitulosVexCom.h"
 #include "core/company/IPrincipal.h"
 #include "core/company/TdmForm.h"
+#include "core/company/critica/FechamentoQuestionario.h"
 #include "gui/common/AuxiliaresEdicao.h"
 #include "gui/common/TClipBoardKORV.h"
 #include "gui/common/TCursorStack.h"
@@ -220,6 +221,12 @@ bool TmcFormVex::trocaCapitulo(int linha, const ErroSelecionado* erro)
 {
     if (m_ocupado || m_fechado || linha < 1 || linha > vexcom::LinhasRoteiro)
         return false;
+    // A screen holding an unfinished justification keeps the user there.
+    if (auto* t = dynamic_cast<ITelaCapitulo*>(m_tela.data()); t && t->JustificativaPendente()) {
+        QSignalBlocker bloqueio(m_roteiro);
+        m_roteiro->setCurrentItem(ItemDaLinha(m_linhaAtual));
+        return false;
+    }
     m_ocupado = true;
     struct Libera {
         bool& ocupado;
@@ -400,21 +407,8 @@ bool TmcFormVex::FechaNavegador(bool mesmoComFalha)
     if (tela)
         tela->AoFechar();
 
-    bool ok = true;
-    Dataset& cad = m_dm.qryCad;
-    if (cad.ativo() && !cad.vazio()) {
-        try {
-            if (!cad.emEdicao())
-                cad.edita();
-            cad.campo(QStringLiteral("MARCAERRO"))
-                .defineTexto(m_janela.ErrosEncontrados() ? QStringLiteral("E") : QString());
-        } catch (const VexErro& e) {
-            m_ui.msgErro(e.texto());
-            ok = false;
-        }
-    }
+    bool ok = GravaMarcaErro(m_dm, m_ui, m_janela.ErrosEncontrados());
     auto grava = [this](Dataset& ds) { return !ds.emEdicao() || GravaEContinua(ds, m_ui); };
-    ok = grava(cad) && ok;
     for (Dataset* ds : { &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryJust, &m_dm.qryJustUl })
         ok = grava(*ds) && ok;
     if (!unidadeUnica())
