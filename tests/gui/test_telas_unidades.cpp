@@ -243,7 +243,7 @@ TEST_F(TelasUnidades, EveryFieldTheUnitRulesReportExistsAndTakesTheFocus)
                        "coduful = '35'"));
     dm->qryUL.cancela();
     dm->qryUL.atualiza();
-    // The names as the rules report them; the error list finds them without regard to case.
+    // The names exactly as the rules report them.
     const struct {
         int linha;
         QStringList nomes;
@@ -268,18 +268,17 @@ TEST_F(TelasUnidades, EveryFieldTheUnitRulesReportExistsAndTakesTheFocus)
         QWidget* tela = nav->TelaAtual();
         for (const QString& nome : t.nomes) {
             SCOPED_TRACE(nome.toStdString());
-            QWidget* w = nullptr;
-            for (QWidget* c : tela->findChildren<QWidget*>())
-                if (c->objectName().compare(nome, Qt::CaseInsensitive) == 0)
-                    w = c;
+            // Exactly as the error list looks it up.
+            QWidget* w = tela->findChild<QWidget*>(nome);
             ASSERT_NE(w, nullptr);
             // Fields closed by the answers are opened as the error list would need them.
-            w->setEnabled(true);
-            w->setVisible(true);
+            QWidget* alvo = w->focusProxy() && !w->isVisibleTo(tela) ? w->focusProxy() : w;
+            alvo->setEnabled(true);
+            alvo->setVisible(true);
             w->setFocus();
             QApplication::processEvents();
             QWidget* foco = QApplication::focusWidget();
-            EXPECT_TRUE(foco == w || (foco && w->isAncestorOf(foco)) || w->focusProxy() == foco);
+            EXPECT_TRUE(foco && (foco == alvo || alvo->isAncestorOf(foco) || alvo->focusProxy() == foco));
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "core/company/TdmForm.h"
 #include "core/company/UnidadesLocais.h"
 #include "gui/company/TfrmCnae.h"
+#include "gui/company/telas/TelasUnidade.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -133,6 +134,9 @@ TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
     for (const auto& [nome, novo] : kNomes)
         if (QWidget* w = m_form.Controle(QString::fromLatin1(nome)))
             w->setObjectName(QString::fromLatin1(novo));
+    // Code 68 reports the CNAE fields under a second spelling.
+    NomeAlternativo(this, m_form.Controle(QStringLiteral("CNAE")), QStringLiteral("dbc00GCNAE"));
+    NomeAlternativo(this, m_form.Controle(QStringLiteral("DVCNAE")), QStringLiteral("dbc00GDVCNAE"));
     for (const char* n : { "V0221", "V0099", "V0100", "V0101" })
         if (QWidget* w = m_form.Controle(QString::fromLatin1(n)))
             w->installEventFilter(this);

@@ -175,6 +175,8 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     for (const auto& [nome, regraNome] : kNomesRegras)
         if (QWidget* w = m_form.Controle(QString::fromLatin1(nome)))
             w->setObjectName(QString::fromLatin1(regraNome));
+    // Code 132 spells the CEP field differently from 110 and 133.
+    NomeAlternativo(this, m_form.Controle(QStringLiteral("CEPULALT")), QStringLiteral("DBCULICEPUlALT"));
 
     // What the register knows of the unit.
     const QString empresa = ctx.principal.CnpjAtual();
