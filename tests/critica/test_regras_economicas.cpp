@@ -364,3 +364,32 @@ TEST_F(RegrasEconomicas, CatalogueTitlesAndHelpTexts)
                        "realizadas no ano. Caso não tenha efetuado nenhuma aquisição para o "
                        "ativo imobilizado no ano, confirme."));
 }
+
+TEST_F(RegrasEconomicas, AnUnreadableUnitRegisterDoesNotEndTheRun)
+{
+    // The local-unit register is no reference table: unreadable, the rules
+    // that consult it (149 here, with no CNAE of its own) go on without it.
+    defineEco({}, { { "V0040", "" }, { "V0050", "" }, { "CNAE", "" }, { "DVCNAE", "" } });
+    m_dm->AbreQuestionario(true);
+    m_pendencias->aoAbrirQuestionario();
+    sql("drop table t_cadul");
+    m_pendencias->Executa();
+    EXPECT_TRUE(m_ui.mensagens().isEmpty()) << qPrintable(m_ui.mensagens().join('\n'));
+    EXPECT_EQ(legendasDoCodigo(149),
+        QStringList { " 149: Empresa em operação sem informações de Compras de Matérias-primas. Corrija ou "
+                      "justifique." });
+}
+
+TEST_F(RegrasEconomicas, AnUnreadableCnaeTableEndsTheRunAtRule68)
+{
+    defineEco({}, { { "V0053", "" } });
+    m_dm->AbreQuestionario(true);
+    m_pendencias->aoAbrirQuestionario();
+    sql("drop table cnae");
+    m_ui.limpa();
+    m_pendencias->Executa();
+    EXPECT_EQ(m_ui.mensagens(), QStringList { "Erro!|Erro na Abertura da tabela CNAE" });
+    EXPECT_EQ(legendasDoCodigo(63).size(), 1) << "rules before 68 reported";
+    EXPECT_EQ(legendasDoCodigo(150), QStringList()) << "no rule after 68 ran";
+    EXPECT_TRUE(m_pendencias->errosEncontrados());
+}
