@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -340,4 +341,23 @@ TEST_F(TelasUnidades, AUnitAddedDuringTheSurveyIsMarkedNewAndGivesTheRegisterIts
     nav->DefineUlAtual(QStringLiteral("0001"));
     ASSERT_TRUE(nav->AbreCapitulo(28));
     EXPECT_FALSE(campo<QCheckBox>(QStringLiteral("chkULNova"))->isVisibleTo(nav->TelaAtual()));
+}
+
+TEST_F(TelasUnidades, ADoubleClickOpensChapterIOfThatUnitAndTheListRemembersIt)
+{
+    unidade(QStringLiteral("0001"), QStringLiteral("0"), QStringLiteral("35"));
+    unidade(QStringLiteral("0002"), QStringLiteral("0"), QStringLiteral("31"));
+    abre();
+    ASSERT_TRUE(nav->AbreCapitulo(27));
+    QTableView* grade = qobject_cast<TmdicUL*>(nav->TelaAtual())->Grade();
+    const QRect linha = grade->visualRect(grade->model()->index(1, 0));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, linha.center());
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, linha.center());
+    QTRY_COMPARE(nav->LinhaAtual(), 28);
+    EXPECT_EQ(dm->qryUL.campo(QStringLiteral("ULALT")).texto(), "0002");
+    EXPECT_NE(nav->TelaAtual()->findChild<QLabel*>(QStringLiteral("lblTitulo")), nullptr);
+
+    ASSERT_TRUE(nav->AbreCapitulo(27));
+    grade = qobject_cast<TmdicUL*>(nav->TelaAtual())->Grade();
+    EXPECT_EQ(grade->currentIndex().row(), 1) << "the list comes back on the unit it was left on";
 }
