@@ -193,11 +193,9 @@ TEST_F(TelasEmpresa, ANewStateClearsTheAddressBelowIt)
         ASSERT_TRUE(nav->AbreCapitulo(c.linha));
         const QString p = QStringLiteral("dbc") + c.id;
         escolhe(p + c.uf, QStringLiteral("SP"));
-        EXPECT_TRUE(campo(p + c.mun)->isEnabled());
-        EXPECT_FALSE(campo(p + c.lograd)->isEnabled()) << "street before a municipality";
+        EXPECT_GE(campo<QComboBox>(p + c.mun)->findText(QStringLiteral("Campinas")), 0);
         escolhe(p + c.mun, QStringLiteral("São Paulo"));
         EXPECT_EQ(dm->qryCad.campo(c.codMun).texto(), QStringLiteral("50308"));
-        EXPECT_TRUE(campo(p + c.lograd)->isEnabled());
         // The capital lists its neighbourhoods per district.
         ASSERT_TRUE(campo(p + c.dist)->isEnabled());
         escolhe(p + c.dist, QStringLiteral("Bela Vista"));
@@ -218,7 +216,6 @@ TEST_F(TelasEmpresa, ANewStateClearsTheAddressBelowIt)
             EXPECT_TRUE(dm->qryCad.campo(f).nulo()) << qPrintable(f);
         EXPECT_EQ(campo<QLineEdit>(p + c.lograd)->text(), QString());
         EXPECT_EQ(campo<QComboBox>(p + c.mun)->currentText(), QString());
-        EXPECT_FALSE(campo(p + c.lograd)->isEnabled());
         EXPECT_GE(campo<QComboBox>(p + c.mun)->findText(QStringLiteral("Belo Horizonte")), 0)
             << "the municipality list follows the state";
     }

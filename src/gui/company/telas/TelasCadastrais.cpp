@@ -99,6 +99,11 @@ TelaEndereco::TelaEndereco(const ContextoTela& ctx, const QString& id, const Cam
 {
 }
 
+QString TelaEndereco::nomeTipoDF() const
+{
+    return QString(m_c.tipoLogradouro).replace(QStringLiteral("DESC_LOG_"), QStringLiteral("DESC_LOGDF_"));
+}
+
 QString TelaEndereco::valor(const QString& campo) const
 {
     const DatasetBase& ds = m_form.Dataset();
@@ -121,7 +126,7 @@ void TelaEndereco::executa(const std::function<void()>& passo)
 QWidget* TelaEndereco::MontaEndereco()
 {
     const QByteArray uf = m_c.uf.toLatin1(), mun = m_c.municipio.toLatin1(), dist = m_c.distrito.toLatin1(),
-                     tipo = m_c.tipoLogradouro.toLatin1(), tipoDF = (m_c.tipoLogradouro + QStringLiteral("DF")).toLatin1(),
+                     tipo = m_c.tipoLogradouro.toLatin1(), tipoDF = nomeTipoDF().toLatin1(),
                      lograd = m_c.logradouro.toLatin1(), num = m_c.numero.toLatin1(),
                      complem = m_c.complemento.toLatin1(), bairro = m_c.bairro.toLatin1(), cep = m_c.cep.toLatin1(),
                      ddd = m_telefones.value(0).toLatin1(), tel = m_telefones.value(1).toLatin1(),
@@ -161,6 +166,10 @@ QWidget* TelaEndereco::MontaEndereco()
     ht->setContentsMargins(0, 0, 0, 0);
     ht->addWidget(cTipo);
     ht->addWidget(cTipoDF);
+
+    // The check's rules spell these two names in upper case.
+    Apelido(QStringLiteral("DBC") + m_id + m_c.tipoLogradouro, cTipo);
+    Apelido(QStringLiteral("DBC") + m_id + nomeTipoDF(), cTipoDF);
 
     m_blocoUF = linha({{QStringLiteral("UF:"), cUF}, {QStringLiteral("Município:"), cMun},
                        {QStringLiteral("Distrito:"), cDist}});
@@ -224,11 +233,7 @@ void TelaEndereco::ajustaHabilitados()
 {
     const QString uf = valor(m_c.uf);
     const QString codMunic = valor(m_c.codMunic);
-    const bool comUF = !uf.isEmpty();
-    const bool comMunicipio = comUF && !valor(m_c.municipio).isEmpty();
     m_blocoUF->setEnabled(m_habilitado);
-    if (QWidget* w = m_form.Controle(m_c.municipio))
-        w->setEnabled(comUF);
     bool distritos = uf == QLatin1String("SP") || uf == QLatin1String("DF") || uf == QLatin1String("GO");
     if (!codMunic.isEmpty())
         distritos = m_ctx.dm.ExisteDistrito(uf, codMunic);
@@ -237,9 +242,12 @@ void TelaEndereco::ajustaHabilitados()
     const bool df = uf == QLatin1String("DF");
     if (QWidget* w = m_form.Controle(m_c.tipoLogradouro))
         w->setVisible(!df);
-    if (QWidget* w = m_form.Controle(m_c.tipoLogradouro + QStringLiteral("DF")))
+    if (QWidget* w = m_form.Controle(nomeTipoDF()))
         w->setVisible(df);
-    m_grupo->setEnabled(m_habilitado && comMunicipio);
+    // The municipality list and the street fields stay enabled without a
+    // state or municipality: the error list must be able to lead the
+    // respondent to each of them (the lists are simply empty then).
+    m_grupo->setEnabled(m_habilitado);
 }
 
 void TelaEndereco::mudouUF()
@@ -521,12 +529,7 @@ TmdicCad03B::TmdicCad03B(const ContextoTela& ctx)
     Adiciona(MontaEndereco());
 
     // One of the check's rules spells this screen's CEP control with a lower-case "b".
-    if (QWidget* cep = m_form.Controle(QStringLiteral("CEPUCALT"))) {
-        auto* apelido = new QWidget(this);
-        apelido->setObjectName(QStringLiteral("dbc03bCEPUCALT"));
-        apelido->setFocusProxy(cep);
-        apelido->hide();
-    }
+    Apelido(QStringLiteral("dbc03bCEPUCALT"), m_form.Controle(QStringLiteral("CEPUCALT")));
     connect(m_copia, &QCheckBox::toggled, this, &TmdicCad03B::copiaSede);
     connect(&m_form, &FormularioDados::mudou, this, [this](const QString& campo) {
         if (campo == QLatin1String("UCALT"))

@@ -25,7 +25,7 @@ class TelaEndereco : public TelaQuestionario {
 public:
     TSelectComboBox* Bairros() const { return m_bairros; }
     // The controls of street, number, complement, neighbourhood, street type,
-    // CEP and telephones (enabled once state and municipality are set).
+    // CEP and telephones (disabled only while the collection unit copies the head office).
     QWidget* GrupoEndereco() const { return m_grupo; }
 
 protected:
@@ -51,6 +51,8 @@ private:
     void ajustaHabilitados();
     void mostraBairroLivre();
     QString valor(const QString& campo) const;
+    // Name suffix of the Federal District's street-type list ("DESC_LOGDF_EMP").
+    QString nomeTipoDF() const;
 
     const CamposEndereco& m_c;
     Dataset& m_distritos;
