@@ -204,8 +204,8 @@ void ControladorErros::vaiParaCampo(int campo)
         m_navegador->AbreCapituloDoErro(ErroSelecionado { m_codigo, m_legenda, m_campos, campo });
         return;
     } else if (QWidget* w = controleDaTela(m_navegador->TelaAtual(), nome)) {
-        if (w->isVisibleTo(m_navegador->TelaAtual()) && w->isEnabled())
-            w->setFocus();
+        if (w->isVisibleTo(m_navegador->TelaAtual()) || w->focusProxy())
+            w->setFocus(); // a hidden control is left alone
     } else {
         m_ui.msgErro(QStringLiteral("Erro: %1 -  Variável: %2 não encontrada!").arg(m_codigo, nome));
     }

@@ -384,11 +384,21 @@ bool TmcFormVex::focaCampo(const ErroSelecionado& erro)
 {
     const QString nome = erro.campos.value(erro.campo);
     QWidget* campo = m_tela && !nome.isEmpty() ? m_tela->findChild<QWidget*>(nome) : nullptr;
+    if (!campo && m_tela && !nome.isEmpty()) {
+        // The rules name some controls in upper case.
+        for (QWidget* w : m_tela->findChildren<QWidget*>())
+            if (w->objectName().compare(nome, Qt::CaseInsensitive) == 0) {
+                campo = w;
+                break;
+            }
+    }
     if (!campo) {
         m_ui.msgErro(QStringLiteral("Erro: %1 -  Variável: %2 não encontrada!").arg(erro.codigo, nome));
         return false;
     }
-    campo->setFocus();
+    // A hidden control is left alone, unless it hands the focus on to another.
+    if (campo->isVisibleTo(m_tela) || campo->focusProxy())
+        campo->setFocus();
     return true;
 }
 
@@ -408,11 +418,15 @@ bool TmcFormVex::FechaNavegador(bool mesmoComFalha)
         tela->AoFechar();
 
     bool ok = GravaMarcaErro(m_dm, m_ui, m_janela.ErrosEncontrados());
+    // The rest of the questionnaire is saved too (the routine saves only the
+    // company row when errors remain); after a reported failure nothing is retried.
     auto grava = [this](Dataset& ds) { return !ds.emEdicao() || GravaEContinua(ds, m_ui); };
-    for (Dataset* ds : { &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryJust, &m_dm.qryJustUl })
-        ok = grava(*ds) && ok;
-    if (!unidadeUnica())
-        ok = grava(m_dm.qryUL) && ok;
+    if (ok) {
+        for (Dataset* ds : { &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryJust, &m_dm.qryJustUl })
+            ok = grava(*ds) && ok;
+        if (!unidadeUnica())
+            ok = grava(m_dm.qryUL) && ok;
+    }
     if (!ok && !mesmoComFalha)
         return false;
 

@@ -1,0 +1,529 @@
+// The user's side of the check: the error-list panel after a run (order,
+// icons, "Nenhum Erro Encontrado!", Copiar), going from an error to its
+// field, the error bar (enabling, Anterior/Próximo, Confirma?, Justifique and
+// its dialog), the detail window and the two "Justificativas" screens.
+#include "AmbienteVexCom.h"
+#include "core/company/Cadastro.h"
+#include "core/company/CapitulosVexCom.h"
+#include "gui/company/BarraErro.h"
+#include "gui/company/ControladorErros.h"
+#include "gui/company/PainelListaErros.h"
+#include "gui/company/TfrmJust.h"
+#include "gui/company/TmcFormVex.h"
+#include "gui/company/TmdicJust.h"
+#include "core/company/critica/TCriticaVEXComINF.h"
+
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+using namespace vex;
+
+namespace
+{
+
+// A screen with a line edit per control name of its chapter code (one hidden).
+QWidget* telaFixture(const QString& codigo, const QStringList& colunas, const QString& oculta = {})
+{
+    auto* tela = new QWidget;
+    auto* l = new QVBoxLayout(tela);
+    for (const QString& c : colunas) {
+        auto* e = new QLineEdit;
+        e->setObjectName(QStringLiteral("dbc") + codigo + c);
+        l->addWidget(e);
+        if (c == oculta)
+            e->setVisible(false);
+    }
+    return tela;
+}
+
+class ListaErros : public vextest::AmbienteVexCom
+{
+protected:
+    void SetUp() override
+    {
+        AmbienteVexCom::SetUp();
+        telas.Registra(3, [](const ContextoTela&) {
+            return telaFixture(QStringLiteral("03A"), { QStringLiteral("RAZAO"), QStringLiteral("NOMLOGEMPALT"),
+                QStringLiteral("NUMLOGEMPALT"), QStringLiteral("CEPEMPALT") });
+        });
+        telas.Registra(4, [](const ContextoTela&) { return telaFixture(QStringLiteral("03B"), { QStringLiteral("UCALT") }); });
+        telas.Registra(7, [](const ContextoTela&) { return telaFixture(QStringLiteral("00A"), { QStringLiteral("V0012") }); });
+        telas.Registra(14, [](const ContextoTela&) {
+            return telaFixture(QStringLiteral("0C2"), { QStringLiteral("V0040"), QStringLiteral("V0041") });
+        });
+        telas.Registra(32, CriaTmdicJustUL);
+        telas.Registra(33, CriaTmdicJust);
+        erros = std::make_unique<ControladorErros>(*dm, ui, janela);
+    }
+    void TearDown() override
+    {
+        erros.reset();
+        if (nav && !nav->Fechado())
+            nav->FechaNavegador(true);
+        nav.reset();
+        AmbienteVexCom::TearDown();
+    }
+    void abre()
+    {
+        ASSERT_EQ(CriaEmpresa(*dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
+            QString());
+        nav = std::make_unique<TmcFormVex>(*dm, principal, ui, janela, telas);
+        nav->CriaNavegador(QStringLiteral("11222333"));
+        erros->DefineNavegador(nav.get());
+        nav->resize(1000, 700);
+        nav->show();
+        nav->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(nav.get()));
+    }
+    QStringList legendas() const
+    {
+        QStringList r;
+        const auto& m = erros->Modelo();
+        for (int i = 0; i < m.rowCount(); ++i)
+            r << m.data(m.index(i)).toString();
+        return r;
+    }
+    // First list row of the code, -1 when not listed.
+    int linhaDe(int codigo) const
+    {
+        const QList<int> l = erros->Modelo().linhasDoCodigo(codigo);
+        return l.isEmpty() ? -1 : l.first();
+    }
+    void clicaLinha(int linha)
+    {
+        QListView* v = erros->Painel()->Lista();
+        const QModelIndex i = v->model()->index(linha, 0);
+        v->scrollTo(i);
+        QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
+    }
+
+    RegistroTelas telas;
+    std::unique_ptr<TmcFormVex> nav;
+    std::unique_ptr<ControladorErros> erros;
+};
+
+
+QString focado()
+{
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+}
+
+TEST_F(ListaErros, AfterARunTheListIsSortedByCaptionWithAnIconPerKind)
+{
+    abre();
+    QSignalSpy disponivel(erros.get(), &ControladorErros::listaDisponivel);
+    ASSERT_TRUE(erros->VerificarPendencias());
+
+    const QStringList l = legendas();
+    ASSERT_GE(l.size(), 10);
+    // Code order, and within one code the messages in alphabetical order.
+    QStringList ordenadas = l;
+    std::stable_sort(ordenadas.begin(), ordenadas.end(), [](const QString& a, const QString& b) {
+        return a.left(4) != b.left(4) ? a.left(4) < b.left(4) : QString::localeAwareCompare(a, b) < 0;
+    });
+    EXPECT_EQ(l, ordenadas);
+    // The view shows the model's rows in the model's order.
+    QAbstractItemModel* vista = erros->Painel()->Lista()->model();
+    ASSERT_EQ(vista->rowCount(), l.size());
+    for (int i = 0; i < l.size(); ++i)
+        EXPECT_EQ(vista->index(i, 0).data().toString(), l.at(i));
+
+    // Each kind shows its own picture: 034 is to be justified, the others to be corrected.
+    const int corrige = linhaDe(21), justifica = linhaDe(34);
+    ASSERT_GE(corrige, 0);
+    ASSERT_GE(justifica, 0);
+    auto imagem = [&](int linha) {
+        return vista->index(linha, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage();
+    };
+    EXPECT_EQ(imagem(corrige), IconeErro(19).pixmap(16).toImage());
+    EXPECT_EQ(imagem(justifica), IconeErro(18).pixmap(16).toImage());
+    const QList<int> indices { 18, 19, 21, 23 };
+    for (int a : indices)
+        for (int b : indices)
+            if (a < b)
+                EXPECT_NE(IconeErro(a).pixmap(16).toImage(), IconeErro(b).pixmap(16).toImage()) << a << " " << b;
+
+    EXPECT_TRUE(erros->ListaVisivel());
+    EXPECT_TRUE(janela.erros);
+    ASSERT_FALSE(disponivel.isEmpty());
+    EXPECT_TRUE(disponivel.last().first().toBool());
+    EXPECT_EQ(erros->Painel()->Lista()->palette().color(QPalette::Text), QColor(Qt::red));
+}
+
+TEST_F(ListaErros, ShowingAnEmptyListSaysNoErrorAndClicksOnItDoNothing)
+{
+    abre();
+    erros->ExibirListaErros();
+    EXPECT_TRUE(erros->ListaVisivel());
+    ASSERT_EQ(legendas(), QStringList { QStringLiteral("Nenhum Erro Encontrado!") });
+    const QModelIndex i = erros->Painel()->Lista()->model()->index(0, 0);
+    EXPECT_EQ(i.data(ModeloListaErros::PapelIcone).toInt(), 23);
+    const int antes = nav->LinhaAtual();
+    clicaLinha(0);
+    EXPECT_EQ(nav->LinhaAtual(), antes);
+    EXPECT_EQ(nav->BarraErro(), nullptr);
+    erros->ExibirListaErros();
+    EXPECT_FALSE(erros->ListaVisivel());
+}
+
+TEST_F(ListaErros, ClickingAnErrorOpensItsScreenAndFocusesItsControl)
+{
+    abre();
+    // Before any check a click does nothing.
+    erros->ExibirListaErros();
+    clicaLinha(0);
+    EXPECT_EQ(nav->BarraErro(), nullptr);
+
+    ASSERT_TRUE(erros->VerificarPendencias());
+    ui.limpa();
+    clicaLinha(linhaDe(21));
+    EXPECT_EQ(nav->LinhaAtual(), 3);
+    EXPECT_EQ(focado(), QStringLiteral("dbc03ARAZAO"));
+    EXPECT_TRUE(ui.mensagens().isEmpty()) << qPrintable(ui.mensagens().join('\n'));
+    auto* barra = qobject_cast<BarraErro*>(nav->BarraErro());
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(barra->Rotulo()->text(), QStringLiteral("Erro:021"));
+    EXPECT_EQ(barra->height(), 30);
+    // A correct-kind error with one field: every button off.
+    for (QPushButton* b : { barra->Anterior(), barra->Proximo(), barra->Justifique(), barra->Confirma() })
+        EXPECT_FALSE(b->isEnabled()) << qPrintable(b->text());
+
+    // A control the screen lacks, and a field whose screen id is unknown.
+    telas.Registra(7, [](const ContextoTela&) { return telaFixture(QStringLiteral("00A"), { QStringLiteral("V0011") }); });
+    clicaLinha(linhaDe(34));
+    EXPECT_EQ(nav->LinhaAtual(), 7);
+    EXPECT_EQ(ui.mensagens(), QStringList { vextest::erro(QStringLiteral("Erro: 034 -  Variável: dbc00AV0012 não encontrada!")) });
+
+    ui.limpa();
+    erros->Modelo().adiciona(QStringLiteral(" 199: Fixture."), ekCorrija, 199, {}, { QStringLiteral("dbcXYZCAMPO"), QStringLiteral("dbc03ARAZAO") });
+    EXPECT_FALSE(erros->VaiParaErro(erros->Modelo().quantidade() - 1));
+    EXPECT_EQ(ui.mensagens(), QStringList { vextest::erro(QStringLiteral("Formulário dbcXYZCAMPO  não encontrado.")) });
+    EXPECT_EQ(nav->LinhaAtual(), 7);
+}
+
+TEST_F(ListaErros, AnteriorAndProximoWalkTheFieldsOfTheErrorAcrossScreens)
+{
+    abre();
+    ASSERT_TRUE(erros->VerificarPendencias());
+    erros->Modelo().adiciona(QStringLiteral(" 198: Fixture."), ekCorrija, 198, {},
+        { QStringLiteral("dbc03ARAZAO"), QStringLiteral("DBC03ACEPEMPALT"), QStringLiteral("dbc03BUCALT") });
+    ASSERT_TRUE(erros->VaiParaErro(erros->Modelo().quantidade() - 1));
+    auto* barra = qobject_cast<BarraErro*>(nav->BarraErro());
+    ASSERT_NE(barra, nullptr);
+    EXPECT_FALSE(barra->Anterior()->isEnabled());
+    EXPECT_TRUE(barra->Proximo()->isEnabled());
+    QWidget* tela = nav->TelaAtual();
+
+    QTest::mouseClick(barra->Proximo(), Qt::LeftButton);
+    EXPECT_EQ(nav->TelaAtual(), tela); // same screen: only the focus moves
+    EXPECT_EQ(focado(), QStringLiteral("dbc03ACEPEMPALT")); // names match without regard to case
+    EXPECT_TRUE(barra->Anterior()->isEnabled());
+    EXPECT_TRUE(barra->Proximo()->isEnabled());
+
+    QTest::mouseClick(barra->Proximo(), Qt::LeftButton);
+    EXPECT_EQ(nav->LinhaAtual(), 4);
+    EXPECT_EQ(focado(), QStringLiteral("dbc03BUCALT"));
+    barra = qobject_cast<BarraErro*>(nav->BarraErro());
+    ASSERT_NE(barra, nullptr);
+    EXPECT_TRUE(barra->Anterior()->isEnabled());
+    EXPECT_FALSE(barra->Proximo()->isEnabled());
+    erros->Proximo(); // clamped at the last field
+    EXPECT_EQ(erros->CampoAtual(), 2);
+
+    QTest::mouseClick(barra->Anterior(), Qt::LeftButton);
+    EXPECT_EQ(nav->LinhaAtual(), 3);
+    EXPECT_EQ(focado(), QStringLiteral("dbc03ACEPEMPALT"));
+    EXPECT_TRUE(ui.mensagens().isEmpty()) << qPrintable(ui.mensagens().join('\n'));
+}
+
+TEST_F(ListaErros, AHiddenControlIsNotFocusedAndNothingIsReported)
+{
+    telas.Registra(3, [](const ContextoTela&) {
+        return telaFixture(QStringLiteral("03A"), { QStringLiteral("RAZAO"), QStringLiteral("SITE") }, QStringLiteral("SITE"));
+    });
+    abre();
+    ASSERT_TRUE(erros->VerificarPendencias());
+    erros->Modelo().adiciona(QStringLiteral(" 197: Fixture."), ekCorrija, 197, {},
+        { QStringLiteral("dbc03ARAZAO"), QStringLiteral("dbc03ASITE") });
+    ASSERT_TRUE(erros->VaiParaErro(erros->Modelo().quantidade() - 1));
+    ui.limpa();
+    erros->Proximo();
+    EXPECT_EQ(focado(), QStringLiteral("dbc03ARAZAO"));
+    EXPECT_TRUE(ui.mensagens().isEmpty());
+}
+
+TEST_F(ListaErros, ConfirmaStoresTheConfirmationAndTheErrorIsGoneAtTheNextCheck)
+{
+    abre();
+    // The edited row, as a screen leaves it (the check posts it first).
+    dm->qryEmp.campo(QStringLiteral("V0040")).defineTexto(QStringLiteral("500"));
+    dm->qryEmp.campo(QStringLiteral("V0041")).defineTexto(QStringLiteral("500"));
+    ASSERT_TRUE(erros->VerificarPendencias());
+    const int linha = linhaDe(50);
+    ASSERT_GE(linha, 0) << qPrintable(legendas().join('\n'));
+    const QString legenda = legendas().at(linha);
+    clicaLinha(linha);
+    EXPECT_EQ(nav->LinhaAtual(), 14);
+    EXPECT_EQ(focado(), QStringLiteral("dbc0C2V0040"));
+    auto* barra = qobject_cast<BarraErro*>(nav->BarraErro());
+    ASSERT_NE(barra, nullptr);
+    EXPECT_TRUE(barra->Confirma()->isEnabled());
+    EXPECT_FALSE(barra->Justifique()->isEnabled());
+
+    // "No" stores nothing and leaves the button on.
+    ui.limpa();
+    QTest::mouseClick(barra->Confirma(), Qt::LeftButton);
+    EXPECT_EQ(ui.mensagens(), QStringList { QStringLiteral("Confirmação!|Confirmação do erro: 050") });
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from infjust")), QStringLiteral("0"));
+    EXPECT_TRUE(barra->Confirma()->isEnabled());
+
+    ui.respondeBotao(BotaoSim);
+    QTest::mouseClick(barra->Confirma(), Qt::LeftButton);
+    EXPECT_FALSE(barra->Confirma()->isEnabled());
+    EXPECT_EQ(valor(QStringLiteral("select coderro || '|' || justerro || '|' || justerro2 from infjust where empresa = '11222333'")),
+        QStringLiteral("050|Confirmação automática do erro :050|") + legenda);
+
+    ASSERT_TRUE(erros->VerificarPendencias());
+    EXPECT_EQ(linhaDe(50), -1);
+}
+
+TEST_F(ListaErros, JustifiqueChecksTheTextStoresItOnceAndHidesTheError)
+{
+    QFile lista(pasta.pastaBanco() + QStringLiteral("/srcjust.dat"));
+    ASSERT_TRUE(lista.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    lista.write("sem comentarios\r\n");
+    lista.close();
+    abre();
+    ASSERT_TRUE(erros->VerificarPendencias());
+    const int linha = linhaDe(34);
+    ASSERT_GE(linha, 0);
+    const QString legenda = legendas().at(linha);
+    clicaLinha(linha);
+    EXPECT_EQ(focado(), QStringLiteral("dbc00AV0012"));
+    auto* barra = qobject_cast<BarraErro*>(nav->BarraErro());
+    ASSERT_NE(barra, nullptr);
+    EXPECT_TRUE(barra->Justifique()->isEnabled());
+    EXPECT_FALSE(barra->Confirma()->isEnabled());
+
+    QTest::mouseClick(barra->Justifique(), Qt::LeftButton);
+    TfrmJust* dlg = erros->DialogoJustificativa();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->windowTitle(), QStringLiteral("Justificativa do Erro: 034"));
+
+    // An empty memo asks; "No" keeps the dialog.
+    ui.limpa();
+    QTest::mouseClick(dlg->Fechar(), Qt::LeftButton);
+    EXPECT_EQ(ui.mensagens(), QStringList { QStringLiteral("Confirmação!|O Erro: 034 não foi justificado. Confirma?") });
+    EXPECT_TRUE(dlg->isVisible());
+
+    // Too short, then a phrase of the list (case and full stop do not matter): refused, the dialog stays.
+    for (const QString& texto : { QStringLiteral("abc"), QStringLiteral("Sem comentários.") }) {
+        ui.limpa();
+        dlg->Memo()->setPlainText(texto);
+        QTest::mouseClick(dlg->Fechar(), Qt::LeftButton);
+        EXPECT_EQ(ui.mensagens(), QStringList { vextest::aviso(QStringLiteral("A justificativa informada é inválida!!")) })
+            << qPrintable(texto);
+        EXPECT_TRUE(dlg->isVisible()) << qPrintable(texto);
+    }
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from infjust")), QStringLiteral("0"));
+
+    // The memo takes 200 characters at most.
+    dlg->Memo()->setPlainText(QString(250, QLatin1Char('x')));
+    EXPECT_EQ(dlg->Memo()->toPlainText().size(), 200);
+    dlg->Memo()->setPlainText(QStringLiteral("Salários pagos por empresa ligada."));
+    QTest::mouseClick(dlg->Fechar(), Qt::LeftButton);
+    EXPECT_TRUE(dlg->Gravada());
+    QApplication::processEvents();
+    EXPECT_EQ(valor(QStringLiteral("select coderro || '|' || justerro || '|' || justerro2 from infjust")),
+        QStringLiteral("034|Salários pagos por empresa ligada.|") + legenda);
+
+    // A second justification is refused; no dialog opens.
+    ui.limpa();
+    QTest::mouseClick(barra->Justifique(), Qt::LeftButton);
+    EXPECT_EQ(ui.mensagens().value(0).section(QLatin1Char('|'), 1), QStringLiteral("Já existe Justificativa para o Erro: 034"));
+    EXPECT_TRUE(erros->DialogoJustificativa() == nullptr || !erros->DialogoJustificativa()->isVisible());
+
+    ASSERT_TRUE(erros->VerificarPendencias());
+    EXPECT_EQ(linhaDe(34), -1);
+}
+
+TEST_F(ListaErros, CopiarPutsTheCaptionsOnTheClipboardAndSelecionarTudoSelectsWithoutGoing)
+{
+    abre();
+    ASSERT_TRUE(erros->VerificarPendencias());
+    const QStringList l = legendas();
+    PainelListaErros* p = erros->Painel();
+    QListView* v = p->Lista();
+    const int antes = nav->LinhaAtual();
+
+    p->SelecionarTudo();
+    EXPECT_EQ(v->selectionModel()->selectedRows().size(), l.size());
+    EXPECT_EQ(nav->LinhaAtual(), antes);
+    EXPECT_EQ(nav->BarraErro(), nullptr);
+    p->Copiar();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+
+    // Two rows selected (copied in list order), then none: the current row.
+    v->clearSelection();
+    v->selectionModel()->select(v->model()->index(2, 0), QItemSelectionModel::Select);
+    v->selectionModel()->select(v->model()->index(0, 0), QItemSelectionModel::Select);
+    p->Copiar();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), l.at(0) + QStringLiteral("\r\n") + l.at(2) + QStringLiteral("\r\n"));
+    v->clearSelection();
+    v->selectionModel()->setCurrentIndex(v->model()->index(1, 0), QItemSelectionModel::NoUpdate);
+    EXPECT_EQ(p->TextoCopia(), l.at(1) + QStringLiteral("\r\n"));
+
+    const QStringList menu { p->Menu()->actions().at(0)->text(), p->Menu()->actions().at(1)->text(),
+        p->Menu()->actions().at(2)->text() };
+    EXPECT_EQ(menu, (QStringList { QStringLiteral("Imprimir Erros"), QStringLiteral("Copiar"), QStringLiteral("Selecionar tudo") }));
+}
+
+TEST_F(ListaErros, F1ShowsTheHelpOfTheErrorInOneDetailWindow)
+{
+    abre();
+    ASSERT_TRUE(erros->VerificarPendencias());
+    QListView* v = erros->Painel()->Lista();
+    v->setCurrentIndex(v->model()->index(linhaDe(21), 0));
+    QTest::keyClick(v, Qt::Key_F1);
+    QWidget* janela1 = erros->JanelaDetalhes();
+    ASSERT_NE(janela1, nullptr);
+    EXPECT_EQ(janela1->windowTitle(), QStringLiteral(" Informações detalhadas do Erro: 021"));
+    EXPECT_EQ(janela1->size(), QSize(500, 300));
+    auto* memo = janela1->findChild<QPlainTextEdit*>(QStringLiteral("memDetalhe"));
+    ASSERT_NE(memo, nullptr);
+    EXPECT_TRUE(memo->isReadOnly());
+    const QString ajuda = TCriticaVEXComINF(0, ui, principal).AjudaErro(21);
+    EXPECT_FALSE(ajuda.isEmpty());
+    EXPECT_EQ(memo->toPlainText(), ajuda);
+
+    QPointer<QWidget> primeira(janela1);
+    erros->MostraDetalhes(linhaDe(34));
+    QApplication::processEvents();
+    EXPECT_TRUE(primeira.isNull());
+    EXPECT_EQ(erros->JanelaDetalhes()->windowTitle(), QStringLiteral(" Informações detalhadas do Erro: 034"));
+}
+
+class TelasJustificativas : public ListaErros
+{
+protected:
+    void grava(const QString& tabela, const QString& ul, const QString& codigo, const QString& texto)
+    {
+        QSqlQuery q(db);
+        const bool porUL = !ul.isEmpty();
+        q.prepare(QStringLiteral("insert into %1 (anopesq, empresa, %2coderro, justerro, justerro2) values "
+                                 "('2023', '11222333', %3:c, :t, :l)")
+                      .arg(tabela, porUL ? QStringLiteral("ulalt, ") : QString(), porUL ? QStringLiteral(":u, ") : QString()));
+        if (porUL)
+            q.bindValue(QStringLiteral(":u"), ul);
+        q.bindValue(QStringLiteral(":c"), codigo);
+        q.bindValue(QStringLiteral(":t"), texto);
+        q.bindValue(QStringLiteral(":l"), QStringLiteral(" ") + codigo + QStringLiteral(": Legenda de ") + codigo + QStringLiteral("."));
+        ASSERT_TRUE(q.exec()) << qPrintable(q.lastError().text());
+    }
+    TmdicJust* tela() const { return qobject_cast<TmdicJust*>(nav->TelaAtual()); }
+};
+
+TEST_F(TelasJustificativas, TheCompanyScreenEditsSavesOnLeavingAndOffersEmptiedTextsForDeletion)
+{
+    abre();
+    grava(QStringLiteral("infjust"), {}, QStringLiteral("005"), QStringLiteral("Confirmação automática do erro :005"));
+    grava(QStringLiteral("infjust"), {}, QStringLiteral("034"), QStringLiteral("Salários pagos pela controladora."));
+    ASSERT_TRUE(nav->AbreCapitulo(33));
+    TmdicJust* t = tela();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Lista()->topLevelItemCount(), 2);
+    EXPECT_EQ(t->Lista()->topLevelItem(1)->text(1), QStringLiteral(" Legenda de 034.")); // from the sixth character
+    EXPECT_EQ(t->Rotulo()->text(), QStringLiteral("Justificativa para o Erro 005"));
+    EXPECT_EQ(t->Ajuda()->toPlainText(), TCriticaVEXComINF(0, ui, principal).AjudaErro(5));
+    EXPECT_EQ(t->Apagar()->toolTip(), QStringLiteral("Apaga a Justificativa do Erro 005"));
+
+    // Editing and choosing another row saves the text.
+    t->Texto()->setPlainText(QStringLiteral("Confirmado pela diretoria."));
+    t->Lista()->setCurrentItem(t->Lista()->topLevelItem(1));
+    EXPECT_EQ(valor(QStringLiteral("select justerro from infjust where coderro = '005'")), QStringLiteral("Confirmado pela diretoria."));
+    EXPECT_EQ(t->Texto()->toPlainText(), QStringLiteral("Salários pagos pela controladora."));
+
+    // An emptied text: leaving asks; "No" keeps the user on the screen with the memo focused.
+    t->Texto()->clear();
+    ui.limpa();
+    EXPECT_FALSE(nav->AbreCapitulo(3));
+    EXPECT_EQ(ui.mensagens(), QStringList { QStringLiteral("Confirmação!|Confirma a exclusão da justificativa 034?") });
+    EXPECT_EQ(nav->LinhaAtual(), 33);
+    EXPECT_EQ(nav->TelaAtual(), t);
+    EXPECT_EQ(focado(), QStringLiteral("memJust"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from infjust")), QStringLiteral("2"));
+    // Closing the questionnaire stops the same way.
+    EXPECT_FALSE(nav->FechaNavegador());
+
+    // "Yes" deletes the emptied row and the switch goes on.
+    ui.respondeBotao(BotaoSim);
+    EXPECT_TRUE(nav->AbreCapitulo(3));
+    EXPECT_EQ(valor(QStringLiteral("select group_concat(coderro) from infjust")), QStringLiteral("005"));
+}
+
+TEST_F(TelasJustificativas, ApagarDeletesTheRowAndTheLastOneLeavesTheScreenEmpty)
+{
+    abre();
+    grava(QStringLiteral("infjust"), {}, QStringLiteral("034"), QStringLiteral("Texto qualquer."));
+    ASSERT_TRUE(nav->AbreCapitulo(33));
+    TmdicJust* t = tela();
+    ASSERT_NE(t, nullptr);
+    ui.limpa();
+    QTest::mouseClick(t->Apagar(), Qt::LeftButton); // "No": kept
+    EXPECT_EQ(ui.mensagens(), QStringList { QStringLiteral("Confirmação!|Confirma a exclusão da justificativa 034?") });
+    EXPECT_EQ(t->Lista()->topLevelItemCount(), 1);
+    ui.respondeBotao(BotaoSim);
+    QTest::mouseClick(t->Apagar(), Qt::LeftButton);
+    EXPECT_EQ(t->Lista()->topLevelItemCount(), 0);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from infjust")), QStringLiteral("0"));
+    EXPECT_FALSE(t->Texto()->isEnabled());
+    EXPECT_TRUE(t->Texto()->toPlainText().isEmpty());
+    EXPECT_TRUE(t->Ajuda()->toPlainText().isEmpty());
+}
+
+TEST_F(TelasJustificativas, TheUnitScreenShowsAndSavesTheRowsOfTheOpenUnitOnly)
+{
+    abre();
+    grava(QStringLiteral("infjustul"), QStringLiteral("0001"), QStringLiteral("110"), QStringLiteral("Unidade um."));
+    grava(QStringLiteral("infjustul"), QStringLiteral("0002"), QStringLiteral("110"), QStringLiteral("Unidade dois."));
+    nav->DefineUlAtual(QStringLiteral("0002"));
+    ASSERT_TRUE(nav->AbreCapitulo(32));
+    TmdicJust* t = tela();
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->Lista()->topLevelItemCount(), 1);
+    EXPECT_EQ(t->Texto()->toPlainText(), QStringLiteral("Unidade dois."));
+    EXPECT_EQ(t->Lista()->topLevelItem(0)->text(1), TCriticaVEXComINF(0, ui, principal).TituloErro(110));
+    t->Texto()->setPlainText(QStringLiteral("Unidade dois, revisada."));
+    ASSERT_TRUE(nav->AbreCapitulo(3));
+    EXPECT_EQ(valor(QStringLiteral("select group_concat(ulalt || ':' || justerro, '/') from "
+                                   "(select * from infjustul order by ulalt)")),
+        QStringLiteral("0001:Unidade um./0002:Unidade dois, revisada."));
+}
+
+TEST_F(ListaErros, Screenshots)
+{
+    abre();
+    ASSERT_TRUE(erros->VerificarPendencias());
+    erros->Painel()->resize(900, 200);
+    erros->Painel()->show();
+    clicaLinha(linhaDe(34));
+    QApplication::processEvents();
+    erros->Painel()->grab().save(QStringLiteral("/tmp/h14/painel.png"));
+    nav->grab().save(QStringLiteral("/tmp/h14/barra.png"));
+    SUCCEED();
+}
+
+} // namespace
