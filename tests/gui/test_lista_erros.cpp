@@ -11,6 +11,8 @@
 #include "gui/company/TfrmJust.h"
 #include "gui/company/TmcFormVex.h"
 #include "gui/company/TmdicJust.h"
+#include "gui/company/AplicacaoVexCom.h"
+#include "gui/company/TfrmVexInfC.h"
 #include "core/company/critica/TCriticaVEXComINF.h"
 
 #include <QMenu>
@@ -513,17 +515,86 @@ TEST_F(TelasJustificativas, TheUnitScreenShowsAndSavesTheRowsOfTheOpenUnitOnly)
         QStringLiteral("0001:Unidade um./0002:Unidade dois, revisada."));
 }
 
-TEST_F(ListaErros, Screenshots)
+
+// The two commands of vexcom's main window, wired by AplicacaoVexCom.
+class ComandosDaLista : public ::testing::Test
 {
-    abre();
-    ASSERT_TRUE(erros->VerificarPendencias());
-    erros->Painel()->resize(900, 200);
-    erros->Painel()->show();
-    clicaLinha(linhaDe(34));
-    QApplication::processEvents();
-    erros->Painel()->grab().save(QStringLiteral("/tmp/h14/painel.png"));
-    nav->grab().save(QStringLiteral("/tmp/h14/barra.png"));
-    SUCCEED();
+protected:
+    void SetUp() override
+    {
+        EsqueceDatabasePadrao();
+        ZeraSysIdParaTestes();
+        RegisterSysId(QStringLiteral("#PC"));
+        ASSERT_TRUE(pasta.ok());
+        db = pasta.abre(QStringLiteral("apoio-comandos"));
+        janela = std::make_unique<TfrmVexInfC>(ui, pasta.pasta());
+        dm = std::make_unique<TdmForm>(*janela, ui);
+        ASSERT_TRUE(dm->cria(pasta.pasta())) << qPrintable(dm->erroCriacao());
+        ASSERT_EQ(CriaEmpresa(*dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
+            QString());
+        app = std::make_unique<AplicacaoVexCom>(*janela, *dm, ui);
+        janela->resize(1100, 800);
+        janela->show();
+    }
+    void TearDown() override
+    {
+        app->questionario().EncerraPrograma();
+        app.reset();
+        dm.reset();
+        janela.reset();
+        EsqueceDatabasePadrao();
+        ZeraSysIdParaTestes();
+    }
+    QString valor(const QString& s)
+    {
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(s)) << qPrintable(q.lastError().text());
+        return q.next() ? q.value(0).toString() : QStringLiteral("<nenhuma>");
+    }
+
+    vextest::PastaInstalada pasta;
+    QSqlDatabase db;
+    InteracaoGravada ui;
+    std::unique_ptr<TfrmVexInfC> janela;
+    std::unique_ptr<TdmForm> dm;
+    std::unique_ptr<AplicacaoVexCom> app;
+};
+
+TEST_F(ComandosDaLista, CheckShowsTheListTogglesItsCommandAndClosingMarksTheErrors)
+{
+    ASSERT_NE(app->questionario().AbreNavegador(QStringLiteral("11222333")), nullptr);
+    QAction* exibir = janela->Acao(Comando::ExibirListaErros);
+    EXPECT_FALSE(exibir->isEnabled()); // no check yet
+    QWidget* doca = janela->ListaErros();
+    ASSERT_NE(doca, nullptr);
+    EXPECT_FALSE(doca->isVisible());
+
+    janela->Acao(Comando::VerificarPendencias)->trigger();
+    EXPECT_TRUE(doca->isVisible());
+    EXPECT_TRUE(janela->ErrosEncontrados());
+    EXPECT_TRUE(exibir->isEnabled());
+    EXPECT_EQ(exibir->text(), QStringLiteral("Ocultar Lista de Erros"));
+    EXPECT_EQ(exibir->toolTip(), QStringLiteral("Ocultar Lista de Erros"));
+    EXPECT_GT(app->erros().Modelo().quantidade(), 0);
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_NEAR(doca->height(), 123, 2);
+
+    exibir->trigger();
+    EXPECT_FALSE(doca->isVisible());
+    EXPECT_EQ(exibir->text(), QStringLiteral("Exibir Lista de &Erros"));
+    EXPECT_EQ(exibir->toolTip(), QStringLiteral("Exibir Lista de Erros"));
+    exibir->trigger();
+    EXPECT_TRUE(doca->isVisible());
+    // Clicking the title hides the list.
+    QTest::mouseClick(app->erros().Painel()->Titulo(), Qt::LeftButton);
+    EXPECT_FALSE(doca->isVisible());
+
+    janela->Acao(Comando::FecharQuestionario)->trigger();
+    EXPECT_EQ(valor(QStringLiteral("select marcaerro from infcadc")), QStringLiteral("E"));
+    EXPECT_FALSE(doca->isVisible());
+    EXPECT_EQ(app->erros().Modelo().quantidade(), 0);
+    EXPECT_FALSE(exibir->isEnabled());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QTimer>
 
 namespace vex {
 
@@ -35,8 +36,9 @@ AplicacaoVexCom::AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao
         acao->setText(visivel ? dica : QStringLiteral("Exibir Lista de &Erros"));
         acao->setToolTip(dica);
         acao->setStatusTip(dica);
+        // The list's height once the frame has laid the dock out.
         if (visivel)
-            principal.resizeDocks({ doca }, { 123 }, Qt::Vertical);
+            QTimer::singleShot(0, doca, [&principal, doca] { principal.resizeDocks({ doca }, { 123 }, Qt::Vertical); });
     });
     m_questionario.DefineAjudaHtml(principal.ArquivoAjudaHtml());
     connect(&principal, &TfrmVexInfC::comandoPedido, this, &AplicacaoVexCom::executa);

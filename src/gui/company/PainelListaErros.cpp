@@ -144,6 +144,7 @@ PainelListaErros::PainelListaErros(ModeloListaErros& modelo, QWidget* pai)
     m_lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lista->setUniformItemSizes(true);
+    m_lista->setMinimumHeight(40); // the frame opens the list 123 pixels high
     m_lista->setContextMenuPolicy(Qt::CustomContextMenu);
     m_lista->installEventFilter(this);
     DefineCorLista(Qt::red);
