@@ -5,15 +5,15 @@
 #include "AmbienteVexCom.h"
 #include "core/company/Cadastro.h"
 #include "core/company/CapitulosVexCom.h"
+#include "core/company/critica/TCriticaVEXComINF.h"
+#include "gui/company/AplicacaoVexCom.h"
 #include "gui/company/BarraErro.h"
 #include "gui/company/ControladorErros.h"
 #include "gui/company/PainelListaErros.h"
 #include "gui/company/TfrmJust.h"
+#include "gui/company/TfrmVexInfC.h"
 #include "gui/company/TmcFormVex.h"
 #include "gui/company/TmdicJust.h"
-#include "gui/company/AplicacaoVexCom.h"
-#include "gui/company/TfrmVexInfC.h"
-#include "core/company/critica/TCriticaVEXComINF.h"
 
 #include <QMenu>
 #include <QSignalSpy>
@@ -57,11 +57,16 @@ protected:
     {
         AmbienteVexCom::SetUp();
         telas.Registra(3, [](const ContextoTela&) {
-            return telaFixture(QStringLiteral("03A"), { QStringLiteral("RAZAO"), QStringLiteral("NOMLOGEMPALT"),
-                QStringLiteral("NUMLOGEMPALT"), QStringLiteral("CEPEMPALT") });
+            return telaFixture(QStringLiteral("03A"),
+                { QStringLiteral("RAZAO"), QStringLiteral("NOMLOGEMPALT"), QStringLiteral("NUMLOGEMPALT"),
+                    QStringLiteral("CEPEMPALT") });
         });
-        telas.Registra(4, [](const ContextoTela&) { return telaFixture(QStringLiteral("03B"), { QStringLiteral("UCALT") }); });
-        telas.Registra(7, [](const ContextoTela&) { return telaFixture(QStringLiteral("00A"), { QStringLiteral("V0012") }); });
+        telas.Registra(4, [](const ContextoTela&) {
+            return telaFixture(QStringLiteral("03B"), { QStringLiteral("UCALT") });
+        });
+        telas.Registra(7, [](const ContextoTela&) {
+            return telaFixture(QStringLiteral("00A"), { QStringLiteral("V0012") });
+        });
         telas.Registra(14, [](const ContextoTela&) {
             return telaFixture(QStringLiteral("0C2"), { QStringLiteral("V0040"), QStringLiteral("V0041") });
         });
@@ -116,7 +121,6 @@ protected:
     std::unique_ptr<ControladorErros> erros;
 };
 
-
 QString focado()
 {
     return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
@@ -155,7 +159,8 @@ TEST_F(ListaErros, AfterARunTheListIsSortedByCaptionWithAnIconPerKind)
     for (int a : indices)
         for (int b : indices)
             if (a < b)
-                EXPECT_NE(IconeErro(a).pixmap(16).toImage(), IconeErro(b).pixmap(16).toImage()) << a << " " << b;
+                EXPECT_NE(IconeErro(a).pixmap(16).toImage(), IconeErro(b).pixmap(16).toImage())
+                    << a << " " << b;
 
     EXPECT_TRUE(erros->ListaVisivel());
     EXPECT_TRUE(janela.erros);
@@ -203,15 +208,19 @@ TEST_F(ListaErros, ClickingAnErrorOpensItsScreenAndFocusesItsControl)
         EXPECT_FALSE(b->isEnabled()) << qPrintable(b->text());
 
     // A control the screen lacks, and a field whose screen id is unknown.
-    telas.Registra(7, [](const ContextoTela&) { return telaFixture(QStringLiteral("00A"), { QStringLiteral("V0011") }); });
+    telas.Registra(7,
+        [](const ContextoTela&) { return telaFixture(QStringLiteral("00A"), { QStringLiteral("V0011") }); });
     clicaLinha(linhaDe(34));
     EXPECT_EQ(nav->LinhaAtual(), 7);
-    EXPECT_EQ(ui.mensagens(), QStringList { vextest::erro(QStringLiteral("Erro: 034 -  Variável: dbc00AV0012 não encontrada!")) });
+    EXPECT_EQ(ui.mensagens(),
+        QStringList { vextest::erro(QStringLiteral("Erro: 034 -  Variável: dbc00AV0012 não encontrada!")) });
 
     ui.limpa();
-    erros->Modelo().adiciona(QStringLiteral(" 199: Fixture."), ekCorrija, 199, {}, { QStringLiteral("dbcXYZCAMPO"), QStringLiteral("dbc03ARAZAO") });
+    erros->Modelo().adiciona(QStringLiteral(" 199: Fixture."), ekCorrija, 199, {},
+        { QStringLiteral("dbcXYZCAMPO"), QStringLiteral("dbc03ARAZAO") });
     EXPECT_FALSE(erros->VaiParaErro(erros->Modelo().quantidade() - 1));
-    EXPECT_EQ(ui.mensagens(), QStringList { vextest::erro(QStringLiteral("Formulário dbcXYZCAMPO  não encontrado.")) });
+    EXPECT_EQ(ui.mensagens(),
+        QStringList { vextest::erro(QStringLiteral("Formulário dbcXYZCAMPO  não encontrado.")) });
     EXPECT_EQ(nav->LinhaAtual(), 7);
 }
 
@@ -253,7 +262,8 @@ TEST_F(ListaErros, AnteriorAndProximoWalkTheFieldsOfTheErrorAcrossScreens)
 TEST_F(ListaErros, AHiddenControlIsNotFocusedAndNothingIsReported)
 {
     telas.Registra(3, [](const ContextoTela&) {
-        return telaFixture(QStringLiteral("03A"), { QStringLiteral("RAZAO"), QStringLiteral("SITE") }, QStringLiteral("SITE"));
+        return telaFixture(QStringLiteral("03A"), { QStringLiteral("RAZAO"), QStringLiteral("SITE") },
+            QStringLiteral("SITE"));
     });
     abre();
     ASSERT_TRUE(erros->VerificarPendencias());
@@ -294,7 +304,9 @@ TEST_F(ListaErros, ConfirmaStoresTheConfirmationAndTheErrorIsGoneAtTheNextCheck)
     ui.respondeBotao(BotaoSim);
     QTest::mouseClick(barra->Confirma(), Qt::LeftButton);
     EXPECT_FALSE(barra->Confirma()->isEnabled());
-    EXPECT_EQ(valor(QStringLiteral("select coderro || '|' || justerro || '|' || justerro2 from infjust where empresa = '11222333'")),
+    EXPECT_EQ(
+        valor(QStringLiteral(
+            "select coderro || '|' || justerro || '|' || justerro2 from infjust where empresa = '11222333'")),
         QStringLiteral("050|Confirmação automática do erro :050|") + legenda);
 
     ASSERT_TRUE(erros->VerificarPendencias());
@@ -328,7 +340,8 @@ TEST_F(ListaErros, JustifiqueChecksTheTextStoresItOnceAndHidesTheError)
     // An empty memo asks; "No" keeps the dialog.
     ui.limpa();
     QTest::mouseClick(dlg->Fechar(), Qt::LeftButton);
-    EXPECT_EQ(ui.mensagens(), QStringList { QStringLiteral("Confirmação!|O Erro: 034 não foi justificado. Confirma?") });
+    EXPECT_EQ(ui.mensagens(),
+        QStringList { QStringLiteral("Confirmação!|O Erro: 034 não foi justificado. Confirma?") });
     EXPECT_TRUE(dlg->isVisible());
 
     // Too short, then a phrase of the list (case and full stop do not matter): refused, the dialog stays.
@@ -336,7 +349,8 @@ TEST_F(ListaErros, JustifiqueChecksTheTextStoresItOnceAndHidesTheError)
         ui.limpa();
         dlg->Memo()->setPlainText(texto);
         QTest::mouseClick(dlg->Fechar(), Qt::LeftButton);
-        EXPECT_EQ(ui.mensagens(), QStringList { vextest::aviso(QStringLiteral("A justificativa informada é inválida!!")) })
+        EXPECT_EQ(ui.mensagens(),
+            QStringList { vextest::aviso(QStringLiteral("A justificativa informada é inválida!!")) })
             << qPrintable(texto);
         EXPECT_TRUE(dlg->isVisible()) << qPrintable(texto);
     }
@@ -355,7 +369,8 @@ TEST_F(ListaErros, JustifiqueChecksTheTextStoresItOnceAndHidesTheError)
     // A second justification is refused; no dialog opens.
     ui.limpa();
     QTest::mouseClick(barra->Justifique(), Qt::LeftButton);
-    EXPECT_EQ(ui.mensagens().value(0).section(QLatin1Char('|'), 1), QStringLiteral("Já existe Justificativa para o Erro: 034"));
+    EXPECT_EQ(ui.mensagens().value(0).section(QLatin1Char('|'), 1),
+        QStringLiteral("Já existe Justificativa para o Erro: 034"));
     EXPECT_TRUE(erros->DialogoJustificativa() == nullptr || !erros->DialogoJustificativa()->isVisible());
 
     ASSERT_TRUE(erros->VerificarPendencias());
@@ -383,14 +398,17 @@ TEST_F(ListaErros, CopiarPutsTheCaptionsOnTheClipboardAndSelecionarTudoSelectsWi
     v->selectionModel()->select(v->model()->index(2, 0), QItemSelectionModel::Select);
     v->selectionModel()->select(v->model()->index(0, 0), QItemSelectionModel::Select);
     p->Copiar();
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), l.at(0) + QStringLiteral("\r\n") + l.at(2) + QStringLiteral("\r\n"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+        l.at(0) + QStringLiteral("\r\n") + l.at(2) + QStringLiteral("\r\n"));
     v->clearSelection();
     v->selectionModel()->setCurrentIndex(v->model()->index(1, 0), QItemSelectionModel::NoUpdate);
     EXPECT_EQ(p->TextoCopia(), l.at(1) + QStringLiteral("\r\n"));
 
     const QStringList menu { p->Menu()->actions().at(0)->text(), p->Menu()->actions().at(1)->text(),
         p->Menu()->actions().at(2)->text() };
-    EXPECT_EQ(menu, (QStringList { QStringLiteral("Imprimir Erros"), QStringLiteral("Copiar"), QStringLiteral("Selecionar tudo") }));
+    EXPECT_EQ(menu,
+        (QStringList {
+            QStringLiteral("Imprimir Erros"), QStringLiteral("Copiar"), QStringLiteral("Selecionar tudo") }));
 }
 
 TEST_F(ListaErros, F1ShowsTheHelpOfTheErrorInOneDetailWindow)
@@ -427,12 +445,14 @@ protected:
         const bool porUL = !ul.isEmpty();
         q.prepare(QStringLiteral("insert into %1 (anopesq, empresa, %2coderro, justerro, justerro2) values "
                                  "('2023', '11222333', %3:c, :t, :l)")
-                      .arg(tabela, porUL ? QStringLiteral("ulalt, ") : QString(), porUL ? QStringLiteral(":u, ") : QString()));
+                      .arg(tabela, porUL ? QStringLiteral("ulalt, ") : QString(),
+                          porUL ? QStringLiteral(":u, ") : QString()));
         if (porUL)
             q.bindValue(QStringLiteral(":u"), ul);
         q.bindValue(QStringLiteral(":c"), codigo);
         q.bindValue(QStringLiteral(":t"), texto);
-        q.bindValue(QStringLiteral(":l"), QStringLiteral(" ") + codigo + QStringLiteral(": Legenda de ") + codigo + QStringLiteral("."));
+        q.bindValue(QStringLiteral(":l"),
+            QStringLiteral(" ") + codigo + QStringLiteral(": Legenda de ") + codigo + QStringLiteral("."));
         ASSERT_TRUE(q.exec()) << qPrintable(q.lastError().text());
     }
     TmdicJust* tela() const { return qobject_cast<TmdicJust*>(nav->TelaAtual()); }
@@ -441,13 +461,16 @@ protected:
 TEST_F(TelasJustificativas, TheCompanyScreenEditsSavesOnLeavingAndOffersEmptiedTextsForDeletion)
 {
     abre();
-    grava(QStringLiteral("infjust"), {}, QStringLiteral("005"), QStringLiteral("Confirmação automática do erro :005"));
-    grava(QStringLiteral("infjust"), {}, QStringLiteral("034"), QStringLiteral("Salários pagos pela controladora."));
+    grava(QStringLiteral("infjust"), {}, QStringLiteral("005"),
+        QStringLiteral("Confirmação automática do erro :005"));
+    grava(QStringLiteral("infjust"), {}, QStringLiteral("034"),
+        QStringLiteral("Salários pagos pela controladora."));
     ASSERT_TRUE(nav->AbreCapitulo(33));
     TmdicJust* t = tela();
     ASSERT_NE(t, nullptr);
     ASSERT_EQ(t->Lista()->topLevelItemCount(), 2);
-    EXPECT_EQ(t->Lista()->topLevelItem(1)->text(1), QStringLiteral(" Legenda de 034.")); // from the sixth character
+    EXPECT_EQ(
+        t->Lista()->topLevelItem(1)->text(1), QStringLiteral(" Legenda de 034.")); // from the sixth character
     EXPECT_EQ(t->Rotulo()->text(), QStringLiteral("Justificativa para o Erro 005"));
     EXPECT_EQ(t->Ajuda()->toPlainText(), TCriticaVEXComINF(0, ui, principal).AjudaErro(5));
     EXPECT_EQ(t->Apagar()->toolTip(), QStringLiteral("Apaga a Justificativa do Erro 005"));
@@ -455,14 +478,16 @@ TEST_F(TelasJustificativas, TheCompanyScreenEditsSavesOnLeavingAndOffersEmptiedT
     // Editing and choosing another row saves the text.
     t->Texto()->setPlainText(QStringLiteral("Confirmado pela diretoria."));
     t->Lista()->setCurrentItem(t->Lista()->topLevelItem(1));
-    EXPECT_EQ(valor(QStringLiteral("select justerro from infjust where coderro = '005'")), QStringLiteral("Confirmado pela diretoria."));
+    EXPECT_EQ(valor(QStringLiteral("select justerro from infjust where coderro = '005'")),
+        QStringLiteral("Confirmado pela diretoria."));
     EXPECT_EQ(t->Texto()->toPlainText(), QStringLiteral("Salários pagos pela controladora."));
 
     // An emptied text: leaving asks; "No" keeps the user on the screen with the memo focused.
     t->Texto()->clear();
     ui.limpa();
     EXPECT_FALSE(nav->AbreCapitulo(3));
-    EXPECT_EQ(ui.mensagens(), QStringList { QStringLiteral("Confirmação!|Confirma a exclusão da justificativa 034?") });
+    EXPECT_EQ(ui.mensagens(),
+        QStringList { QStringLiteral("Confirmação!|Confirma a exclusão da justificativa 034?") });
     EXPECT_EQ(nav->LinhaAtual(), 33);
     EXPECT_EQ(nav->TelaAtual(), t);
     EXPECT_EQ(focado(), QStringLiteral("memJust"));
@@ -485,7 +510,8 @@ TEST_F(TelasJustificativas, ApagarDeletesTheRowAndTheLastOneLeavesTheScreenEmpty
     ASSERT_NE(t, nullptr);
     ui.limpa();
     QTest::mouseClick(t->Apagar(), Qt::LeftButton); // "No": kept
-    EXPECT_EQ(ui.mensagens(), QStringList { QStringLiteral("Confirmação!|Confirma a exclusão da justificativa 034?") });
+    EXPECT_EQ(ui.mensagens(),
+        QStringList { QStringLiteral("Confirmação!|Confirma a exclusão da justificativa 034?") });
     EXPECT_EQ(t->Lista()->topLevelItemCount(), 1);
     ui.respondeBotao(BotaoSim);
     QTest::mouseClick(t->Apagar(), Qt::LeftButton);
@@ -499,8 +525,10 @@ TEST_F(TelasJustificativas, ApagarDeletesTheRowAndTheLastOneLeavesTheScreenEmpty
 TEST_F(TelasJustificativas, TheUnitScreenShowsAndSavesTheRowsOfTheOpenUnitOnly)
 {
     abre();
-    grava(QStringLiteral("infjustul"), QStringLiteral("0001"), QStringLiteral("110"), QStringLiteral("Unidade um."));
-    grava(QStringLiteral("infjustul"), QStringLiteral("0002"), QStringLiteral("110"), QStringLiteral("Unidade dois."));
+    grava(QStringLiteral("infjustul"), QStringLiteral("0001"), QStringLiteral("110"),
+        QStringLiteral("Unidade um."));
+    grava(QStringLiteral("infjustul"), QStringLiteral("0002"), QStringLiteral("110"),
+        QStringLiteral("Unidade dois."));
     nav->DefineUlAtual(QStringLiteral("0002"));
     ASSERT_TRUE(nav->AbreCapitulo(32));
     TmdicJust* t = tela();
@@ -514,7 +542,6 @@ TEST_F(TelasJustificativas, TheUnitScreenShowsAndSavesTheRowsOfTheOpenUnitOnly)
                                    "(select * from infjustul order by ulalt)")),
         QStringLiteral("0001:Unidade um./0002:Unidade dois, revisada."));
 }
-
 
 // The two commands of vexcom's main window, wired by AplicacaoVexCom.
 class ComandosDaLista : public ::testing::Test

@@ -233,8 +233,8 @@ void ControladorErros::Justifique()
         return;
     delete m_dialogo;
     QWidget* pai = m_navegador ? m_navegador->window() : m_painel->window();
-    auto* dlg = new TfrmJust(
-        *m_justificativa, m_ui, codigo, CodigoUnidadeLocal(codigo), m_ul, m_legenda, pai);
+    auto* dlg
+        = new TfrmJust(*m_justificativa, m_ui, codigo, CodigoUnidadeLocal(codigo), m_ul, m_legenda, pai);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     m_dialogo = dlg;
     dlg->open();

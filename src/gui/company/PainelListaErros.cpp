@@ -113,7 +113,8 @@ PainelListaErros::PainelListaErros(ModeloListaErros& modelo, QWidget* pai)
     auto* titulo = new QFrame;
     titulo->setObjectName(QStringLiteral("panListTitle"));
     titulo->setFrameShape(QFrame::StyledPanel);
-    titulo->setStyleSheet(QStringLiteral("#panListTitle { background: #00007f; } #panListTitle QLabel { color: white; }"));
+    titulo->setStyleSheet(
+        QStringLiteral("#panListTitle { background: #00007f; } #panListTitle QLabel { color: white; }"));
     titulo->setToolTip(QStringLiteral("Clique aqui  para fechar a janela \"Lista de Erros\""));
     titulo->setCursor(Qt::PointingHandCursor);
     titulo->installEventFilter(this);
@@ -155,7 +156,8 @@ PainelListaErros::PainelListaErros(ModeloListaErros& modelo, QWidget* pai)
     auto* copiar = m_menu->addAction(QStringLiteral("Copiar"), this, &PainelListaErros::Copiar);
     copiar->setObjectName(QStringLiteral("mnCopiar"));
     copiar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    auto* tudo = m_menu->addAction(QStringLiteral("Selecionar tudo"), this, &PainelListaErros::SelecionarTudo);
+    auto* tudo
+        = m_menu->addAction(QStringLiteral("Selecionar tudo"), this, &PainelListaErros::SelecionarTudo);
     tudo->setObjectName(QStringLiteral("mnSelecionarTudo"));
     tudo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     for (QAction* a : { copiar, tudo }) {

@@ -27,7 +27,8 @@ TfrmJust::TfrmJust(JustificativaErro& justificativa, IInteracao& ui, int codigo,
     , m_legenda(legenda)
 {
     setObjectName(QStringLiteral("frmJust"));
-    setWindowTitle(QStringLiteral("Justificativa do Erro: ") + QString::number(codigo).rightJustified(3, QLatin1Char('0')));
+    setWindowTitle(QStringLiteral("Justificativa do Erro: ")
+        + QString::number(codigo).rightJustified(3, QLatin1Char('0')));
     setModal(true);
     resize(460, 220);
 
@@ -66,7 +67,8 @@ void TfrmJust::fecha()
     const QString texto = m_memo->toPlainText();
     const QString codigo = QString::number(m_codigo).rightJustified(3, QLatin1Char('0'));
     if (texto.trimmed().isEmpty()) {
-        if (m_ui.msgConfirmacao(QStringLiteral("O Erro: ") + codigo + QStringLiteral(" não foi justificado. Confirma?")))
+        if (m_ui.msgConfirmacao(
+                QStringLiteral("O Erro: ") + codigo + QStringLiteral(" não foi justificado. Confirma?")))
             QDialog::reject();
         else
             m_memo->setFocus();

@@ -20,8 +20,8 @@ class TfrmJust : public QDialog
 public:
     // codigo: the error; ul: the unit of a local-unit code (unidadeLocal);
     // legenda: the list caption stored with the text. References outlive the dialog.
-    TfrmJust(JustificativaErro& justificativa, IInteracao& ui, int codigo, bool unidadeLocal, const QString& ul,
-        const QString& legenda, QWidget* pai = nullptr);
+    TfrmJust(JustificativaErro& justificativa, IInteracao& ui, int codigo, bool unidadeLocal,
+        const QString& ul, const QString& legenda, QWidget* pai = nullptr);
 
     // Whether a justification was stored.
     bool Gravada() const { return m_gravada; }

@@ -23,7 +23,8 @@ constexpr int kMaximoTexto = 200;
 // help of their state in the catalogue).
 bool AjudaPropria(int codigo)
 {
-    return (codigo >= 1 && codigo <= 106) || codigo == 108 || (codigo >= 140 && codigo <= 185) || codigo == 187;
+    return (codigo >= 1 && codigo <= 106) || codigo == 108 || (codigo >= 140 && codigo <= 185)
+        || codigo == 187;
 }
 
 } // namespace
@@ -37,7 +38,8 @@ TmdicJust::TmdicJust(const ContextoTela& ctx, const QString& ul, QWidget* pai)
 {
     setObjectName(m_unidade ? QStringLiteral("mdicJustUL") : QStringLiteral("mdicJust"));
 
-    auto* titulo = new QLabel(m_unidade ? QStringLiteral("Justificativas ULs") : QStringLiteral("Justificativas"));
+    auto* titulo
+        = new QLabel(m_unidade ? QStringLiteral("Justificativas ULs") : QStringLiteral("Justificativas"));
     QFont f = titulo->font();
     f.setBold(true);
     f.setPointSizeF(f.pointSizeF() * 1.3);
@@ -105,7 +107,8 @@ void TmdicJust::preencheLista()
     m_lista->clear();
     const QList<JustificativaGravada>& itens = m_gravadas.itens();
     for (int i = 0; i < itens.size(); ++i) {
-        auto* item = new QTreeWidgetItem(m_lista, { itens.at(i).codigo, m_gravadas.TextoLista(i, *m_critica) });
+        auto* item
+            = new QTreeWidgetItem(m_lista, { itens.at(i).codigo, m_gravadas.TextoLista(i, *m_critica) });
         item->setData(0, Qt::UserRole, itens.at(i).codigo);
     }
 }
@@ -177,7 +180,8 @@ void TmdicJust::ApagaJustificativa()
 {
     if (m_atual.isEmpty())
         return;
-    if (!m_ui.msgConfirmacao(QStringLiteral("Confirma a exclusão da justificativa ") + m_atual + QStringLiteral("?")))
+    if (!m_ui.msgConfirmacao(
+            QStringLiteral("Confirma a exclusão da justificativa ") + m_atual + QStringLiteral("?")))
         return;
     if (!m_gravadas.Apaga(m_atual))
         return;
@@ -202,7 +206,8 @@ bool TmdicJust::JustificativaPendente()
     m_gravadas.Abre();
     bool apagou = false;
     for (const QString& codigo : m_gravadas.CodigosSemTexto()) {
-        if (m_ui.msgConfirmacao(QStringLiteral("Confirma a exclusão da justificativa ") + codigo + QStringLiteral("?"))) {
+        if (m_ui.msgConfirmacao(
+                QStringLiteral("Confirma a exclusão da justificativa ") + codigo + QStringLiteral("?"))) {
             m_gravadas.Apaga(codigo);
             apagou = true;
             continue;
