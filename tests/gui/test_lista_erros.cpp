@@ -169,6 +169,42 @@ TEST_F(ListaErros, AfterARunTheListIsSortedByCaptionWithAnIconPerKind)
     EXPECT_EQ(erros->Painel()->Lista()->palette().color(QPalette::Text), QColor(Qt::red));
 }
 
+// The company check with every rule switched off: a run that finds nothing.
+class CriticaSemRegras : public TCriticaVEXComINF
+{
+public:
+    CriticaSemRegras(IInteracao& ui, IPrincipal& p)
+        : TCriticaVEXComINF(0, ui, p)
+    {
+        while (QtdErros() > 0)
+            RemoveErro(Erros().first().Codigo);
+    }
+};
+
+TEST_F(ListaErros, ARunWithoutErrorsSaysSoInBlueAndRecordsNoErrors)
+{
+    erros = std::make_unique<ControladorErros>(*dm, ui, janela, nullptr, nullptr,
+        [](IInteracao& u, IPrincipal& p) { return std::make_unique<CriticaSemRegras>(u, p); });
+    abre();
+    janela.erros = true;
+    QSignalSpy disponivel(erros.get(), &ControladorErros::listaDisponivel);
+    ASSERT_TRUE(erros->VerificarPendencias());
+    ASSERT_EQ(legendas(), QStringList { QStringLiteral("Nenhum Erro Encontrado!") });
+    QAbstractItemModel* vista = erros->Painel()->Lista()->model();
+    EXPECT_EQ(vista->index(0, 0).data(Qt::DecorationRole).value<QIcon>().pixmap(16).toImage(),
+        IconeErro(23).pixmap(16).toImage());
+    EXPECT_EQ(erros->Painel()->Lista()->palette().color(QPalette::Text), QColor(Qt::blue));
+    EXPECT_FALSE(janela.erros);
+    ASSERT_FALSE(disponivel.isEmpty());
+    EXPECT_FALSE(disponivel.last().first().toBool());
+    EXPECT_TRUE(erros->ListaVisivel());
+    // The line leads nowhere.
+    const int antes = nav->LinhaAtual();
+    clicaLinha(0);
+    EXPECT_EQ(nav->LinhaAtual(), antes);
+    EXPECT_EQ(nav->BarraErro(), nullptr);
+}
+
 TEST_F(ListaErros, ShowingAnEmptyListSaysNoErrorAndClicksOnItDoNothing)
 {
     abre();

@@ -7,7 +7,8 @@
 #include <QDockWidget>
 #include <QTimer>
 
-namespace vex {
+namespace vex
+{
 
 AplicacaoVexCom::AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao& ui, QObject* pai)
     : QObject(pai)
@@ -32,17 +33,20 @@ AplicacaoVexCom::AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao
         [&principal](bool disponivel) { principal.DefineListaErrosDisponivel(disponivel); });
     connect(&m_erros, &ControladorErros::listaVisivel, &principal, [&principal, doca](bool visivel) {
         QAction* acao = principal.Acao(Comando::ExibirListaErros);
-        const QString dica = visivel ? QStringLiteral("Ocultar Lista de Erros") : QStringLiteral("Exibir Lista de Erros");
+        const QString dica
+            = visivel ? QStringLiteral("Ocultar Lista de Erros") : QStringLiteral("Exibir Lista de Erros");
         acao->setText(visivel ? dica : QStringLiteral("Exibir Lista de &Erros"));
         acao->setToolTip(dica);
         acao->setStatusTip(dica);
         // The list's height once the frame has laid the dock out.
         if (visivel)
-            QTimer::singleShot(0, doca, [&principal, doca] { principal.resizeDocks({ doca }, { 123 }, Qt::Vertical); });
+            QTimer::singleShot(
+                0, doca, [&principal, doca] { principal.resizeDocks({ doca }, { 123 }, Qt::Vertical); });
     });
     m_questionario.DefineAjudaHtml(principal.ArquivoAjudaHtml());
     connect(&principal, &TfrmVexInfC::comandoPedido, this, &AplicacaoVexCom::executa);
-    connect(&principal, &TfrmVexInfC::fechandoComQuestionario, this, [this] { m_questionario.EncerraPrograma(); });
+    connect(&principal, &TfrmVexInfC::fechandoComQuestionario, this,
+        [this] { m_questionario.EncerraPrograma(); });
 }
 
 AplicacaoVexCom::~AplicacaoVexCom() = default;

@@ -42,13 +42,13 @@ QWidget* controleDaTela(QWidget* tela, const QString& nome)
 
 } // namespace
 
-ControladorErros::ControladorErros(
-    TdmForm& dm, IInteracao& ui, IJanelaPrincipal& janela, QWidget* paiPainel, QObject* pai)
+ControladorErros::ControladorErros(TdmForm& dm, IInteracao& ui, IJanelaPrincipal& janela, QWidget* paiPainel,
+    QObject* pai, VerificacaoPendencias::FabricaCritica fabrica)
     : QObject(pai)
     , m_dm(dm)
     , m_ui(ui)
     , m_janela(janela)
-    , m_verificacao(dm, ui, m_modelo)
+    , m_verificacao(dm, ui, m_modelo, std::move(fabrica))
     , m_justificativa(std::make_unique<JustificativaErro>(dm, ui))
     , m_painel(new PainelListaErros(m_modelo, paiPainel))
     , m_recipiente(m_painel)

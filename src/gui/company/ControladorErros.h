@@ -33,9 +33,10 @@ class ControladorErros : public QObject
     Q_OBJECT
 public:
     // The references must outlive the controller; the panel is created
-    // hidden (parent paiPainel).
+    // hidden (parent paiPainel). fabrica: the check object of a run (the
+    // company check by default).
     ControladorErros(TdmForm& dm, IInteracao& ui, IJanelaPrincipal& janela, QWidget* paiPainel = nullptr,
-        QObject* pai = nullptr);
+        QObject* pai = nullptr, VerificacaoPendencias::FabricaCritica fabrica = {});
     ~ControladorErros() override;
 
     ModeloListaErros& Modelo() { return m_modelo; }
