@@ -7,6 +7,7 @@
 // through comandoPedido; the window itself runs printer set-up, calculator,
 // help documents, the company look-up page, the about box and exit.
 #include "core/common/base/Interacao.h"
+#include "core/company/ConstantesVexCom.h"
 #include "core/company/IPrincipal.h"
 #include "gui/common/TFormFrame.h"
 #include "gui/company/ComandosVexCom.h"
@@ -25,9 +26,9 @@ namespace vex
 
 namespace constantesVexCom
 {
-inline const QString Versao = QStringLiteral("1.02");
-inline const QString DataVersao = QStringLiteral("12/11/2024");
-inline const QString Ano = QStringLiteral("2023");
+inline const QString& Versao = vexcom::Versao;
+inline const QString& DataVersao = vexcom::DataVersao;
+inline const QString& Ano = vexcom::AnoPesquisa;
 inline const QString TituloAplicacao = QStringLiteral("VexInfC23");
 inline const QString PadraoTitulo = QStringLiteral("Vexoria %s - Empresa (Completo)");
 inline const QString CaminhoPesquisaEmpresa = QStringLiteral("/UploadPesquisa/PesquisarEmpresa");
