@@ -83,6 +83,12 @@ TEST(TClipBoardKORV, ColarFiltradoTerminaNoPrimeiroCaractereRecusado)
     campo.edit.clear();
     QTest::keyClicks(&campo.edit, QStringLiteral("4x5"));
     EXPECT_EQ(campo.edit.text(), QStringLiteral("45"));
+
+    // Shortcuts are not typing: Ctrl+A selects all without a warning.
+    const int antes = campo.avisos;
+    QTest::keyClick(&campo.edit, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(campo.avisos, antes);
+    EXPECT_EQ(campo.edit.selectedText(), QStringLiteral("45"));
 }
 
 TEST(TClipBoardKORV, MemoLigadoJuntaAsLinhasECortaNoTamanhoMaximo)

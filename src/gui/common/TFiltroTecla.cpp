@@ -28,6 +28,9 @@ bool TFiltroTecla::eventFilter(QObject* alvo, QEvent* evento)
     if (m_reenviando || alvo != m_campo || evento->type() != QEvent::KeyPress)
         return false;
     auto* tecla = static_cast<QKeyEvent*>(evento);
+    // Shortcuts (Ctrl+C, Alt+letter) are not typing, whatever text the event carries.
+    if (tecla->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
     const QString texto = tecla->text();
     if (texto.size() != 1 || !texto.at(0).isPrint())
         return false; // navigation and control keys pass untouched

@@ -10,8 +10,10 @@
 #include "gui/company/PainelListaErros.h"
 #include "gui/company/TfrmJust.h"
 #include "gui/company/TmcFormVex.h"
+#include "gui/company/telas/TmdicEcoG.h"
 
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -103,6 +105,9 @@ void ControladorErros::DefineNavegador(TmcFormVex* navegador)
 
 bool ControladorErros::VerificarPendencias()
 {
+    // Chapter G shows no alert while the check runs (its screen may be reopened below).
+    DefineAlertaCapituloG(false);
+    const auto restaura = qScopeGuard([] { DefineAlertaCapituloG(true); });
     if (m_navegador && m_navegador->LinhaAtual() > 0 && !m_navegador->AbreCapitulo(m_navegador->LinhaAtual()))
         return false; // the screen keeps an unfinished justification (or is being switched)
     m_campos.clear();
