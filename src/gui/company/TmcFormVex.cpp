@@ -196,6 +196,11 @@ void TmcFormVex::showEvent(QShowEvent* e)
     AbreCapitulo(1);
     m_roteiro->collapseAll();
     m_roteiro->setCurrentItem(ItemDaLinha(1));
+    AtualizaEstadoPrincipal();
+}
+
+void TmcFormVex::AtualizaEstadoPrincipal()
+{
     const bool resumo
         = m_dm.qryEmp.ativo() && m_dm.qryEmp.campo(QStringLiteral("V0105")).texto() == QLatin1String("T");
     m_janela.EntraEstadoAberto(resumo);

@@ -55,6 +55,9 @@ public:
     // questionnaire first. Does nothing while a switch is running or after
     // the navigator was closed. Returns whether the switch took place.
     bool AbreCapitulo(int linha);
+    // Puts the main window in its "open" state again, the summary entry
+    // following chapter G's answer (after the single/several switch).
+    void AtualizaEstadoPrincipal();
 
     // From the error list: opens the chapter of the error's field, adds the
     // error bar (when a factory is set) and focuses the field; a field missing

@@ -5,6 +5,7 @@
 #include "core/company/TdmForm.h"
 #include "core/company/UnidadesLocais.h"
 #include "gui/company/TfrmCnae.h"
+#include "gui/company/TmcFormVex.h"
 #include "gui/company/telas/TelasUnidade.h"
 
 #include <QApplication>
@@ -184,6 +185,7 @@ void TmdicEcoG::Clique098()
     if (m_carregando)
         return;
     aplica(m_opcao.Clique098(AlertaCapituloG()));
+    m_ctx.navegador.AtualizaEstadoPrincipal();
 }
 
 void TmdicEcoG::Clique105()
@@ -191,6 +193,7 @@ void TmdicEcoG::Clique105()
     if (m_carregando)
         return;
     aplica(m_opcao.Clique105(AlertaCapituloG()));
+    m_ctx.navegador.AtualizaEstadoPrincipal();
 }
 
 void TmdicEcoG::PesquisaCnae()
