@@ -308,6 +308,18 @@ TEST_F(TelasEmpresa, AnEmptySiteAsksAndNoStoresNT)
     EXPECT_EQ(cad("SITE"), QStringLiteral("N/T"));
 }
 
+TEST_F(TelasEmpresa, TheCompanyNameTypedOnTheHeadOfficeShowsInTheHeader)
+{
+    abre();
+    ASSERT_TRUE(nav->AbreCapitulo(3));
+    auto* razao = campo<QLineEdit>(QStringLiteral("dbc03ARAZAO"));
+    razao->setFocus();
+    razao->selectAll();
+    QTest::keyClicks(razao, QStringLiteral("METALURGICA NOVA"));
+    nav->Roteiro()->setFocus();
+    EXPECT_EQ(nav->findChild<QLabel*>(QStringLiteral("lblRazao"))->text(), QStringLiteral("METALURGICA NOVA"));
+}
+
 TEST_F(TelasEmpresa, ClosingTheHeadOfficeCopiesItIntoTheCollectionUnitThatIsIt)
 {
     abre();

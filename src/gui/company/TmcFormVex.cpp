@@ -199,6 +199,11 @@ void TmcFormVex::showEvent(QShowEvent* e)
     AtualizaEstadoPrincipal();
 }
 
+void TmcFormVex::DefineRazaoSocial(const QString& razao)
+{
+    m_razao->setText(razao);
+}
+
 void TmcFormVex::AtualizaEstadoPrincipal()
 {
     const bool resumo

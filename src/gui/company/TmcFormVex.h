@@ -58,6 +58,8 @@ public:
     // Puts the main window in its "open" state again, the summary entry
     // following chapter G's answer (after the single/several switch).
     void AtualizaEstadoPrincipal();
+    // Shows the company name the head-office screen holds in the header.
+    void DefineRazaoSocial(const QString& razao);
 
     // From the error list: opens the chapter of the error's field, adds the
     // error bar (when a factory is set) and focuses the field; a field missing

@@ -433,8 +433,7 @@ TmdicCad03A::TmdicCad03A(const ContextoTela& ctx)
         else if (campo == QLatin1String("SITE"))
             saiuSite();
         else if (campo == QLatin1String("RAZAO"))
-            if (auto* l = m_ctx.navegador.findChild<QLabel*>(QStringLiteral("lblRazao")))
-                l->setText(m_form.Dataset().campo(QStringLiteral("RAZAO")).texto());
+            m_ctx.navegador.DefineRazaoSocial(m_form.Dataset().campo(QStringLiteral("RAZAO")).texto());
     });
     IniciaEndereco();
     DefinePrimeiroCampo(c[1]);
