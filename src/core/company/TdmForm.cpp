@@ -5,6 +5,7 @@
 #include "core/common/db/uDBUtils.h"
 #include "core/common/text/LFormata.h"
 #include "core/common/valida/TabelaUF.h"
+#include "core/install/Esquema.h"
 
 #include <QDir>
 
@@ -13,19 +14,12 @@ namespace {
 
 const QString kConexao = QStringLiteral("dbVexCom");
 
-// Fields of the local-unit register as the import's memory tables hold them.
+// The import's memory tables hold the fields of the local-unit register.
 void declaraCamposCadUL(TabelaMemoria& t)
 {
-    t.adicionaCampo(QStringLiteral("EMPRESA"), TipoCampo::Texto, 8);
-    t.adicionaCampo(QStringLiteral("UL"), TipoCampo::Texto, 4);
-    t.adicionaCampo(QStringLiteral("DVUL"), TipoCampo::Texto, 2);
-    t.adicionaCampo(QStringLiteral("ULNOVA"), TipoCampo::Texto, 1);
-    t.adicionaCampo(QStringLiteral("TIPOUL"), TipoCampo::Texto, 1);
-    t.adicionaCampo(QStringLiteral("UFUL"), TipoCampo::Texto, 2);
-    t.adicionaCampo(QStringLiteral("CNAE"), TipoCampo::Texto, 5);
-    t.adicionaCampo(QStringLiteral("ULUNICA"), TipoCampo::Texto, 1);
-    t.adicionaCampo(QStringLiteral("ULUNICAOLD"), TipoCampo::Texto, 1);
-    t.adicionaCampo(QStringLiteral("ULNOVANOVA"), TipoCampo::Texto, 1);
+    const esquema::DefinicaoTabela* def = esquema::procuraTabela(u"T_CADUL");
+    for (const esquema::Campo& c : def->campos)
+        t.adicionaCampo(QString::fromLatin1(c.nome), TipoCampo::Texto, c.largura);
 }
 
 bool emFaixa(int n, int de, int ate)
