@@ -118,10 +118,8 @@ bool ExcluiQuestionario(TdmForm& dm, const QString& raiz, IInteracao& ui)
     // All or nothing: a failure leaves the questionnaire whole rather than half deleted.
     bool excluido = false;
     try {
+        // The company's rows go by statement, also those of a table whose dataset failed to open.
         Transacao t(dm.dbVexCom());
-        for (Dataset* ds : {&dm.qryCad, &dm.qryEmp, &dm.qryReg, &dm.qryUL})
-            if (ds->ativo() && !ds->vazio())
-                ds->exclui();
         try {
             ExecutaSQL(QStringLiteral("Delete From InfJust Where empresa =:pempresa "), porEmpresa(raiz));
         } catch (const std::exception&) {
