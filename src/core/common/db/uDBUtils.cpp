@@ -98,6 +98,16 @@ bool ExecutaSQL(const QString& sql, const QVariantMap& parametros)
     return q.numRowsAffected() > 0;
 }
 
+bool existeTabela(const QSqlDatabase& db, const QString& tabela)
+{
+    QSqlQuery q(db);
+    q.prepare(QStringLiteral("select 1 from sqlite_master where type = 'table' and lower(name) = lower(:t)"));
+    q.bindValue(QStringLiteral(":t"), tabela);
+    if (!q.exec())
+        throw ErroBanco(q.lastError().text());
+    return q.next();
+}
+
 bool AbreSQL(Dataset& ds, const QString& sql)
 {
     ds.fecha();

@@ -34,6 +34,10 @@ bool ExisteSQL(const QString& sql, QString* primeiro = nullptr, const QVariantMa
 // was affected. Throws ErroBanco on failure.
 bool ExecutaSQL(const QString& sql, const QVariantMap& parametros = {});
 
+// True when the connection's main schema holds a table (not a view) named
+// tabela without regard to case. ErroBanco with the driver's text on failure.
+bool existeTabela(const QSqlDatabase& db, const QString& tabela);
+
 // Closes the dataset, replaces its SQL text and opens it; true when it has rows.
 // Parameters of the new text keep values set under the same names before.
 bool AbreSQL(Dataset& ds, const QString& sql);

@@ -5,24 +5,12 @@
 #include "core/common/db/uDBUtils.h"
 #include "core/common/text/SysId.h"
 
-#include <QSqlQuery>
-
 namespace vex {
 namespace {
 
 const QStringList kTabelasProdutoLinhas = {QStringLiteral("InfCadUl"), QStringLiteral("InfEcoUl"),
                                            QStringLiteral("InfProdUl"), QStringLiteral("InfJustUls"),
                                            QStringLiteral("InfJustUlPrd")};
-
-bool existeTabela(const QSqlDatabase& db, const QString& tabela)
-{
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("select 1 from sqlite_master where type = 'table' and lower(name) = lower(:t)"));
-    q.bindValue(QStringLiteral(":t"), tabela);
-    if (!q.exec())
-        throw ErroBanco(q.lastError().text());
-    return q.next();
-}
 
 QSqlDatabase padrao()
 {
