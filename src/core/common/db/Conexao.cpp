@@ -124,6 +124,9 @@ bool comparaLike(const QString& padrao, const QString& texto, QChar escape)
     return pi == p.size();
 }
 
+namespace {
+
+// Replaces SQLite's ASCII-only upper(), lower() and LIKE on an open connection.
 void registraFuncoesUnicode(QSqlDatabase& db)
 {
     sqlite3* h = handleDe(db);
@@ -135,6 +138,8 @@ void registraFuncoesUnicode(QSqlDatabase& db)
     if (rc != SQLITE_OK)
         throw ErroBanco(QString::fromUtf8(sqlite3_errmsg(h)));
 }
+
+} // namespace
 
 QSqlDatabase abreConexao(const QString& arquivo, const QString& nomeConexao, bool somenteExistente)
 {

@@ -18,10 +18,6 @@ QSqlDatabase abreConexao(const QString& arquivo, const QString& nomeConexao, boo
 // Closes and removes a named connection (no-op when it does not exist).
 void fechaConexao(const QString& nomeConexao);
 
-// Registers the Unicode functions on an already open QSQLITE connection
-// (abreConexao does it; exposed for connections opened elsewhere).
-void registraFuncoesUnicode(QSqlDatabase& db);
-
 // The native SQLite handle of an open QSQLITE connection; nullptr for any
 // other driver (callers then fall back to plain Qt statements).
 sqlite3* handleSqlite(const QSqlDatabase& db);
