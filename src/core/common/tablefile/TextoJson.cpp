@@ -36,8 +36,8 @@ QString textoDoValor(const QVariant& v)
     }
 }
 
-} // namespace
-
+// One value as it stands between the quotes of the JSON text, before
+// encoding: backslash, double quote and characters below 0x20 escaped.
 QString escapaValorJson(const QString& valor)
 {
     QString r;
@@ -54,6 +54,8 @@ QString escapaValorJson(const QString& valor)
     }
     return r;
 }
+
+} // namespace
 
 QByteArray textoJson(const QSqlDatabase& db, const QString& tabela)
 {

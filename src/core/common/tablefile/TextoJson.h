@@ -26,8 +26,4 @@ QByteArray textoJson(const QSqlDatabase& db, const QString& tabela);
 // file cannot be written.
 void gravaJson(const QSqlDatabase& db, const QString& tabela, const QString& pasta);
 
-// One value as it stands between the quotes of the JSON text, before
-// encoding: backslash, double quote and characters below 0x20 escaped.
-QString escapaValorJson(const QString& valor);
-
 } // namespace vex
