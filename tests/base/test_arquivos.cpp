@@ -17,3 +17,14 @@ TEST(Arquivos, FindsMixedCaseNamesWithoutRegardToCase)
     EXPECT_FALSE(existeSemCaixa(tmp.path(), QStringLiteral("srcjust.dat")));
     EXPECT_TRUE(localizaSemCaixa(tmp.path() + QStringLiteral("/nao-existe"), QStringLiteral("x")).isEmpty());
 }
+
+TEST(Arquivos, TheExactSpellingWinsWhenSeveralMatch)
+{
+    QTemporaryDir tmp;
+    for (const char* nome : { "GINFCADC.DAT", "GInfCadc.dat", "ginfcadc.dat" }) {
+        QFile f(tmp.filePath(QString::fromLatin1(nome)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    for (const char* nome : { "GINFCADC.DAT", "GInfCadc.dat", "ginfcadc.dat" })
+        EXPECT_EQ(localizaSemCaixa(tmp.path(), QString::fromLatin1(nome)), tmp.filePath(QString::fromLatin1(nome)));
+}
