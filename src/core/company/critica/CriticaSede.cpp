@@ -115,26 +115,8 @@ void TCriticaVEXCom::CriticaSede(DatasetBase& Cad, DatasetBase& Emp)
         Avanca();
     }
 
-    if (ExisteErro(22)) {
-        if (regras::MunicipioExigeDistrito(c(u"CODUFEMP"_s), c(u"CODMUNEMP"_s)))
-            r.RegistraRequerido(22, c(u"NDISTREMP"_s), TituloErro(22), true, {u"DBC03ANDISTREMP"_s});
-        Avanca();
-    }
-
-    // One look-up decides both postcode rules.
-    if (ExisteErro(24) || ExisteErro(26)) {
-        const QString cep = c(u"CEPEMPALT"_s);
-        const QString resultado = ConsultaCep(cep, c(u"CODUFEMP"_s) + c(u"CODMUNEMP"_s));
-        if (ExisteErro(24)) {
-            r.RegistraJustificavel(24, !cep.isEmpty() && resultado == u"0"_s, TituloErro(24), {u"dbc03ACEPEMPALT"_s});
-            Avanca();
-        }
-        if (ExisteErro(26)) {
-            r.RegistraJustificavel(26, !c(u"SGLUFEMPALT"_s).isEmpty() && !c(u"NMUNEMPALT"_s).isEmpty() && resultado == u"2"_s,
-                                   TituloErro(26), {u"dbc03ACEPEMPALT"_s, u"dbc03ANMUNEMPALT"_s});
-            Avanca();
-        }
-    }
+    CriticaDistritoCep(Cad, {22, 24, 26, u"CODUFEMP"_s, u"CODMUNEMP"_s, u"NDISTREMP"_s, u"CEPEMPALT"_s, u"SGLUFEMPALT"_s, u"NMUNEMPALT"_s,
+                             u"DBC03ANDISTREMP"_s, u"dbc03ACEPEMPALT"_s, u"dbc03ACEPEMPALT"_s, u"dbc03ANMUNEMPALT"_s});
 
     if (ExisteErro(28)) {
         const QString email = c(u"EMAILRESP"_s);

@@ -67,25 +67,8 @@ void TCriticaVEXCom::CriticaUnidadeColeta(DatasetBase& Cad)
         Avanca();
     }
 
-    if (ExisteErro(23)) {
-        if (regras::MunicipioExigeDistrito(c(u"CODUFUC"_s), c(u"CODMUNUC"_s)))
-            r.RegistraRequerido(23, c(u"NDISTRUC"_s), TituloErro(23), true, {u"dbc03BNDISTRUC"_s});
-        Avanca();
-    }
-
-    if (ExisteErro(25) || ExisteErro(27)) {
-        const QString cep = c(u"CEPUCALT"_s);
-        const QString resultado = ConsultaCep(cep, c(u"CODUFUC"_s) + c(u"CODMUNUC"_s));
-        if (ExisteErro(25)) {
-            r.RegistraJustificavel(25, !cep.isEmpty() && resultado == u"0"_s, TituloErro(25), {u"dbc03BCEPUCALT"_s});
-            Avanca();
-        }
-        if (ExisteErro(27)) {
-            r.RegistraJustificavel(27, !c(u"SGLUFUCALT"_s).isEmpty() && !c(u"NMUNUCALT"_s).isEmpty() && resultado == u"2"_s,
-                                   TituloErro(27), {u"dbc03bCEPUCALT"_s, u"dbc03BNMUNUCALT"_s});
-            Avanca();
-        }
-    }
+    CriticaDistritoCep(Cad, {23, 25, 27, u"CODUFUC"_s, u"CODMUNUC"_s, u"NDISTRUC"_s, u"CEPUCALT"_s, u"SGLUFUCALT"_s, u"NMUNUCALT"_s,
+                             u"dbc03BNDISTRUC"_s, u"dbc03BCEPUCALT"_s, u"dbc03bCEPUCALT"_s, u"dbc03BNMUNUCALT"_s});
 }
 
 // clang-format on

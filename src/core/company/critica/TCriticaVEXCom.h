@@ -1,7 +1,8 @@
 #pragma once
 // The check of the company questionnaire: its catalogue and its rule groups,
 // run in a fixed order by Executa. Each rule group lives in its own source
-// file (CriticaSede.cpp, CriticaUnidadeColeta.cpp, CriticaComplementar.cpp);
+// file (CriticaSede.cpp, CriticaUnidadeColeta.cpp, CriticaComplementar.cpp,
+// CriticaDistritoCep.cpp shared by the two address blocks);
 // a group's catalogue rows live in a catalogue file beside it.
 #include "core/common/db/DatasetBase.h"
 #include "core/company/IPrincipal.h"
@@ -43,6 +44,18 @@ protected:
 
     void CriticaSede(DatasetBase& Cad, DatasetBase& Emp);
     void CriticaUnidadeColeta(DatasetBase& Cad);
+
+    // The district and postcode rules of one address block: its rule codes,
+    // INFCADC fields and focus names.
+    struct BlocoEndereco
+    {
+        int codDistrito, codCepMunicipio, codCepDivergente;
+        QString codUF, codMun, distrito, cep, uf, municipio;
+        QString focoDistrito, focoCep, focoCepDivergente, focoMunicipio;
+    };
+    // Reports the block's district rule, then its two postcode rules from one
+    // ConsultaCep; each rule runs only when its code is in the catalogue.
+    void CriticaDistritoCep(DatasetBase& Cad, const BlocoEndereco& b);
     void CriticaComplementar(DatasetBase& Cad);
     void CriticaEconomica(DatasetBase& Cad, DatasetBase& Emp);
     void CriticaCapituloH(DatasetBase& Reg);
