@@ -120,18 +120,10 @@ QString CnaeRegistroSede(DatasetBase& TCadUl, const DatasetBase& Cad)
 void TCriticaVEXCom::CriticaConjunto(
     DatasetBase& Cad, DatasetBase& UL, DatasetBase& Emp, DatasetBase& Reg, DatasetBase& TCadUl)
 {
-    RegistradorErros& r = reg();
     regras::GaranteAberto(Cad);
     regras::GaranteAberto(Emp);
     regras::GaranteAberto(Reg);
-    auto v = [&](const char* campo) { return Num(Emp, QString::fromLatin1(campo)); };
-    auto t = [&](const char* campo) { return Txt(Emp, QString::fromLatin1(campo)); };
-    auto titulo = [&](int codigo) { return TituloErro(codigo); };
-    auto formatado
-        = [&](int codigo, const QVariantList& valores) { return Format(TituloErro(codigo), valores); };
-    auto regra = [&](int codigo, const std::function<LinhasRegra()>& linhas) {
-        AplicaRegra(*this, r, codigo, linhas);
-    };
+    const auto [v, t, titulo, formatado, regra] = Atalhos(Emp);
 
     const TotaisUL ul = SomaUL(UL);
     const TotaisH h = SomaCapituloH(Reg);

@@ -17,17 +17,9 @@ using regras::Txt;
 
 void TCriticaVEXCom::CriticaEconomica(DatasetBase& Cad, DatasetBase& Emp)
 {
-    RegistradorErros& r = reg();
     regras::GaranteAberto(Cad);
     regras::GaranteAberto(Emp);
-    auto v = [&](const char* campo) { return Num(Emp, QString::fromLatin1(campo)); };
-    auto t = [&](const char* campo) { return Txt(Emp, QString::fromLatin1(campo)); };
-    auto titulo = [&](int codigo) { return TituloErro(codigo); };
-    auto formatado
-        = [&](int codigo, const QVariantList& valores) { return Format(TituloErro(codigo), valores); };
-    auto regra = [&](int codigo, const std::function<LinhasRegra()>& linhas) {
-        AplicaRegra(*this, r, codigo, linhas);
-    };
+    const auto [v, t, titulo, formatado, regra] = Atalhos(Emp);
 
     const QString sitcad = Txt(Cad, u"SITCAD"_s);
     const QString outFormasLig = Txt(Cad, u"OUTFORMASLIG"_s);

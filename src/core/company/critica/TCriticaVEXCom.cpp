@@ -1,9 +1,12 @@
 #include "core/company/critica/TCriticaVEXCom.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/text/Formata.h"
 #include "core/company/critica/CatalogoCadastral.h"
 #include "core/company/critica/CatalogoEconomico.h"
 #include "core/company/critica/CatalogoUnidadesLocais.h"
+#include "core/company/critica/LeituraRegras.h"
+#include "core/company/critica/LeituraValores.h"
 
 #include <QSqlError>
 
@@ -90,6 +93,18 @@ QList<TCriticaVEXCom::GrupoRegras> TCriticaVEXCom::Grupos(
         [this, &Reg] { CriticaCapituloH(Reg); },
         [this, &UL, &Emp] { CriticaUL(UL, Emp); },
         [this, &Cad, &UL, &Emp, &Reg, &TCadUl] { CriticaConjunto(Cad, UL, Emp, Reg, TCadUl); },
+    };
+}
+
+TCriticaVEXCom::AtalhosRegras TCriticaVEXCom::Atalhos(DatasetBase& Emp)
+{
+    RegistradorErros& r = reg();
+    return {
+        [&Emp](const char* campo) { return regras::Num(Emp, QString::fromLatin1(campo)); },
+        [&Emp](const char* campo) { return regras::Txt(Emp, QString::fromLatin1(campo)); },
+        [this](int codigo) { return TituloErro(codigo); },
+        [this](int codigo, const QVariantList& valores) { return Format(TituloErro(codigo), valores); },
+        [this, &r](int codigo, const std::function<LinhasRegra()>& linhas) { AplicaRegra(*this, r, codigo, linhas); },
     };
 }
 

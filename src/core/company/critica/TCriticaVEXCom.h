@@ -6,6 +6,7 @@
 // a group's catalogue rows live in a catalogue file beside it.
 #include "core/common/db/DatasetBase.h"
 #include "core/company/IPrincipal.h"
+#include "core/company/critica/LinhaRegra.h"
 #include "core/company/critica/RegistradorErros.h"
 #include "core/company/critica/TProgressCustomCritica.h"
 
@@ -57,6 +58,20 @@ protected:
     // ConsultaCep; each rule runs only when its code is in the catalogue.
     void CriticaDistritoCep(DatasetBase& Cad, const BlocoEndereco& b);
     void CriticaComplementar(DatasetBase& Cad);
+    // Shorthands of the rule groups over the company's INFEMPC row: v and t
+    // read a number or a text of Emp by field name, titulo and formatado give
+    // a code's title (formatted with values), regra applies one rule (AplicaRegra)
+    // through the running reporter.
+    struct AtalhosRegras
+    {
+        std::function<double(const char*)> v;
+        std::function<QString(const char*)> t;
+        std::function<QString(int)> titulo;
+        std::function<QString(int, const QVariantList&)> formatado;
+        std::function<void(int, const std::function<LinhasRegra()>&)> regra;
+    };
+    AtalhosRegras Atalhos(DatasetBase& Emp);
+
     void CriticaEconomica(DatasetBase& Cad, DatasetBase& Emp);
     void CriticaCapituloH(DatasetBase& Reg);
     void CriticaUL(DatasetBase& UL, DatasetBase& Emp);
