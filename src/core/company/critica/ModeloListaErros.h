@@ -45,7 +45,6 @@ public:
     // Encontrado!" (icon 23, tag -1, code 0) as its only row. The error
     // accessors below never count it.
     void defineNenhumErroVisivel(bool visivel);
-    bool nenhumErroVisivel() const { return m_nenhumErro; }
     // Appends a row whose tag is the next focus-target entry (holding campos).
     void adiciona(
         const QString& legenda, TipoErro tipo, int codigo, const QString& ul, const QStringList& campos);
@@ -62,7 +61,6 @@ public:
     QStringList legendas() const;
     // Rows with this code (and, when ul is not empty, this unit), in list order.
     QList<int> linhasDoCodigo(int codigo, const QString& ul = {}) const;
-    const TCamposFocus& camposFocus() const { return m_focus; }
 
 private:
     bool linhaNenhumErro() const { return m_nenhumErro && m_entradas.isEmpty(); }

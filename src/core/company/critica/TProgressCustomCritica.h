@@ -26,10 +26,6 @@ public:
     // Puts the bar at its maximum (end of a run).
     void ConcluiProgresso();
 
-    int PosicaoProgresso() const { return m_posicao; }
-    int MaximoProgresso() const { return m_maximo; }
-    bool ProgressoVisivel() const { return m_visivel; }
-
 private:
     void fechaProgresso();
 
