@@ -6,7 +6,7 @@
 #include "core/common/db/Conexao.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/common/text/SysId.h"
-#include "core/company/IPrincipal.h"
+#include "core/company/PrincipalMemoria.h"
 #include "core/company/TdmForm.h"
 #include "core/company/critica/ModeloListaErros.h"
 #include "core/company/critica/RegistradorErros.h"
@@ -29,22 +29,6 @@ namespace
 constexpr int kUnidades = 1000;
 constexpr int kRodadas = 5;
 const QString kEmpresa = QStringLiteral("11222333");
-
-class Principal : public vex::IPrincipal
-{
-public:
-    QString AnoPesq() const override { return QStringLiteral("2023"); }
-    void DefineAnoPesq(const QString&) override { }
-    QString CnpjAtual() const override { return m_cnpj; }
-    void DefineCnpjAtual(const QString& c) override { m_cnpj = c; }
-    QString TituloJanela() const override { return {}; }
-    void DefineTituloJanela(const QString&) override { }
-    QString TipoPesquisa() const override { return QStringLiteral("C"); }
-    void DefineTipoPesquisa(const QString&) override { }
-
-private:
-    QString m_cnpj;
-};
 
 void executa(QSqlDatabase& db, const QString& sql, const QVariantList& valores = {})
 {
@@ -150,8 +134,8 @@ int main(int argc, char** argv)
     }
     vex::fechaConexao(QStringLiteral("carga"));
 
-    vex::RegisterSysId(QStringLiteral("#PC"));
-    Principal principal;
+    vex::RegisterSysId(vex::vexcom::IdPrograma);
+    vex::PrincipalMemoria principal;
     principal.DefineCnpjAtual(kEmpresa);
     vex::TdmForm dm(principal, ui);
     if (!dm.cria(dir.path())) {
