@@ -2,18 +2,7 @@
 // An installed folder with one company (root 11222333, head office 0001),
 // its questionnaire rows and, per test, units of the register; the data
 // module created and the questionnaire open in edit state.
-#include "PrincipalFalso.h"
-#include "core/common/base/InteracaoGravada.h"
-#include "core/common/db/uDBUtils.h"
-#include "core/common/text/SysId.h"
-#include "core/company/TdmForm.h"
-#include "support/PastaInstalada.h"
-
-#include <QSqlError>
-#include <QSqlQuery>
-#include <gtest/gtest.h>
-
-#include <memory>
+#include "BancoTeste.h"
 
 namespace vextest
 {
@@ -26,23 +15,10 @@ struct UnidadeCadastro {
     bool comInful = true;
 };
 
-class FixtureUnidades : public ::testing::Test
+class FixtureUnidades : public ModuloTeste
 {
 protected:
     static inline const QString kEmp = QStringLiteral("11222333");
-
-    void SetUp() override
-    {
-        vex::EsqueceDatabasePadrao();
-        vex::ZeraSysIdParaTestes();
-        vex::RegisterSysId(QStringLiteral("#PC"));
-    }
-    void TearDown() override
-    {
-        m_dm.reset();
-        vex::EsqueceDatabasePadrao();
-        vex::ZeraSysIdParaTestes();
-    }
 
     // Company rows (chapter G answer v0098/v0105, EMPNOVA "0"), the units, then
     // the data module with the questionnaire open for editing.
@@ -77,17 +53,6 @@ protected:
         ASSERT_TRUE(m_dm->cria(m_pasta.pasta())) << qPrintable(m_dm->erroCriacao());
         m_dm->AbreQuestionario(true);
     }
-    void sql(const QString& s)
-    {
-        QSqlQuery q(m_db);
-        ASSERT_TRUE(q.exec(s)) << qPrintable(s) << " -> " << qPrintable(q.lastError().text());
-    }
-    QString valor(const QString& s)
-    {
-        QSqlQuery q(m_db);
-        EXPECT_TRUE(q.exec(s)) << qPrintable(q.lastError().text());
-        return q.next() ? q.value(0).toString() : QStringLiteral("<nenhuma>");
-    }
     // A trigger that makes every statement of kind ("insert", "update", "delete") on tabela fail.
     void falhaEm(const QString& tipo, const QString& tabela)
     {
@@ -95,12 +60,6 @@ protected:
             "create trigger falha_%1_%2 before %1 on %2 begin select raise(abort, 'falha forçada'); end")
                 .arg(tipo, tabela));
     }
-
-    PastaInstalada m_pasta;
-    QSqlDatabase m_db;
-    PrincipalFalso m_principal;
-    vex::InteracaoGravada m_ui;
-    std::unique_ptr<vex::TdmForm> m_dm;
 };
 
 } // namespace vextest

@@ -1,4 +1,4 @@
-#include "PrincipalFalso.h"
+#include "BancoTeste.h"
 #include "core/common/base/InteracaoGravada.h"
 #include "core/common/base/VexErro.h"
 #include "core/common/db/uDBUtils.h"
@@ -18,34 +18,15 @@ using namespace vex;
 
 namespace {
 
-class Cadastro : public ::testing::Test {
+class Cadastro : public vextest::ModuloTeste {
 protected:
     void SetUp() override
     {
-        EsqueceDatabasePadrao();
-        ZeraSysIdParaTestes();
-        RegisterSysId(QStringLiteral("#PC"));
+        ModuloTeste::SetUp();
         ASSERT_TRUE(m_pasta.ok());
         m_db = m_pasta.abre(QStringLiteral("apoio"));
         m_dm = std::make_unique<TdmForm>(m_principal, m_ui);
         ASSERT_TRUE(m_dm->cria(m_pasta.pasta())) << qPrintable(m_dm->erroCriacao());
-    }
-    void TearDown() override
-    {
-        m_dm.reset();
-        EsqueceDatabasePadrao();
-        ZeraSysIdParaTestes();
-    }
-    void sql(const QString& s)
-    {
-        QSqlQuery q(m_db);
-        ASSERT_TRUE(q.exec(s)) << qPrintable(s) << " -> " << qPrintable(q.lastError().text());
-    }
-    QString valor(const QString& s)
-    {
-        QSqlQuery q(m_db);
-        EXPECT_TRUE(q.exec(s)) << qPrintable(q.lastError().text());
-        return q.next() ? q.value(0).toString() : QStringLiteral("<nenhuma>");
     }
     void unidade(const QString& ul, const QString& tipo, const QString& uf, const QString& nova = QStringLiteral("0"))
     {
@@ -53,12 +34,6 @@ protected:
                            "values ('11222333','%1','11','%4','%2','%3','0','0','%4')")
                 .arg(ul, tipo, uf, nova));
     }
-
-    vextest::PastaInstalada m_pasta;
-    QSqlDatabase m_db;
-    vextest::PrincipalFalso m_principal;
-    InteracaoGravada m_ui;
-    std::unique_ptr<TdmForm> m_dm;
 };
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "BancoTeste.h"
 #include "core/common/base/VexErro.h"
 #include "core/common/db/Transacao.h"
 #include "core/common/db/uDBUtils.h"
@@ -16,7 +17,7 @@ namespace {
 const QString kAno = QStringLiteral("2023");
 const QString kEmp = QStringLiteral("11222333");
 
-class Integridade : public ::testing::Test {
+class Integridade : public vextest::BancoTeste {
 protected:
     void prepara(bool empresa, bool produto, const QString& sysId = QStringLiteral("#PC"))
     {
@@ -30,22 +31,6 @@ protected:
         RegistraDatabase(m_db);
         ZeraSysIdParaTestes();
         RegisterSysId(sysId);
-    }
-    void TearDown() override
-    {
-        EsqueceDatabasePadrao();
-        ZeraSysIdParaTestes();
-    }
-    void sql(const QString& s)
-    {
-        QSqlQuery q(m_db);
-        ASSERT_TRUE(q.exec(s)) << qPrintable(s) << " -> " << qPrintable(q.lastError().text());
-    }
-    QString valor(const QString& s)
-    {
-        QSqlQuery q(m_db);
-        EXPECT_TRUE(q.exec(s)) << qPrintable(q.lastError().text());
-        return q.next() ? q.value(0).toString() : QStringLiteral("<nenhuma>");
     }
     void empresaCom(const QStringList& uls, const QString& v0105 = QStringLiteral("F"))
     {
@@ -61,7 +46,6 @@ protected:
     }
 
     std::unique_ptr<vextest::PastaInstalada> m_pasta;
-    QSqlDatabase m_db;
     TIntegridade m_int;
 };
 

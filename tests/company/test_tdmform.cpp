@@ -1,4 +1,4 @@
-#include "PrincipalFalso.h"
+#include "BancoTeste.h"
 #include "core/common/base/InteracaoGravada.h"
 #include "core/common/base/VexErro.h"
 #include "core/common/db/uDBUtils.h"
@@ -17,20 +17,8 @@ namespace {
 
 const QString kEmp = QStringLiteral("11222333");
 
-class DataModule : public ::testing::Test {
+class DataModule : public vextest::ModuloTeste {
 protected:
-    void SetUp() override
-    {
-        EsqueceDatabasePadrao();
-        ZeraSysIdParaTestes();
-        RegisterSysId(QStringLiteral("#PC"));
-    }
-    void TearDown() override
-    {
-        m_dm.reset();
-        EsqueceDatabasePadrao();
-        ZeraSysIdParaTestes();
-    }
     // Installs, adds the company rows and creates the module.
     void cria(const QStringList& uls = {}, const QString& v0105 = QStringLiteral("F"))
     {
@@ -52,23 +40,6 @@ protected:
         m_dm = std::make_unique<TdmForm>(m_principal, m_ui);
         ASSERT_TRUE(m_dm->cria(m_pasta.pasta())) << qPrintable(m_dm->erroCriacao());
     }
-    void sql(const QString& s)
-    {
-        QSqlQuery q(m_db);
-        ASSERT_TRUE(q.exec(s)) << qPrintable(s) << " -> " << qPrintable(q.lastError().text());
-    }
-    QString valor(const QString& s)
-    {
-        QSqlQuery q(m_db);
-        EXPECT_TRUE(q.exec(s)) << qPrintable(q.lastError().text());
-        return q.next() ? q.value(0).toString() : QStringLiteral("<nenhuma>");
-    }
-
-    vextest::PastaInstalada m_pasta;
-    QSqlDatabase m_db;
-    vextest::PrincipalFalso m_principal;
-    InteracaoGravada m_ui;
-    std::unique_ptr<TdmForm> m_dm;
 };
 
 } // namespace

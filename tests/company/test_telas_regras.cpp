@@ -2,7 +2,7 @@
 // chapters (item 033 following item 012), chapter C2's display boxes,
 // chapter F's self-production answer, the address cascade and its codes,
 // the head office's check digits and copy into the collection unit.
-#include "PrincipalFalso.h"
+#include "BancoTeste.h"
 #include "core/common/base/InteracaoGravada.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/common/text/SysId.h"
@@ -19,13 +19,11 @@ using namespace vex;
 
 namespace {
 
-class RegrasTelas : public ::testing::Test {
+class RegrasTelas : public vextest::ModuloTeste {
 protected:
     void SetUp() override
     {
-        EsqueceDatabasePadrao();
-        ZeraSysIdParaTestes();
-        RegisterSysId(QStringLiteral("#PC"));
+        ModuloTeste::SetUp();
         ASSERT_TRUE(m_pasta.ok());
         m_dm = std::make_unique<TdmForm>(m_principal, m_ui);
         ASSERT_TRUE(m_dm->cria(m_pasta.pasta())) << qPrintable(m_dm->erroCriacao());
@@ -34,20 +32,9 @@ protected:
         m_principal.DefineCnpjAtual(QStringLiteral("11222333"));
         m_dm->AbreQuestionario(true);
     }
-    void TearDown() override
-    {
-        m_dm.reset();
-        EsqueceDatabasePadrao();
-        ZeraSysIdParaTestes();
-    }
     Dataset& emp() { return m_dm->qryEmp; }
     Dataset& cad() { return m_dm->qryCad; }
     QString texto(Dataset& ds, const char* campo) { return ds.campo(QString::fromLatin1(campo)).texto(); }
-
-    vextest::PastaInstalada m_pasta;
-    vextest::PrincipalFalso m_principal;
-    InteracaoGravada m_ui;
-    std::unique_ptr<TdmForm> m_dm;
 };
 
 // Every total of the table: its parts get 1, 2, 4, ... and the stored total

@@ -102,9 +102,7 @@ const QMap<QString, QString>& EconomicoLimpo()
 
 void QuestionarioTeste::SetUp()
 {
-    vex::EsqueceDatabasePadrao();
-    vex::ZeraSysIdParaTestes();
-    vex::RegisterSysId(QStringLiteral("#PC"));
+    ModuloTeste::SetUp();
     ASSERT_TRUE(m_pasta.ok());
     m_db = m_pasta.abre(QStringLiteral("apoio"));
     sql(QStringLiteral(
@@ -125,9 +123,7 @@ void QuestionarioTeste::SetUp()
 void QuestionarioTeste::TearDown()
 {
     m_pendencias.reset();
-    m_dm.reset();
-    vex::EsqueceDatabasePadrao();
-    vex::ZeraSysIdParaTestes();
+    ModuloTeste::TearDown();
 }
 
 void QuestionarioTeste::define(const QMap<QString, QString>& cad, const QMap<QString, QString>& emp)
@@ -169,22 +165,6 @@ QStringList QuestionarioTeste::legendasDoCodigo(int codigo) const
     for (int linha : m_lista.linhasDoCodigo(codigo))
         r << m_lista.entrada(linha).legenda;
     return r;
-}
-
-void QuestionarioTeste::sql(const QString& s, const QVariantMap& valores)
-{
-    QSqlQuery q(m_db);
-    ASSERT_TRUE(q.prepare(s)) << qPrintable(s) << " -> " << qPrintable(q.lastError().text());
-    for (auto it = valores.begin(); it != valores.end(); ++it)
-        q.bindValue(QLatin1Char(':') + it.key(), it.value());
-    ASSERT_TRUE(q.exec()) << qPrintable(s) << " -> " << qPrintable(q.lastError().text());
-}
-
-QString QuestionarioTeste::valor(const QString& s)
-{
-    QSqlQuery q(m_db);
-    EXPECT_TRUE(q.exec(s)) << qPrintable(q.lastError().text());
-    return q.next() ? q.value(0).toString() : QStringLiteral("<nenhuma>");
 }
 
 } // namespace vextest

@@ -2,12 +2,9 @@
 // A fresh installed data folder with one company whose questionnaire breaks
 // no cadastral rule, the data module on it and the check wiring of the
 // desktop program. Tests change fields by SQL, then run the check.
-#include "company/PrincipalFalso.h"
-#include "core/common/base/InteracaoGravada.h"
-#include "core/company/TdmForm.h"
+#include "company/BancoTeste.h"
 #include "core/company/critica/ModeloListaErros.h"
 #include "core/company/critica/VerificacaoPendencias.h"
-#include "support/PastaInstalada.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -28,7 +25,7 @@ inline const QString kEmpresa = QStringLiteral("11222333");
 const QMap<QString, QString>& CadastroLimpo();
 const QMap<QString, QString>& EconomicoLimpo();
 
-class QuestionarioTeste : public ::testing::Test
+class QuestionarioTeste : public ModuloTeste
 {
 protected:
     void SetUp() override;
@@ -44,14 +41,7 @@ protected:
     QStringList verifica();
     // Captions of one code, in list order.
     QStringList legendasDoCodigo(int codigo) const;
-    void sql(const QString& s, const QVariantMap& valores = {});
-    QString valor(const QString& s);
 
-    PastaInstalada m_pasta;
-    QSqlDatabase m_db;
-    PrincipalFalso m_principal;
-    vex::InteracaoGravada m_ui;
-    std::unique_ptr<vex::TdmForm> m_dm;
     vex::ModeloListaErros m_lista;
     std::unique_ptr<vex::VerificacaoPendencias> m_pendencias;
     vex::VerificacaoPendencias::FabricaCritica m_fabrica;
