@@ -38,7 +38,7 @@ QString normaliza(const QString& texto)
             || u == ')' || u == ',' || u == ':';
         r += mantem ? c : QLatin1Char(' ');
     }
-    return r.toUpper().toLower().trimmed();
+    return r.toLower().trimmed();
 }
 
 bool estaNaLista(const QString& texto, const QString& arquivoLista, const QString& pastaDb)
