@@ -1,11 +1,10 @@
 // The built vexctl over archives and packages: outputs and exit codes
 // (0 ok, 1 failure, 2 usage).
 #include "Auxiliar.h"
-#include "support/Suporte.h"
+#include "support/Vexctl.h"
 
 #include "core/common/archive/TPacker.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -14,30 +13,18 @@ using namespace auxiliar;
 namespace
 {
 
-struct Execucao {
-    int codigo = -1;
-    QString saida, erros;
-};
+using Execucao = vextest::ExecucaoVexctl;
 
 class VexctlArquivos : public ::testing::Test
 {
 protected:
     QTemporaryDir tmp;
-    QString programa;
     void SetUp() override
     {
-        programa = QDir(vextest::pastaBinarios()).filePath("vexctl");
-        if (!QFileInfo(programa).isExecutable())
-            GTEST_SKIP() << "vexctl not built: " << programa.toStdString();
+        const QString programa = vextest::programaVexctl();
+        ASSERT_TRUE(QFileInfo(programa).isExecutable()) << programa.toStdString();
     }
-    Execucao roda(const QStringList& args)
-    {
-        QProcess p;
-        p.start(programa, args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()) };
-    }
+    static Execucao roda(const QStringList& args) { return vextest::rodaVexctl(args); }
     QString em(const QString& r) const { return tmp.filePath(r); }
 };
 

@@ -2,11 +2,10 @@
 // and writes MARCAERRO, justify and confirm follow the error bar's rules, and
 // the next check no longer lists the justified error.
 #include "QuestionarioTeste.h"
+#include "support/Vexctl.h"
 
 #include "core/common/db/Conexao.h"
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
@@ -15,32 +14,18 @@ using namespace vextest;
 namespace
 {
 
-struct Execucao {
-    int codigo = -1;
-    QString saida;
-    QString erros;
-};
+using Execucao = ExecucaoVexctl;
 
 class VexctlCheck : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        const QByteArray bin = qgetenv("VEX_BIN_DIR");
-        const QString pasta = bin.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath("../bin")
-                                            : QString::fromLocal8Bit(bin);
-        m_programa = QDir(pasta).filePath(QStringLiteral("vexctl"));
-        ASSERT_TRUE(QFileInfo(m_programa).isExecutable()) << m_programa.toStdString();
+        const QString programa = programaVexctl();
+        ASSERT_TRUE(QFileInfo(programa).isExecutable()) << programa.toStdString();
         ASSERT_TRUE(m_dir.isValid());
     }
-    Execucao roda(const QStringList& args)
-    {
-        QProcess p;
-        p.start(m_programa, args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()) };
-    }
+    static Execucao roda(const QStringList& args) { return rodaVexctl(args); }
     // Runs statements on the installed store through its own connection.
     void sql(const QStringList& comandos, const QVariantMap& valores = {})
     {
@@ -69,7 +54,6 @@ protected:
         vex::fechaConexao(QStringLiteral("e2e"));
         return r;
     }
-    QString m_programa;
     QTemporaryDir m_dir;
 };
 

@@ -1,11 +1,10 @@
 // The built vexctl end to end: install, info and load-reference with their
 // outputs and exit codes (0 ok, 1 failure, 2 usage).
 #include "Arquivos.h"
+#include "support/Vexctl.h"
 
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -15,36 +14,18 @@ using namespace vextest;
 namespace
 {
 
-struct Execucao {
-    int codigo = -1;
-    QString saida;
-    QString erros;
-};
+using Execucao = ExecucaoVexctl;
 
 class Vexctl : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        // ctest passes the programs' folder; run by hand, the test finds it
-        // beside its own folder (build/tests and build/bin).
-        const QByteArray bin = qgetenv("VEX_BIN_DIR");
-        const QString pasta = bin.isEmpty()
-            ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin"))
-            : QString::fromLocal8Bit(bin);
-        m_programa = QDir(pasta).filePath(QStringLiteral("vexctl"));
-        ASSERT_TRUE(QFileInfo(m_programa).isExecutable()) << m_programa.toStdString();
+        const QString programa = programaVexctl();
+        ASSERT_TRUE(QFileInfo(programa).isExecutable()) << programa.toStdString();
         ASSERT_TRUE(m_dir.isValid());
     }
-    Execucao roda(const QStringList& args)
-    {
-        QProcess p;
-        p.start(m_programa, args);
-        EXPECT_TRUE(p.waitForFinished(60000));
-        return { p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()) };
-    }
-    QString m_programa;
+    static Execucao roda(const QStringList& args) { return rodaVexctl(args); }
     QTemporaryDir m_dir;
 };
 
