@@ -2,6 +2,7 @@
 
 #include "core/common/base/Arquivos.h"
 #include "core/common/base/VexErro.h"
+#include "core/common/db/uDBUtils.h"
 #include "core/common/tablefile/ExportaTabela.h"
 #include "core/company/ConstantesVexCom.h"
 
@@ -12,14 +13,6 @@
 
 namespace vex {
 namespace {
-
-bool existeTabela(const QSqlDatabase& db, const QString& tabela)
-{
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("select 1 from sqlite_master where type = 'table' and lower(name) = lower(:t)"));
-    q.bindValue(QStringLiteral(":t"), tabela);
-    return q.exec() && q.next();
-}
 
 void executa(const QSqlDatabase& db, const QString& sql)
 {
@@ -74,11 +67,11 @@ bool ReparaBancoDados(const QSqlDatabase& db, const QString& pastaBanco, IIntera
     bool tudoOk = true;
     QStringList reparadas;
     for (const QString& tabela : vexcom::TabelasQuestionario()) {
-        if (!existeTabela(db, tabela)) {
-            tudoOk = false;
-            continue;
-        }
         try {
+            if (!existeTabela(db, tabela)) {
+                tudoOk = false;
+                continue;
+            }
             guardaCopia(db, tabela, pastaBanco);
             reparaTabela(db, tabela);
             reparadas << tabela;
