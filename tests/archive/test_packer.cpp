@@ -192,6 +192,7 @@ TEST_F(Packer, StatusDoTrailerEMensagens)
         p.setBaseDirectory(tmp.filePath("saida"));
         p.setFileName(alvo);
         EXPECT_EQ(p.TrailerStatus(), c.status);
+        EXPECT_EQ(TPacker::TextoStatus(uint8_t(c.status), alvo), c.msg);
         if (c.bytes.size() >= 40)
             EXPECT_EQ(msgDe([&] { p.ExtractAll(); }), c.msg);
         EXPECT_FALSE(QDir(tmp.filePath("saida")).exists() && !QDir(tmp.filePath("saida")).isEmpty());
@@ -201,6 +202,9 @@ TEST_F(Packer, StatusDoTrailerEMensagens)
     EXPECT_EQ(p.TrailerStatus(), 255);
     EXPECT_EQ(
         msgDe([&] { p.ExtractAll(); }), "[E003] Arquivo não encontrado: " + tmp.filePath("nao-existe.pck"));
+    EXPECT_EQ(TPacker::TextoStatus(255, tmp.filePath("nao-existe.pck")),
+        "[E003] Arquivo não encontrado: " + tmp.filePath("nao-existe.pck"));
+    EXPECT_EQ(TPacker::TextoStatus(0, alvo), QString());
     TPacker vazio;
     EXPECT_EQ(msgDe([&] { vazio.ExtractAll(); }), "[E004] Nenhum arquivo foi definido para esta operação");
     grava(alvo, aleatorio(500));

@@ -72,20 +72,10 @@ private:
 
     static QString textoStatus(int s, const QString& arquivo)
     {
-        switch (s) {
-        case 0:
+        if (s == 0)
             return QStringLiteral("íntegro");
-        case 1:
-            return QStringLiteral("[E009] Header corrompido");
-        case 2:
-            return QStringLiteral("[E002] Arquivo corrompido: %1").arg(arquivo);
-        case 4:
-            return QStringLiteral("[E001] Arquivo inválido: %1").arg(arquivo);
-        case 255:
-            return QStringLiteral("[E003] Arquivo não encontrado: %1").arg(arquivo);
-        default:
-            return QStringLiteral("status %1").arg(s);
-        }
+        const QString texto = vex::TPacker::TextoStatus(uint8_t(s), arquivo);
+        return texto.isEmpty() ? QStringLiteral("status %1").arg(s) : texto;
     }
 
     static int lista(vex::TPacker& p, Contexto& ctx)

@@ -251,20 +251,32 @@ uint8_t TPacker::TrailerStatus()
     return statusArquivo(true);
 }
 
-void TPacker::levantaStatus(uint8_t status, const QString& item)
+QString TPacker::TextoStatus(uint8_t status, const QString& arquivo, const QString& item)
 {
     switch (status) {
     case pacote::HeaderDifere:
-        falha(E009);
+        return E009;
     case pacote::ConteudoDifere:
-        falha(E002.arg(m_fileName));
+        return E002.arg(arquivo);
     case pacote::NaoContainer:
-        falha(E001.arg(m_fileName));
+        return E001.arg(arquivo);
     case pacote::ItemDanificado:
-        falha(E008.arg(item));
+        return E008.arg(item);
+    case pacote::Inexistente:
+        return E003.arg(arquivo);
     default:
-        return;
+        return {};
     }
+}
+
+void TPacker::levantaStatus(uint8_t status, const QString& item)
+{
+    // A missing file is not raised here: each caller decides (E003 or a status).
+    if (status == pacote::Inexistente)
+        return;
+    const QString texto = TextoStatus(status, m_fileName, item);
+    if (!texto.isEmpty())
+        falha(texto);
 }
 
 int TPacker::Count()

@@ -103,6 +103,9 @@ public:
 
     // Status of the file named by FileName: 0, 1, 2, 4 or 255 (missing).
     uint8_t TrailerStatus();
+    // The message of a status for the package arquivo: E009, E002, E001,
+    // E008 (naming item) or E003 for 255; empty for 0 and unknown values.
+    static QString TextoStatus(uint8_t status, const QString& arquivo, const QString& item = {});
 
 private:
     struct Entrada {
