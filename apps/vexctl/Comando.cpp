@@ -8,6 +8,14 @@ std::vector<FabricaComando>& registroComandos()
     return r;
 }
 
+int Comando::usoErrado(Contexto& ctx, const Argumentos& a) const
+{
+    ctx.err << "uso: vexctl " << uso() << '\n';
+    if (!a.ok())
+        ctx.err << a.erro() << '\n';
+    return 2;
+}
+
 Argumentos::Argumentos(const QStringList& args, const QStringList& opcoesComValor)
 {
     for (qsizetype i = 0; i < args.size(); ++i) {

@@ -13,6 +13,8 @@
 
 namespace vexctl {
 
+class Argumentos;
+
 struct Contexto {
     QTextStream& out;          // results
     QTextStream& err;          // messages and errors
@@ -28,6 +30,11 @@ public:
     virtual QString uso() const = 0;
     // Returns the process exit code; 2 = usage error.
     virtual int executa(const QStringList& args, Contexto& ctx) = 0;
+
+protected:
+    // Prints "uso: vexctl " with uso() and the argument error, if any, on
+    // err; returns 2.
+    int usoErrado(Contexto& ctx, const Argumentos& a) const;
 };
 
 using FabricaComando = std::function<std::unique_ptr<Comando>()>;

@@ -58,6 +58,9 @@ TEST_F(VexctlArquivos, ArchiveAddListExtract)
     for (const QStringList& uso : { QStringList { "archive" }, QStringList { "archive", "extract", arq },
              QStringList { "archive", "add", arq, em("a.txt"), "--level", "5" } })
         EXPECT_EQ(roda(uso).codigo, 2) << uso.join(' ').toStdString();
+    const Execucao semValor = roda({ "archive", "extract", arq, "--to" });
+    EXPECT_EQ(semValor.codigo, 2);
+    EXPECT_TRUE(semValor.erros.contains("a opção --to precisa de um valor")) << semValor.erros.toStdString();
 }
 
 TEST_F(VexctlArquivos, PackageListCheckExtract)

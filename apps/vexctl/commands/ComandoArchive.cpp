@@ -32,7 +32,7 @@ public:
         const Argumentos a(args, { QStringLiteral("--to"), QStringLiteral("--level") });
         const QStringList pos = a.posicionais();
         if (!a.ok() || pos.size() < 2)
-            return usoErrado(ctx);
+            return usoErrado(ctx, a);
         const QString acao = pos.at(0);
         const QString arquivo = pos.at(1);
         const QStringList resto = pos.mid(2);
@@ -48,7 +48,7 @@ public:
             if (acao == QLatin1String("add") && !resto.isEmpty()) {
                 const QString nivel = a.valor(QStringLiteral("--level"), QStringLiteral("default"));
                 if (!defineNivel(arq, nivel))
-                    return usoErrado(ctx);
+                    return usoErrado(ctx, a);
                 arq.SavePaths = a.tem(QStringLiteral("--save-paths"));
                 return adiciona(arq, arquivo, resto, ctx);
             }
@@ -56,16 +56,10 @@ public:
             ctx.err << "vexctl archive: " << e.texto() << '\n';
             return 1;
         }
-        return usoErrado(ctx);
+        return usoErrado(ctx, a);
     }
 
 private:
-    int usoErrado(Contexto& ctx)
-    {
-        ctx.err << "uso: vexctl " << uso() << '\n';
-        return 2;
-    }
-
     static bool defineNivel(vex::TZLBArchive& arq, const QString& nivel)
     {
         using N = vex::TFileCompressionLevel;

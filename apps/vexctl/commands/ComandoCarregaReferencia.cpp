@@ -27,8 +27,7 @@ public:
     {
         const Argumentos a(args, { QStringLiteral("--dir") });
         if (!a.ok() || a.posicionais().size() != 1) {
-            ctx.err << "uso: vexctl " << uso() << '\n';
-            return 2;
+            return usoErrado(ctx, a);
         }
         const QString origem = a.posicionais().first();
         if (!QFileInfo(origem).isDir()) {

@@ -25,10 +25,7 @@ public:
     {
         const Argumentos a(args, { QStringLiteral("--dir") });
         if (!a.ok() || a.posicionais().size() != 1 || !RaizValida(a.posicionais().first())) {
-            ctx.err << "uso: vexctl " << uso() << '\n';
-            if (!a.ok())
-                ctx.err << a.erro() << '\n';
-            return 2;
+            return usoErrado(ctx, a);
         }
         SessaoQuestionario sessao(ctx);
         if (!sessao.abre(a.valor(QStringLiteral("--dir"), ctx.pastaPrograma), a.posicionais().first()))

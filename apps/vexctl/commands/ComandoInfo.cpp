@@ -29,8 +29,7 @@ public:
     {
         const Argumentos a(args, { QStringLiteral("--dir") });
         if (!a.ok() || !a.posicionais().isEmpty()) {
-            ctx.err << "uso: vexctl " << uso() << '\n';
-            return 2;
+            return usoErrado(ctx, a);
         }
         const QString pasta = a.valor(QStringLiteral("--dir"), ctx.pastaPrograma);
         const QString arquivo = vex::arquivoBanco(pasta);

@@ -20,10 +20,7 @@ public:
     {
         const Argumentos a(args, { QStringLiteral("--dir") });
         if (!a.ok() || !a.posicionais().isEmpty() || !soOpcoes(args)) {
-            ctx.err << "uso: vexctl " << uso() << '\n';
-            if (!a.ok())
-                ctx.err << a.erro() << '\n';
-            return 2;
+            return usoErrado(ctx, a);
         }
         vex::OpcoesInstalacao op;
         const bool empresa = a.tem(QStringLiteral("--company"));

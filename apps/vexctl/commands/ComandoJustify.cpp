@@ -32,8 +32,7 @@ public:
         const int codigo = a.posicionais().size() == 2 ? LeCodigo(a.posicionais().at(1)) : -1;
         if (!a.ok() || codigo < 0 || !RaizValida(a.posicionais().first())
             || !a.tem(QStringLiteral("--text"))) {
-            ctx.err << "uso: vexctl " << uso() << '\n';
-            return 2;
+            return usoErrado(ctx, a);
         }
         SessaoQuestionario sessao(ctx);
         if (!sessao.abre(a.valor(QStringLiteral("--dir"), ctx.pastaPrograma), a.posicionais().first()))

@@ -32,7 +32,7 @@ public:
                 QStringLiteral("--index") });
         const QStringList pos = a.posicionais();
         if (!a.ok() || pos.size() != 2)
-            return usoErrado(ctx);
+            return usoErrado(ctx, a);
         const QString acao = pos.at(0);
         vex::TPacker p;
         try {
@@ -48,7 +48,7 @@ public:
                 bool ok = true;
                 const int indice = a.valor(QStringLiteral("--index"), QStringLiteral("-1")).toInt(&ok);
                 if (!ok)
-                    return usoErrado(ctx);
+                    return usoErrado(ctx, a);
                 p.setBaseDirectory(a.valor(QStringLiteral("--to")));
                 p.setFileName(QFileInfo(pos.at(1)).absoluteFilePath());
                 QDir().mkpath(p.BaseDirectory());
@@ -60,16 +60,10 @@ public:
             ctx.err << "vexctl package: " << e.texto() << '\n';
             return 1;
         }
-        return usoErrado(ctx);
+        return usoErrado(ctx, a);
     }
 
 private:
-    int usoErrado(Contexto& ctx)
-    {
-        ctx.err << "uso: vexctl " << uso() << '\n';
-        return 2;
-    }
-
     static QString textoStatus(int s, const QString& arquivo)
     {
         if (s == 0)
