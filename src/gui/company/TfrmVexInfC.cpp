@@ -54,7 +54,7 @@ const QString CapituloSede = QStringLiteral("DADOS CADASTRAIS DA SEDE DA EMPRESA
 // same process (tests) finds it registered already.
 void registraIdentidade()
 {
-    const QString id = QStringLiteral("#PC");
+    const QString& id = vexcom::IdPrograma;
     try {
         RegisterSysId(id);
     } catch (const VexErro&) {
@@ -144,7 +144,7 @@ TfrmVexInfC::TfrmVexInfC(IInteracao& ui, const QString& pastaPrograma, QWidget* 
     setObjectName(QStringLiteral("frmVexInfC"));
     registraIdentidade();
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    DefineAnoPesq(constantesVexCom::Ano);
+    DefineAnoPesq(vexcom::AnoPesquisa);
 
     criaComandos();
     criaStatus();
@@ -267,7 +267,7 @@ void TfrmVexInfC::criaStatus()
     m_painel0->setFixedWidth(600);
     m_painel0->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     m_painel1 = new QLabel(Format(QStringLiteral("Versão %s - %s"),
-                               { constantesVexCom::Versao.left(4), constantesVexCom::DataVersao }),
+                               { vexcom::Versao.left(4), vexcom::DataVersao }),
         status);
     m_painel1->setObjectName(QStringLiteral("pnlVersao"));
     m_painel1->setFixedWidth(200);
@@ -408,7 +408,7 @@ void TfrmVexInfC::pesquisaEmpresa()
 void TfrmVexInfC::mostraSobre()
 {
     TFrmsobresistema sobre(QStringLiteral("Vexoria (Modelo Completo)"), QStringLiteral("VEX"),
-        constantesVexCom::Versao, constantesVexCom::DataVersao, LeImplantacao(m_pastaPrograma).sitePortal,
+        vexcom::Versao, vexcom::DataVersao, LeImplantacao(m_pastaPrograma).sitePortal,
         this);
     sobre.exec();
 }

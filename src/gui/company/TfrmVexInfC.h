@@ -26,9 +26,6 @@ namespace vex
 
 namespace constantesVexCom
 {
-inline const QString& Versao = vexcom::Versao;
-inline const QString& DataVersao = vexcom::DataVersao;
-inline const QString& Ano = vexcom::AnoPesquisa;
 inline const QString TituloAplicacao = QStringLiteral("VexInfC23");
 inline const QString PadraoTitulo = QStringLiteral("Vexoria %s - Empresa (Completo)");
 inline const QString CaminhoPesquisaEmpresa = QStringLiteral("/UploadPesquisa/PesquisarEmpresa");
