@@ -29,19 +29,6 @@ QString codigoTexto(int codigo)
     return QString::number(codigo).rightJustified(3, QLatin1Char('0'));
 }
 
-// The control of the screen named nome; names are compared without regard to case.
-QWidget* controleDaTela(QWidget* tela, const QString& nome)
-{
-    if (!tela || nome.isEmpty())
-        return nullptr;
-    if (QWidget* w = tela->findChild<QWidget*>(nome))
-        return w;
-    for (QWidget* w : tela->findChildren<QWidget*>())
-        if (w->objectName().compare(nome, Qt::CaseInsensitive) == 0)
-            return w;
-    return nullptr;
-}
-
 } // namespace
 
 ControladorErros::ControladorErros(TdmForm& dm, IInteracao& ui, IJanelaPrincipal& janela, QWidget* paiPainel,
@@ -208,11 +195,8 @@ void ControladorErros::vaiParaCampo(int campo)
         // Another chapter: the navigator rebuilds the screen, the bar and the focus.
         m_navegador->AbreCapituloDoErro(ErroSelecionado { m_codigo, m_legenda, m_campos, campo });
         return;
-    } else if (QWidget* w = controleDaTela(m_navegador->TelaAtual(), nome)) {
-        if (w->isVisibleTo(m_navegador->TelaAtual()) || w->focusProxy())
-            w->setFocus(); // a hidden control is left alone
     } else {
-        m_ui.msgErro(QStringLiteral("Erro: %1 -  Variável: %2 não encontrada!").arg(m_codigo, nome));
+        m_navegador->FocaCampo(m_codigo, nome);
     }
     if (m_barra)
         m_barra->DefineCampo(m_campo, int(m_campos.size()));

@@ -297,7 +297,7 @@ bool TmcFormVex::trocaCapitulo(int linha, const ErroSelecionado* erro)
             if (m_barra)
                 m_layoutPainel->insertWidget(0, m_barra);
         }
-        focaCampo(*erro);
+        FocaCampo(erro->codigo, erro->campos.value(erro->campo));
     }
     emit capituloAberto(linhaTela);
     return true;
@@ -390,9 +390,8 @@ void TmcFormVex::editaDatasets()
     }
 }
 
-bool TmcFormVex::focaCampo(const ErroSelecionado& erro)
+bool TmcFormVex::FocaCampo(const QString& codigo, const QString& nome)
 {
-    const QString nome = erro.campos.value(erro.campo);
     QWidget* campo = m_tela && !nome.isEmpty() ? m_tela->findChild<QWidget*>(nome) : nullptr;
     if (!campo && m_tela && !nome.isEmpty()) {
         // The rules name some controls in upper case.
@@ -403,7 +402,7 @@ bool TmcFormVex::focaCampo(const ErroSelecionado& erro)
             }
     }
     if (!campo) {
-        m_ui.msgErro(QStringLiteral("Erro: %1 -  Variável: %2 não encontrada!").arg(erro.codigo, nome));
+        m_ui.msgErro(QStringLiteral("Erro: %1 -  Variável: %2 não encontrada!").arg(codigo, nome));
         return false;
     }
     // A hidden control is left alone, unless it hands the focus on to another.

@@ -66,6 +66,11 @@ public:
     // from its screen is reported as "Erro: <code> -  Variável: <field> não
     // encontrada!". False when nothing was opened.
     bool AbreCapituloDoErro(const ErroSelecionado& erro);
+    // Focuses the shown screen's control named nome, compared without regard
+    // to case (the rules spell some names in another case); a hidden control
+    // keeps no focus unless it hands it on. A missing one is reported as
+    // above with codigo and false is returned.
+    bool FocaCampo(const QString& codigo, const QString& nome);
 
     // The error bar shown above a screen opened from the error list.
     using FabricaBarraErro = std::function<QWidget*(const ErroSelecionado& erro, TmcFormVex& navegador)>;
@@ -118,7 +123,6 @@ private:
     void posicionaUnidade(const QString& ulDoErro);
     void preparaTela(QWidget* tela);
     void editaDatasets();
-    bool focaCampo(const ErroSelecionado& erro);
     bool unidadeUnica() const;
 
     TdmForm& m_dm;
