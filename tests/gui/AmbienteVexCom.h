@@ -91,6 +91,16 @@ protected:
     std::unique_ptr<vex::TdmForm> dm;
 };
 
+// The control of tela whose name is nome without regard to case, as the
+// rules' names are matched.
+inline QWidget* controleSemCaixa(QWidget* tela, const QString& nome)
+{
+    for (QWidget* w : tela->findChildren<QWidget*>())
+        if (w->objectName().compare(nome, Qt::CaseInsensitive) == 0)
+            return w;
+    return nullptr;
+}
+
 // "Erro!|texto" as InteracaoGravada::mensagens() lists it.
 inline QString erro(const QString& texto)
 {

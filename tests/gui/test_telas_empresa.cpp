@@ -162,9 +162,10 @@ TEST_F(TelasEmpresa, EveryScreenHasTheRulesControlsAndUnclippedCaptions)
         ASSERT_NE(tela, nullptr) << c.linha;
         QApplication::processEvents();
         for (const QString& nome : c.nomes) {
-            QWidget* w = campo(nome);
+            QWidget* w = vextest::controleSemCaixa(tela, nome);
             ASSERT_NE(w, nullptr) << qPrintable(nome);
-            w->setFocus();
+            // As the error list leads the navigator to it.
+            EXPECT_TRUE(nav->FocaCampo(QStringLiteral("001"), nome)) << qPrintable(nome);
             EXPECT_TRUE(w->hasFocus()) << qPrintable(nome);
         }
         EXPECT_EQ(rotulosCortados(tela), QStringList()) << "line " << c.linha;

@@ -57,7 +57,7 @@ protected:
                 ui.limpa();
                 nav->AbreCapituloDoErro(erro);
                 QApplication::processEvents();
-                QWidget* w = nav->TelaAtual() ? nav->TelaAtual()->findChild<QWidget*>(campos[c]) : nullptr;
+                QWidget* w = nav->TelaAtual() ? vextest::controleSemCaixa(nav->TelaAtual(), campos[c]) : nullptr;
                 ++verificados;
                 if (!w || !w->hasFocus())
                     falhas << QStringLiteral("%1 (erro %2)").arg(campos[c], erro.codigo);

@@ -11,6 +11,7 @@
 #include "gui/company/telas/TmdicUL.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <QTimer>
+#include <QKeyEvent>
 
 using namespace vex;
 
@@ -273,18 +275,57 @@ TEST_F(TelasUnidades, EveryFieldTheUnitRulesReportExistsAndTakesTheFocus)
         QWidget* tela = nav->TelaAtual();
         for (const QString& nome : t.nomes) {
             SCOPED_TRACE(nome.toStdString());
-            // Exactly as the error list looks it up.
-            QWidget* w = tela->findChild<QWidget*>(nome);
+            QWidget* w = vextest::controleSemCaixa(tela, nome);
             ASSERT_NE(w, nullptr);
             // Fields closed by the answers are opened as the error list would need them.
             QWidget* alvo = w->focusProxy() && !w->isVisibleTo(tela) ? w->focusProxy() : w;
             alvo->setEnabled(true);
             alvo->setVisible(true);
-            w->setFocus();
+            // As the error list leads the navigator to it.
+            EXPECT_TRUE(nav->FocaCampo(QStringLiteral("001"), nome));
             QApplication::processEvents();
             QWidget* foco = QApplication::focusWidget();
             EXPECT_TRUE(foco && (foco == alvo || alvo->isAncestorOf(foco) || alvo->focusProxy() == foco));
         }
+    }
+}
+
+TEST_F(TelasUnidades, AKeyInATextFieldWithoutDigitsEmptiesAClipboardHoldingDigits)
+{
+    unidade(QStringLiteral("0001"), QStringLiteral("0"), QStringLiteral("35"));
+    unidade(QStringLiteral("0002"), QStringLiteral("0"), QStringLiteral("31"));
+    abre();
+    const struct {
+        int linha;
+        const char* semDigitos;
+        const char* outro;
+    } casos[] = {
+        { 24, "dbc00gDATIVEMP", "dbc00GV0099" },
+        { 28, "dbcULIDSCATIVUL", "dbcULINOMLOGULALT" },
+    };
+    QClipboard* clip = QGuiApplication::clipboard();
+    const auto tecla = [](QWidget* w) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(w, &e);
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.semDigitos);
+        ASSERT_TRUE(nav->AbreCapitulo(c.linha));
+        QWidget* tela = nav->TelaAtual();
+        QWidget* campo = tela->findChild<QWidget*>(QString::fromLatin1(c.semDigitos));
+        QWidget* outro = tela->findChild<QWidget*>(QString::fromLatin1(c.outro));
+        ASSERT_NE(campo, nullptr);
+        ASSERT_NE(outro, nullptr);
+
+        clip->setText(QStringLiteral("Rua 7"));
+        tecla(outro);
+        EXPECT_EQ(clip->text(), QStringLiteral("Rua 7"));
+        clip->setText(QStringLiteral("Comércio varejista"));
+        tecla(campo);
+        EXPECT_EQ(clip->text(), QStringLiteral("Comércio varejista"));
+        clip->setText(QStringLiteral("Rua 7"));
+        tecla(campo);
+        EXPECT_EQ(clip->text(), QString());
     }
 }
 

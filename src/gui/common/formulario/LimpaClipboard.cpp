@@ -3,9 +3,31 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QWidget>
 
 namespace vex {
+
+namespace {
+
+class SemDigitos : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override
+    {
+        static const QRegularExpression digito(QStringLiteral("[0-9]"));
+        if (evento->type() == QEvent::KeyPress) {
+            QClipboard* clip = QGuiApplication::clipboard();
+            if (clip && clip->text().contains(digito))
+                clip->clear();
+        }
+        return false;
+    }
+};
+
+} // namespace
 
 LimpaClipboard* LimpaClipboard::Instala(QWidget* tela)
 {
@@ -14,6 +36,12 @@ LimpaClipboard* LimpaClipboard::Instala(QWidget* tela)
     for (QWidget* w : tela->findChildren<QWidget*>())
         w->installEventFilter(f);
     return f;
+}
+
+void LimpaClipboard::InstalaSemDigitos(QWidget* campo)
+{
+    if (campo)
+        campo->installEventFilter(new SemDigitos(campo));
 }
 
 bool LimpaClipboard::eventFilter(QObject*, QEvent* evento)

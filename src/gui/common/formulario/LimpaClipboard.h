@@ -14,6 +14,9 @@ public:
     // Watches tela and every widget inside it at the time of the call; the
     // filter is a child of tela.
     static LimpaClipboard* Instala(QWidget* tela);
+    // For a text field that takes no digits: a key press in campo empties a
+    // clipboard whose text has a digit, so it cannot be pasted there.
+    static void InstalaSemDigitos(QWidget* campo);
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;

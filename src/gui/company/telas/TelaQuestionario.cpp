@@ -75,16 +75,6 @@ QLabel* TelaQuestionario::Nota(const QString& texto)
 
 void TelaQuestionario::Adiciona(QWidget* w, Qt::Alignment alinhamento) { m_corpo->addWidget(w, 0, alinhamento); }
 
-void TelaQuestionario::Apelido(const QString& nome, QWidget* alvo)
-{
-    if (!alvo)
-        return;
-    auto* apelido = new QWidget(this);
-    apelido->setObjectName(nome);
-    apelido->setFocusProxy(alvo);
-    apelido->hide();
-}
-
 void TelaQuestionario::Finaliza(bool limpaClipboard)
 {
     m_corpo->addStretch(1);

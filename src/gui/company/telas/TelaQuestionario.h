@@ -39,9 +39,6 @@ protected:
     // Finishes the layout; limpaClipboard installs the Ctrl+C/Ctrl+V rule.
     void Finaliza(bool limpaClipboard = true);
     void DefinePrimeiroCampo(QWidget* w) { m_primeiro = w; }
-    // Another object name for alvo (a hidden stand-in whose focus goes to
-    // alvo), for a name spelled differently by the check's rules.
-    void Apelido(const QString& nome, QWidget* alvo);
 
     ContextoTela m_ctx;
     QString m_id;

@@ -86,6 +86,21 @@ void focaDepois(QWidget* w, bool seleciona)
     });
 }
 
+// A CNPJ as its three fields read: root "/" suffix "-" check digits, in a
+// row of its own; the row's layout is returned for anything beside them.
+QHBoxLayout* faixaCnpj(QWidget* faixa, QWidget* raiz, QWidget* sufixo, QWidget* dv)
+{
+    auto* h = new QHBoxLayout(faixa);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(3);
+    h->addWidget(raiz);
+    h->addWidget(new QLabel(QStringLiteral("/")));
+    h->addWidget(sufixo);
+    h->addWidget(new QLabel(QStringLiteral("-")));
+    h->addWidget(dv);
+    return h;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- address block
@@ -166,10 +181,6 @@ QWidget* TelaEndereco::MontaEndereco()
     ht->setContentsMargins(0, 0, 0, 0);
     ht->addWidget(cTipo);
     ht->addWidget(cTipoDF);
-
-    // The check's rules spell these two names in upper case.
-    Apelido(QStringLiteral("DBC") + m_id + m_c.tipoLogradouro, cTipo);
-    Apelido(QStringLiteral("DBC") + m_id + nomeTipoDF(), cTipoDF);
 
     m_blocoUF = linha({{QStringLiteral("UF:"), cUF}, {QStringLiteral("Município:"), cMun},
                        {QStringLiteral("Distrito:"), cDist}});
@@ -359,14 +370,7 @@ TmdicCad03A::TmdicCad03A(const ContextoTela& ctx)
 
     Titulo(ParteCadastral, QStringLiteral("Da Sede da Empresa"));
     auto* cnpj = new QWidget;
-    auto* hc = new QHBoxLayout(cnpj);
-    hc->setContentsMargins(0, 0, 0, 0);
-    hc->setSpacing(3);
-    hc->addWidget(c[0]);
-    hc->addWidget(new QLabel(QStringLiteral("/")));
-    hc->addWidget(c[1]);
-    hc->addWidget(new QLabel(QStringLiteral("-")));
-    hc->addWidget(c[2]);
+    faixaCnpj(cnpj, c[0], c[1], c[2]);
 
     auto* aviso = new QLabel(QStringLiteral("**ATENÇÃO**\nEnquanto o sufixo da sede\nestiver inválido,  o sistema\n"
                                             "estará bloqueado !!!"));
@@ -513,22 +517,13 @@ TmdicCad03B::TmdicCad03B(const ContextoTela& ctx)
         c << m_form.Cria(d);
     Titulo(ParteCadastral, QStringLiteral("Da Unidade de Coleta"));
     auto* cnpj = new QWidget;
-    auto* hc = new QHBoxLayout(cnpj);
-    hc->setContentsMargins(0, 0, 0, 0);
-    hc->setSpacing(3);
-    hc->addWidget(c[0]);
-    hc->addWidget(new QLabel(QStringLiteral("/")));
-    hc->addWidget(c[1]);
-    hc->addWidget(new QLabel(QStringLiteral("-")));
-    hc->addWidget(c[2]);
+    faixaCnpj(cnpj, c[0], c[1], c[2]);
     m_copia = new QCheckBox(
         QStringLiteral("Marque aqui se o endereço da unidade de coleta for o mesmo da sede da empresa."));
     m_copia->setObjectName(QStringLiteral("chkcopend"));
     Adiciona(grupo(QStringLiteral("Identificação"), {linha({{QStringLiteral("CNPJ:"), cnpj}}), m_copia}));
     Adiciona(MontaEndereco());
 
-    // One of the check's rules spells this screen's CEP control with a lower-case "b".
-    Apelido(QStringLiteral("dbc03bCEPUCALT"), m_form.Controle(QStringLiteral("CEPUCALT")));
     connect(m_copia, &QCheckBox::toggled, this, &TmdicCad03B::copiaSede);
     connect(&m_form, &FormularioDados::mudou, this, [this](const QString& campo) {
         if (campo == QLatin1String("UCALT"))
@@ -633,15 +628,8 @@ TmdicCad004::TmdicCad004(const ContextoTela& ctx)
     auto* vg = new QVBoxLayout(g);
     for (int i = 0; i < 3; ++i) {
         auto* l = new QWidget;
-        auto* h = new QHBoxLayout(l);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(3);
-        h->addWidget(new QLabel(QStringLiteral("%1.").arg(i + 1)));
-        h->addWidget(cnpjs[3 * i]);
-        h->addWidget(new QLabel(QStringLiteral("/")));
-        h->addWidget(cnpjs[3 * i + 1]);
-        h->addWidget(new QLabel(QStringLiteral("-")));
-        h->addWidget(cnpjs[3 * i + 2]);
+        QHBoxLayout* h = faixaCnpj(l, cnpjs[3 * i], cnpjs[3 * i + 1], cnpjs[3 * i + 2]);
+        h->insertWidget(0, new QLabel(QStringLiteral("%1.").arg(i + 1)));
         h->addStretch(1);
         vg->addWidget(l);
     }

@@ -40,17 +40,6 @@ QString CabecalhoUnidade(const ContextoTela& ctx)
     return QStringLiteral("UL: ") + ctx.dm.qryUL.campo(QStringLiteral("ULALT")).texto();
 }
 
-void NomeAlternativo(QWidget* tela, QWidget* controle, const QString& nome)
-{
-    if (!tela || !controle)
-        return;
-    auto* apelido = new QWidget(tela);
-    apelido->setObjectName(nome);
-    apelido->setFocusPolicy(Qt::NoFocus);
-    apelido->setFocusProxy(controle);
-    apelido->hide();
-}
-
 QWidget* TelaUnidadeVazia(const QString& titulo)
 {
     auto* w = new QWidget;

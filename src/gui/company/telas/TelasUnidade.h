@@ -18,11 +18,6 @@ bool PreparaUnidade(const ContextoTela& ctx, bool comLista = true);
 // "UL: " + the current unit's order number, for the screen header.
 QString CabecalhoUnidade(const ContextoTela& ctx);
 
-// Makes controle also reachable under nome, a second spelling under which
-// the check's rules report it (the error list finds fields by exact object
-// name): a hidden child of tela named nome whose focus goes to controle.
-void NomeAlternativo(QWidget* tela, QWidget* controle, const QString& nome);
-
 // The screen shown when the unit chapters have nothing to show: the chapter
 // title and a line saying why.
 QWidget* TelaUnidadeVazia(const QString& titulo);

@@ -4,20 +4,19 @@
 #include "core/common/db/GravaEContinua.h"
 #include "core/company/TdmForm.h"
 #include "core/company/UnidadesLocais.h"
+#include "gui/common/formulario/LimpaClipboard.h"
 #include "gui/company/TfrmCnae.h"
 #include "gui/company/TmcFormVex.h"
 #include "gui/company/telas/TelasUnidade.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QDialog>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace vex
 {
@@ -135,12 +134,8 @@ TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
     for (const auto& [nome, novo] : kNomes)
         if (QWidget* w = m_form.Controle(QString::fromLatin1(nome)))
             w->setObjectName(QString::fromLatin1(novo));
-    // Code 68 reports the CNAE fields under a second spelling.
-    NomeAlternativo(this, m_form.Controle(QStringLiteral("CNAE")), QStringLiteral("dbc00GCNAE"));
-    NomeAlternativo(this, m_form.Controle(QStringLiteral("DVCNAE")), QStringLiteral("dbc00GDVCNAE"));
-    for (const char* n : { "V0221", "V0099", "V0100", "V0101" })
-        if (QWidget* w = m_form.Controle(QString::fromLatin1(n)))
-            w->installEventFilter(this);
+    // A clipboard text with a digit never reaches 221.
+    LimpaClipboard::InstalaSemDigitos(m_form.Controle(QStringLiteral("V0221")));
 
     try {
         const CnaeCadastro c = CnaeCadastroEmpresa(ctx.principal.CnpjAtual());
@@ -227,17 +222,6 @@ void TmdicEcoG::PesquisaCnae()
 void TmdicEcoG::AoFechar()
 {
     GravaEContinua(m_ctx.dm.qryEmp, m_ctx.ui);
-}
-
-bool TmdicEcoG::eventFilter(QObject* alvo, QEvent* evento)
-{
-    // A clipboard text with a digit never reaches 221.
-    if (evento->type() == QEvent::KeyPress && alvo == m_form.Controle(QStringLiteral("V0221"))) {
-        QClipboard* clip = QApplication::clipboard();
-        if (clip && clip->text().contains(QRegularExpression(QStringLiteral("[0-9]"))))
-            clip->clear();
-    }
-    return TelaQuestionario::eventFilter(alvo, evento);
 }
 
 QWidget* CriaTmdicEcoG(const ContextoTela& ctx)

@@ -36,9 +36,6 @@ public:
     QPlainTextEdit* Alerta() const { return m_alerta; }
     OpcaoUnidadeLocal& Opcao() { return m_opcao; }
 
-protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
-
 private:
     void aplica(const EstadoCapituloG& e);
 

@@ -6,12 +6,12 @@
 #include "core/company/TdmForm.h"
 #include "core/company/UnidadesLocais.h"
 #include "core/company/telas/EnderecoCadastro.h"
+#include "gui/common/formulario/LimpaClipboard.h"
 #include "gui/company/TfrmCnae.h"
 #include "gui/company/telas/TelasUnidade.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QGridLayout>
@@ -20,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace vex
 {
@@ -175,8 +174,6 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     for (const auto& [nome, regraNome] : kNomesRegras)
         if (QWidget* w = m_form.Controle(QString::fromLatin1(nome)))
             w->setObjectName(QString::fromLatin1(regraNome));
-    // Code 132 spells the CEP field differently from 110 and 133.
-    NomeAlternativo(this, m_form.Controle(QStringLiteral("CEPULALT")), QStringLiteral("DBCULICEPUlALT"));
 
     // What the register knows of the unit.
     const QString empresa = ctx.principal.CnpjAtual();
@@ -206,8 +203,8 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     abreListas();
     habilitaEndereco();
 
-    if (QWidget* d = m_form.Controle(QStringLiteral("DSCATIVUL")))
-        d->installEventFilter(this);
+    // A clipboard text with a digit never reaches the activity description.
+    LimpaClipboard::InstalaSemDigitos(m_form.Controle(QStringLiteral("DSCATIVUL")));
     connect(&m_form, &FormularioDados::mudou, this, &TmdicULI::mudou);
     connect(m_btnCnae, &QPushButton::clicked, this, &TmdicULI::PesquisaCnae);
     DefinePrimeiroCampo(m_form.Controle(QStringLiteral("NOMLOGULALT")));
@@ -325,17 +322,6 @@ void TmdicULI::AoFechar()
     GravaEContinua(m_ctx.dm.qryUL, m_ctx.ui);
     if (m_ulNova->isChecked())
         GravaCadastroUnidadeNova(m_ctx.dm, m_ctx.ui);
-}
-
-bool TmdicULI::eventFilter(QObject* alvo, QEvent* evento)
-{
-    // A clipboard text with a digit never reaches the activity description.
-    if (evento->type() == QEvent::KeyPress && alvo == m_form.Controle(QStringLiteral("DSCATIVUL"))) {
-        QClipboard* clip = QApplication::clipboard();
-        if (clip && clip->text().contains(QRegularExpression(QStringLiteral("[0-9]"))))
-            clip->clear();
-    }
-    return TelaQuestionario::eventFilter(alvo, evento);
 }
 
 QWidget* CriaTmdicULI(const ContextoTela& ctx)

@@ -28,9 +28,6 @@ public:
     QCheckBox* ULNova() const { return m_ulNova; }
     QLabel* Importado() const { return m_importado; }
 
-protected:
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
-
 private:
     void mudou(const QString& campo);
     void habilitaEndereco();
