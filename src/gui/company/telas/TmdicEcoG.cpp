@@ -9,7 +9,6 @@
 #include "gui/company/TmcFormVex.h"
 #include "gui/company/telas/TelasUnidade.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QEvent>
@@ -55,8 +54,6 @@ const DefControle kVarias[] = {
 
 // The names the check's rules and the chapter's own table give these fields.
 const char* const kNomes[][2] = {
-    { "CNAE", "dbc00gCNAE" },
-    { "DVCNAE", "Dbc00gDvCnae" },
     { "V0221", "dbc00gDATIVEMP" },
 };
 

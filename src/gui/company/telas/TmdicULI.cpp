@@ -10,7 +10,6 @@
 #include "gui/company/TfrmCnae.h"
 #include "gui/company/telas/TelasUnidade.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -99,16 +98,6 @@ const DefControle kTipo[] = {
 };
 
 // The spellings the check's rules report for the fields of this screen.
-const char* const kNomesRegras[][2] = {
-    { "DESC_LOG", "DBCULIDESC_LOG" },
-    { "DESC_LOGDF", "DBCULIDESC_LOGDF" },
-    { "CEPULALT", "DBCULICEPULALT" },
-    { "DDDULALT", "DBCULIDDDULALT" },
-    { "TELULALT", "DBCULITELULALT" },
-    { "RAMALULALT", "DBCULIRAMALULALT" },
-    { "NDISTRUL", "DBCULINDISTRUL" },
-};
-
 QLineEdit* caixaSomenteLeitura(const QString& nome, int caracteres)
 {
     auto* e = new QLineEdit;
@@ -170,10 +159,6 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     Adiciona(m_form.ListaItens(kLigacao));
     Adiciona(m_form.ListaItens(kTipo));
     Finaliza();
-
-    for (const auto& [nome, regraNome] : kNomesRegras)
-        if (QWidget* w = m_form.Controle(QString::fromLatin1(nome)))
-            w->setObjectName(QString::fromLatin1(regraNome));
 
     // What the register knows of the unit.
     const QString empresa = ctx.principal.CnpjAtual();
