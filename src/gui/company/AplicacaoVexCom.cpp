@@ -12,7 +12,6 @@ namespace vex
 
 AplicacaoVexCom::AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao& ui, QObject* pai)
     : QObject(pai)
-    , m_principal(principal)
     , m_adaptador(principal)
     , m_questionario(dm, principal, ui, m_adaptador, principal.Area(), &principal)
     , m_erros(dm, ui, m_adaptador)

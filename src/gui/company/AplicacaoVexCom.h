@@ -27,7 +27,6 @@ public:
 private:
     void executa(Comando c);
 
-    TfrmVexInfC& m_principal;
     AdaptadorJanelaVexInfC m_adaptador;
     ControladorQuestionario m_questionario;
     ControladorErros m_erros;
