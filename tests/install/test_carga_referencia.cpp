@@ -6,6 +6,7 @@
 
 #include "core/common/base/Cp1252.h"
 #include "core/install/CargaReferencia.h"
+#include "core/common/db/uDBUtils.h"
 #include "core/install/Instalacao.h"
 #include "core/install/LeitorCsv.h"
 
@@ -190,7 +191,7 @@ TEST_F(CargaReferencia, FileNamesNeverReachSql)
         const auto r = vex::carregaReferencias(m_db, d.path(), vex::CodificacaoCsv::Utf8);
         EXPECT_EQ(r.erro, QString::fromUtf8(nome) + QStringLiteral(", linha 1: tabela desconhecida")) << nome;
     }
-    EXPECT_TRUE(vex::tabelaInstalada(m_db, QStringLiteral("INFCADC")));
+    EXPECT_TRUE(vex::existeTabela(m_db, QStringLiteral("INFCADC")));
     EXPECT_EQ(contaLinhas(m_db, QStringLiteral("CNAE")), 1);
 }
 

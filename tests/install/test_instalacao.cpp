@@ -6,6 +6,7 @@
 #include "core/common/base/InteracaoGravada.h"
 #include "core/common/db/Conexao.h"
 #include "core/install/Esquema.h"
+#include "core/common/db/uDBUtils.h"
 #include "core/install/Instalacao.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +76,7 @@ TEST_F(Instalacao, CreatesEveryTableWithItsDeclaredTypesAndIndexes)
     ASSERT_TRUE(pasta.ok());
     QSqlDatabase db = pasta.abre();
     for (const DefinicaoTabela& t : vex::esquema::todasTabelas()) {
-        ASSERT_TRUE(vex::tabelaInstalada(db, t.nomeTabela())) << t.nome;
+        ASSERT_TRUE(vex::existeTabela(db, t.nomeTabela())) << t.nome;
         EXPECT_EQ(colunasEmOrdem(db, t.nomeTabela()), t.nomesCampos()) << t.nome;
         const auto tipos = tiposDeclarados(db, t.nomeTabela());
         for (const auto& c : t.campos)
@@ -183,7 +184,7 @@ TEST_F(Instalacao, AddsTheOtherSurveyNextToAnInstalledOne)
     {
         QSqlDatabase db = pasta.abre();
         for (const auto* t : vex::esquema::tabelasDoConjunto(Conjunto::Produto))
-            EXPECT_FALSE(vex::tabelaInstalada(db, t->nomeTabela())) << t->nome;
+            EXPECT_FALSE(vex::existeTabela(db, t->nomeTabela())) << t->nome;
         QSqlQuery(db).exec(
             QStringLiteral("INSERT INTO INFCADC (ANOPESQ, EMPRESA) VALUES ('2023', '12345678')"));
         QSqlQuery(db).exec(QStringLiteral("DELETE FROM MUNICIPIOS"));

@@ -2,6 +2,7 @@
 
 #include "core/common/base/Cp1252.h"
 #include "core/common/base/VexErro.h"
+#include "core/common/db/uDBUtils.h"
 #include "core/install/LeitorCsv.h"
 
 #include <QDir>
@@ -20,7 +21,6 @@ namespace vex
 namespace
 {
 
-using esquema::Campo;
 using esquema::Conjunto;
 using esquema::DefinicaoTabela;
 using esquema::Tipo;
@@ -59,7 +59,7 @@ qsizetype caracteres(const QString& s)
 }
 
 // Converts one field; returns the reason when the value does not fit the column.
-QString converte(const Campo& campo, const QString& valor, QChar separador, QVariant& saida)
+QString converte(const esquema::Campo& campo, const QString& valor, QChar separador, QVariant& saida)
 {
     const QString nome = QLatin1String(campo.nome);
     if (valor.isEmpty()) {
@@ -137,10 +137,10 @@ PreparoCarga preparaArquivo(const QString& nomeArquivo, const QByteArray& bytes,
     arq.arquivo = nomeArquivo;
     arq.tabela = def;
     const csv::Registro& cab = leitura.registros.first();
-    QSet<const Campo*> vistas;
+    QSet<const esquema::Campo*> vistas;
     for (const QString& bruto : cab.campos) {
         const QString nome = bruto.trimmed();
-        const Campo* c = def->campo(nome);
+        const esquema::Campo* c = def->campo(nome);
         if (!c)
             return recusa(nomeArquivo, cab.linha,
                 QStringLiteral("coluna desconhecida \"%1\" na tabela %2").arg(nome, def->nomeTabela()));
@@ -150,7 +150,7 @@ PreparoCarga preparaArquivo(const QString& nomeArquivo, const QByteArray& bytes,
         vistas.insert(c);
         arq.colunas << c;
     }
-    for (const Campo& c : def->campos) {
+    for (const esquema::Campo& c : def->campos) {
         if (c.obrigatorio && !vistas.contains(&c))
             return recusa(nomeArquivo, cab.linha,
                 QStringLiteral("falta a coluna obrigatória %1").arg(QLatin1String(c.nome)));
@@ -221,7 +221,7 @@ void gravaCarga(QSqlDatabase& db, const QList<ArquivoReferencia>& arquivos)
         if (arq.linhas.isEmpty())
             continue;
         QStringList colunas, marcas;
-        for (const Campo* c : arq.colunas) {
+        for (const esquema::Campo* c : arq.colunas) {
             colunas << QLatin1String(c->nome);
             marcas << QStringLiteral("?");
         }
@@ -249,11 +249,8 @@ ResultadoCarga carregaReferencias(QSqlDatabase& db, const QString& pasta, Codifi
         r.erro = QStringLiteral("Nenhum arquivo CSV em %1").arg(QDir::toNativeSeparators(pasta));
         return r;
     }
-    const QStringList existentes = db.tables(QSql::Tables);
     for (const ArquivoReferencia& arq : p.arquivos) {
-        const bool instalada = std::any_of(existentes.begin(), existentes.end(),
-            [&](const QString& t) { return t.compare(arq.tabela->nomeTabela(), Qt::CaseInsensitive) == 0; });
-        if (!instalada) {
+        if (!existeTabela(db, arq.tabela->nomeTabela())) {
             r.erro = QStringLiteral("%1, linha 1: a tabela %2 não está instalada")
                          .arg(arq.arquivo, arq.tabela->nomeTabela());
             return r;

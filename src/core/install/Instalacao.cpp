@@ -106,11 +106,6 @@ QString arquivoBanco(const QString& pastaDados)
     return QDir(pastaBanco(pastaDados)).filePath(QStringLiteral("vex.db"));
 }
 
-bool tabelaInstalada(const QSqlDatabase& db, const QString& tabela)
-{
-    return contemSemCaixa(db.tables(QSql::Tables), tabela);
-}
-
 QList<SituacaoConjunto> situacaoConjuntos(const QSqlDatabase& db)
 {
     const QStringList existentes = db.tables(QSql::Tables);

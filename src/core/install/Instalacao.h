@@ -30,9 +30,6 @@ struct SituacaoConjunto {
 // The state of every table set in an open store (all five sets, in order).
 QList<SituacaoConjunto> situacaoConjuntos(const QSqlDatabase& db);
 
-// True when the table exists in the store (name matched without regard to case).
-bool tabelaInstalada(const QSqlDatabase& db, const QString& tabela);
-
 struct OpcoesInstalacao {
     bool empresa = true; // company survey (vexcom)
     bool produto = true; // product survey (vexprd)
