@@ -215,3 +215,17 @@ TEST_F(BaseReferencia, DatabaseErrorsPropagate)
     EXPECT_THROW(CarregaBairros("26", "01", "", "11606"), ErroInterno);
     RegistraDatabase(m_db);
 }
+
+TEST(Distritos, OnlyTheStatesOfThePerDistrictMunicipalitiesOfferADistrictFirst)
+{
+    struct Caso {
+        const char* sigla;
+        bool esperado;
+    };
+    const Caso casos[] = { { "SP", true }, { "DF", true }, { "GO", true }, { "RJ", false },
+        { "MG", false }, { "", false }, { "XX", false } };
+    for (const Caso& c : casos)
+        EXPECT_EQ(vex::UFComDistritos(QString::fromLatin1(c.sigla)), c.esperado) << c.sigla;
+    EXPECT_TRUE(vex::BairrosPorDistrito(QStringLiteral("52"), QStringLiteral("08707")));
+    EXPECT_FALSE(vex::BairrosPorDistrito(QStringLiteral("52"), QStringLiteral("00108")));
+}

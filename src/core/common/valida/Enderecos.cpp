@@ -2,6 +2,7 @@
 
 #include "core/common/base/VexErro.h"
 #include "core/common/db/uDBUtils.h"
+#include "core/common/valida/TabelaUF.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -74,6 +75,17 @@ bool MunicipioComBairros(const QString& codUF, const QString& codMunic)
 bool BairrosPorDistrito(const QString& codUF, const QString& codMunic)
 {
     return municipiosPorDistrito().contains(codUF + codMunic);
+}
+
+bool UFComDistritos(const QString& sigla)
+{
+    const QString codUF = CodigoUF(sigla);
+    if (codUF.isEmpty())
+        return false;
+    for (const QString& m : municipiosPorDistrito())
+        if (m.startsWith(codUF))
+            return true;
+    return false;
 }
 
 QString CodigoMunicipio(const QString& codUF, const QString& nome)

@@ -18,6 +18,10 @@ bool MunicipioComBairros(const QString& codUF, const QString& codMunic);
 // district (3550308, 5300108, 5208707).
 bool BairrosPorDistrito(const QString& codUF, const QString& codMunic);
 
+// True for the states of those municipalities (SP, DF, GO): the screens offer
+// a district before a municipality is chosen.
+bool UFComDistritos(const QString& sigla);
+
 // Five-digit municipality code of the name in the state, compared upper-cased
 // (national letters included); empty when not found.
 QString CodigoMunicipio(const QString& codUF, const QString& nome);

@@ -1,6 +1,7 @@
 #include "core/company/critica/LeituraRegras.h"
 
 #include "core/common/text/Formata.h"
+#include "core/common/valida/Enderecos.h"
 
 namespace vex::regras
 {
@@ -28,15 +29,8 @@ bool NumeroInformado(const QString& numero)
 
 bool MunicipioExigeDistrito(const QString& codUF, const QString& codMunic)
 {
-    struct Municipio {
-        const char* uf;
-        const char* munic;
-    };
-    static constexpr Municipio kComDistrito[] = { { "35", "50308" }, { "53", "00108" }, { "52", "08707" } };
-    for (const Municipio& m : kComDistrito)
-        if (codUF == QLatin1String(m.uf) && codMunic == QLatin1String(m.munic))
-            return true;
-    return false;
+    // The municipalities that ask for a district are those listed per district.
+    return BairrosPorDistrito(codUF, codMunic);
 }
 
 } // namespace vex::regras

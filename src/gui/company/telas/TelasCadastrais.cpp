@@ -3,6 +3,7 @@
 #include "core/common/base/VexErro.h"
 #include "core/common/db/GravaEContinua.h"
 #include "core/common/valida/Bairros.h"
+#include "core/common/valida/Enderecos.h"
 #include "core/common/valida/TabelaUF.h"
 #include "core/company/IPrincipal.h"
 #include "core/company/TdmForm.h"
@@ -245,7 +246,7 @@ void TelaEndereco::ajustaHabilitados()
     const QString uf = valor(m_c.uf);
     const QString codMunic = valor(m_c.codMunic);
     m_blocoUF->setEnabled(m_habilitado);
-    bool distritos = uf == QLatin1String("SP") || uf == QLatin1String("DF") || uf == QLatin1String("GO");
+    bool distritos = UFComDistritos(uf);
     if (!codMunic.isEmpty())
         distritos = m_ctx.dm.ExisteDistrito(uf, codMunic);
     if (QWidget* w = m_form.Controle(m_c.distrito))

@@ -1,6 +1,7 @@
 #include "gui/company/telas/TmdicULI.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/valida/Enderecos.h"
 #include "core/common/db/GravaEContinua.h"
 #include "core/common/valida/TabelaUF.h"
 #include "core/company/TdmForm.h"
@@ -255,9 +256,7 @@ void TmdicULI::mudou(const QString& campo)
             m_form.Atualiza();
             habilitaEndereco();
             // A state change opens the district list only where districts are asked for.
-            const bool distrito
-                = uf == QLatin1String("SP") || uf == QLatin1String("DF") || uf == QLatin1String("GO");
-            m_form.Habilita(QStringLiteral("NDISTRUL"), distrito);
+            m_form.Habilita(QStringLiteral("NDISTRUL"), UFComDistritos(uf));
         } else if (campo == QLatin1String("NMUNULALT")) {
             MudaMunicipio(ul, camposUL(), ul.campo(campo).texto());
             abreListas();
