@@ -1,12 +1,12 @@
 // vexcom: the company-survey program. Takes its two guards, creates the main
 // window and then the data module, and runs until the user leaves.
 #include "CapturaTela.h"
+#include "core/company/TdmForm.h"
 #include "gui/common/GuardaInstancia.h"
 #include "gui/common/InteracaoQt.h"
-#include "core/company/TdmForm.h"
 #include "gui/company/AplicacaoVexCom.h"
-#include "gui/company/TmcFormVex.h"
 #include "gui/company/TfrmVexInfC.h"
+#include "gui/company/TmcFormVex.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,6 +1,7 @@
 #include "Comando.h"
 
-namespace vexctl {
+namespace vexctl
+{
 
 std::vector<FabricaComando>& registroComandos()
 {

@@ -11,18 +11,20 @@
 #include <memory>
 #include <vector>
 
-namespace vexctl {
+namespace vexctl
+{
 
 class Argumentos;
 
 struct Contexto {
-    QTextStream& out;          // results
-    QTextStream& err;          // messages and errors
+    QTextStream& out; // results
+    QTextStream& err; // messages and errors
     vex::InteracaoTerminal& ui; // boxes of the core
-    QString pastaPrograma;     // folder of the vexctl binary
+    QString pastaPrograma; // folder of the vexctl binary
 };
 
-class Comando {
+class Comando
+{
 public:
     virtual ~Comando() = default;
     virtual QString nome() const = 0;
@@ -44,11 +46,12 @@ struct RegistradorComando {
     explicit RegistradorComando(FabricaComando f) { registroComandos().push_back(std::move(f)); }
 };
 
-#define REGISTRA_COMANDO(Classe) \
+#define REGISTRA_COMANDO(Classe)                                                                             \
     static const ::vexctl::RegistradorComando registrador_##Classe([] { return std::make_unique<Classe>(); })
 
 // Small argument reader: positional values and "--name value" / "--flag" options.
-class Argumentos {
+class Argumentos
+{
 public:
     // valores: options that take a value (e.g. {"--dir"}); the rest are flags.
     Argumentos(const QStringList& args, const QStringList& opcoesComValor);

@@ -5,7 +5,8 @@
 
 #include <QRegularExpression>
 
-namespace vexctl {
+namespace vexctl
+{
 
 int LocalizaErro(const vex::ModeloListaErros& lista, int codigo, const QString& ul, Contexto& ctx)
 {

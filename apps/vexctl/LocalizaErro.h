@@ -5,7 +5,8 @@
 
 #include "core/company/critica/ModeloListaErros.h"
 
-namespace vexctl {
+namespace vexctl
+{
 
 // Row of the list holding the error codigo (of unit ul when given); -1 with
 // a message printed when it is not listed, or when a local-unit code is

@@ -13,13 +13,13 @@ int main(int argc, char** argv)
     QTextStream err(stderr);
     QTextStream in(stdin);
     vex::InteracaoTerminal ui(err, &in);
-    vexctl::Contexto ctx{out, err, ui, QCoreApplication::applicationDirPath()};
+    vexctl::Contexto ctx { out, err, ui, QCoreApplication::applicationDirPath() };
 
     std::vector<std::unique_ptr<vexctl::Comando>> comandos;
     for (const auto& f : vexctl::registroComandos())
         comandos.push_back(f());
-    std::sort(comandos.begin(), comandos.end(),
-              [](const auto& a, const auto& b) { return a->nome() < b->nome(); });
+    std::sort(
+        comandos.begin(), comandos.end(), [](const auto& a, const auto& b) { return a->nome() < b->nome(); });
 
     QStringList args = app.arguments().mid(1);
     auto ajuda = [&](QTextStream& s) {

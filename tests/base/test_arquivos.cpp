@@ -26,5 +26,6 @@ TEST(Arquivos, TheExactSpellingWinsWhenSeveralMatch)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     }
     for (const char* nome : { "GINFCADC.DAT", "GInfCadc.dat", "ginfcadc.dat" })
-        EXPECT_EQ(localizaSemCaixa(tmp.path(), QString::fromLatin1(nome)), tmp.filePath(QString::fromLatin1(nome)));
+        EXPECT_EQ(
+            localizaSemCaixa(tmp.path(), QString::fromLatin1(nome)), tmp.filePath(QString::fromLatin1(nome)));
 }

@@ -17,10 +17,9 @@ TEST(Interacao, StandardBoxesCarryTheSystemCaptionsIconsAndButtons)
     EXPECT_FALSE(ui.msgQuestao(QStringLiteral("f"))); // no queued answer -> Não
     EXPECT_TRUE(ui.dlgInformaOkCancela(QStringLiteral("g"))); // OK offered -> OK
 
-    const QStringList esperado = {QStringLiteral("Aviso!|a"), QStringLiteral("Informação!|b"),
-                                  QStringLiteral("Confirmação!|c"), QStringLiteral("Erro!|d"),
-                                  QStringLiteral("ERRO|e"), QStringLiteral("Questão!|f"),
-                                  QStringLiteral("Informação!|g")};
+    const QStringList esperado = { QStringLiteral("Aviso!|a"), QStringLiteral("Informação!|b"),
+        QStringLiteral("Confirmação!|c"), QStringLiteral("Erro!|d"), QStringLiteral("ERRO|e"),
+        QStringLiteral("Questão!|f"), QStringLiteral("Informação!|g") };
     EXPECT_EQ(ui.mensagens(), esperado);
     const auto& r = ui.registros();
     EXPECT_EQ(r[0].icone, Icone::Aviso);

@@ -2,6 +2,7 @@
 // IPrincipal for core tests: plain values, no window.
 #include "core/company/PrincipalMemoria.h"
 
-namespace vextest {
+namespace vextest
+{
 using PrincipalFalso = vex::PrincipalMemoria;
 } // namespace vextest

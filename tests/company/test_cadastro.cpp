@@ -16,9 +16,11 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
-class Cadastro : public vextest::ModuloTeste {
+class Cadastro : public vextest::ModuloTeste
+{
 protected:
     void SetUp() override
     {
@@ -28,10 +30,12 @@ protected:
         m_dm = std::make_unique<TdmForm>(m_principal, m_ui);
         ASSERT_TRUE(m_dm->cria(m_pasta.pasta())) << qPrintable(m_dm->erroCriacao());
     }
-    void unidade(const QString& ul, const QString& tipo, const QString& uf, const QString& nova = QStringLiteral("0"))
+    void unidade(
+        const QString& ul, const QString& tipo, const QString& uf, const QString& nova = QStringLiteral("0"))
     {
-        sql(QStringLiteral("insert into t_cadul (empresa, ul, dvul, ulnova, tipoul, uful, ulunica, ulunicaold, ulnovanova) "
-                           "values ('11222333','%1','11','%4','%2','%3','0','0','%4')")
+        sql(QStringLiteral(
+            "insert into t_cadul (empresa, ul, dvul, ulnova, tipoul, uful, ulunica, ulunicaold, ulnovanova) "
+            "values ('11222333','%1','11','%4','%2','%3','0','0','%4')")
                 .arg(ul, tipo, uf, nova));
     }
 };
@@ -40,11 +44,16 @@ protected:
 
 TEST_F(Cadastro, NewCompanyWithoutRegisterUnitsIsSingleUnitWithoutUnitRows)
 {
-    EXPECT_EQ(CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")), QString());
-    EXPECT_EQ(valor(QStringLiteral("select anopesq||empresa||sede||dvcnpj||empnova||marcaerro||retifica||gravaqst||ind_importado from infcadc")),
-              QStringLiteral("2023112223330001811E000"));
-    EXPECT_EQ(valor(QStringLiteral("select v0098||v0105||cast(v0106 as integer)||v0222||v0223||v0224||v0225 from infempc")),
-              QStringLiteral("TF0FFFF"));
+    EXPECT_EQ(CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
+        QString());
+    EXPECT_EQ(
+        valor(QStringLiteral(
+            "select anopesq||empresa||sede||dvcnpj||empnova||marcaerro||retifica||gravaqst||ind_importado "
+            "from infcadc")),
+        QStringLiteral("2023112223330001811E000"));
+    EXPECT_EQ(valor(QStringLiteral(
+                  "select v0098||v0105||cast(v0106 as integer)||v0222||v0223||v0224||v0225 from infempc")),
+        QStringLiteral("TF0FFFF"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from infregc")), QStringLiteral("1"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from inful")), QStringLiteral("0"));
     EXPECT_TRUE(ExisteEmpresa());
@@ -56,20 +65,28 @@ TEST_F(Cadastro, AuxiliaryUnitsAreCountedPerStateAndGetNoUnitRow)
     unidade(QStringLiteral("0003"), QStringLiteral("2"), QStringLiteral("35"));
     unidade(QStringLiteral("0004"), QStringLiteral("2"), QStringLiteral("35"));
     unidade(QStringLiteral("0005"), QStringLiteral("2"), QStringLiteral("53"));
-    EXPECT_EQ(CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")), QString());
+    EXPECT_EQ(CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
+        QString());
     EXPECT_EQ(valor(QStringLiteral("select empnova from infcadc")), QStringLiteral("0"));
-    EXPECT_EQ(valor(QStringLiteral("select v0098||v0105||cast(v0106 as integer) from infempc")), QStringLiteral("FT4"));
-    EXPECT_EQ(valor(QStringLiteral("select cast(v0158 as integer) || '/' || cast(v0179 as integer) || '/' || coalesce(v0107, 'nulo') from infregc")),
-              QStringLiteral("2/1/nulo"));
-    EXPECT_EQ(valor(QStringLiteral("select group_concat(ulalt || dvulalt, ',') from inful")), QStringLiteral("000211"));
+    EXPECT_EQ(valor(QStringLiteral("select v0098||v0105||cast(v0106 as integer) from infempc")),
+        QStringLiteral("FT4"));
+    EXPECT_EQ(valor(QStringLiteral("select cast(v0158 as integer) || '/' || cast(v0179 as integer) || '/' || "
+                                   "coalesce(v0107, 'nulo') from infregc")),
+        QStringLiteral("2/1/nulo"));
+    EXPECT_EQ(valor(QStringLiteral("select group_concat(ulalt || dvulalt, ',') from inful")),
+        QStringLiteral("000211"));
 }
 
 TEST_F(Cadastro, AFailedCreationLeavesNothingAndSaysWhy)
 {
-    unidade(QStringLiteral("0002"), QStringLiteral("2"), QStringLiteral("99")); // no chapter H column for "99"
+    unidade(
+        QStringLiteral("0002"), QStringLiteral("2"), QStringLiteral("99")); // no chapter H column for "99"
     unidade(QStringLiteral("0003"), QStringLiteral("1"), QStringLiteral("35"));
-    const QString erro = CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81"));
-    EXPECT_EQ(erro, QStringLiteral("Não foi possível criar uma nova empresa.\r\nErro: [mcRegH.TrzFldUF] Erro interno: CodUf inválido"));
+    const QString erro
+        = CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81"));
+    EXPECT_EQ(erro,
+        QStringLiteral("Não foi possível criar uma nova empresa.\r\nErro: [mcRegH.TrzFldUF] Erro interno: "
+                       "CodUf inválido"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from infcadc")), QStringLiteral("0"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from infempc")), QStringLiteral("0"));
 }
@@ -87,10 +104,12 @@ TEST_F(Cadastro, DeletingAQuestionnaireKeepsTheRegisterUnitsAndRemovesTheTypedOn
 {
     unidade(QStringLiteral("0002"), QStringLiteral("0"), QStringLiteral("35"));
     unidade(QStringLiteral("0003"), QStringLiteral("0"), QStringLiteral("35"));
-    ASSERT_EQ(CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")), QString());
+    ASSERT_EQ(CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
+        QString());
     unidade(QStringLiteral("0009"), QStringLiteral("0"), QStringLiteral("35"), QStringLiteral("1"));
     sql(QStringLiteral("insert into infjust (anopesq, empresa, coderro) values ('2023','11222333','005')"));
-    sql(QStringLiteral("insert into infjustul (anopesq, empresa, coderro, ulalt) values ('2023','11222333','110','0002')"));
+    sql(QStringLiteral(
+        "insert into infjustul (anopesq, empresa, coderro, ulalt) values ('2023','11222333','110','0002')"));
 
     m_ui.respondeBotao(BotaoNao);
     EXPECT_FALSE(ExcluiQuestionario(*m_dm, QStringLiteral("11222333"), m_ui));
@@ -98,12 +117,15 @@ TEST_F(Cadastro, DeletingAQuestionnaireKeepsTheRegisterUnitsAndRemovesTheTypedOn
 
     m_ui.respondeBotao(BotaoSim);
     EXPECT_TRUE(ExcluiQuestionario(*m_dm, QStringLiteral("11222333"), m_ui));
-    for (const char* t : {"infcadc", "infempc", "infregc", "inful", "infjust", "infjustul"})
-        EXPECT_EQ(valor(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), QStringLiteral("0")) << t;
-    EXPECT_EQ(valor(QStringLiteral("select group_concat(ul, ',') from t_cadul")), QStringLiteral("0002,0003"));
-    EXPECT_EQ(m_ui.mensagens(), (QStringList{QStringLiteral("Confirmação!|Confirma a exclusão do questionário?"),
-                                             QStringLiteral("Confirmação!|Confirma a exclusão do questionário?"),
-                                             QStringLiteral("Aviso!|CNPJ excluído")}));
+    for (const char* t : { "infcadc", "infempc", "infregc", "inful", "infjust", "infjustul" })
+        EXPECT_EQ(valor(QStringLiteral("select count(*) from %1").arg(QLatin1String(t))), QStringLiteral("0"))
+            << t;
+    EXPECT_EQ(
+        valor(QStringLiteral("select group_concat(ul, ',') from t_cadul")), QStringLiteral("0002,0003"));
+    EXPECT_EQ(m_ui.mensagens(),
+        (QStringList { QStringLiteral("Confirmação!|Confirma a exclusão do questionário?"),
+            QStringLiteral("Confirmação!|Confirma a exclusão do questionário?"),
+            QStringLiteral("Aviso!|CNPJ excluído") }));
     EXPECT_FALSE(ExisteEmpresa());
 }
 
@@ -119,7 +141,8 @@ TEST_F(Cadastro, EmpNovaIsFixedOnlyWhenItHoldsNeitherMark)
 
 TEST_F(Cadastro, RepairKeepsTheCopyOfATableWhoseRepairFailed)
 {
-    ASSERT_EQ(CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")), QString());
+    ASSERT_EQ(CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
+        QString());
     sql(QStringLiteral("drop table infjust")); // missing table: skipped, result false
     const QString pastaBanco = m_pasta.pastaBanco();
     EXPECT_FALSE(ReparaBancoDados(m_db, pastaBanco, m_ui));
@@ -133,5 +156,6 @@ TEST_F(Cadastro, RepairKeepsTheCopyOfATableWhoseRepairFailed)
                        "JUSTERRO VARCHAR(200), JUSTERRO2 VARCHAR(200))"));
     m_ui.limpa();
     EXPECT_TRUE(ReparaBancoDados(m_db, pastaBanco, m_ui));
-    EXPECT_EQ(m_ui.mensagens(), QStringList{QStringLiteral("Aviso!|Banco de dados reparado com sucesso!")});
+    EXPECT_EQ(
+        m_ui.mensagens(), QStringList { QStringLiteral("Aviso!|Banco de dados reparado com sucesso!") });
 }

@@ -12,12 +12,14 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
 const QString kAno = QStringLiteral("2023");
 const QString kEmp = QStringLiteral("11222333");
 
-class Integridade : public vextest::BancoTeste {
+class Integridade : public vextest::BancoTeste
+{
 protected:
     void prepara(bool empresa, bool produto, const QString& sysId = QStringLiteral("#PC"))
     {
@@ -34,14 +36,20 @@ protected:
     }
     void empresaCom(const QStringList& uls, const QString& v0105 = QStringLiteral("F"))
     {
-        sql(QStringLiteral("insert into infcadc (anopesq, empresa, sede, dvcnpj) values ('2023','11222333','0001','81')"));
-        sql(QStringLiteral("insert into infempc (anopesq, empresa, v0105) values ('2023','11222333','%1')").arg(v0105));
-        sql(QStringLiteral("insert into infregc (anopesq, empresa, v0107, v0150, v0187) values ('2023','11222333',1,2,3)"));
+        sql(QStringLiteral(
+            "insert into infcadc (anopesq, empresa, sede, dvcnpj) values ('2023','11222333','0001','81')"));
+        sql(QStringLiteral("insert into infempc (anopesq, empresa, v0105) values ('2023','11222333','%1')")
+                .arg(v0105));
+        sql(QStringLiteral(
+            "insert into infregc (anopesq, empresa, v0107, v0150, v0187) values ('2023','11222333',1,2,3)"));
         for (const QString& ul : uls) {
-            sql(QStringLiteral("insert into t_cadul (empresa, ul, dvul, ulnova, tipoul, ulunica, ulunicaold, ulnovanova) "
-                               "values ('11222333','%1','00','0','0','%2','0','0')")
+            sql(QStringLiteral(
+                "insert into t_cadul (empresa, ul, dvul, ulnova, tipoul, ulunica, ulunicaold, ulnovanova) "
+                "values ('11222333','%1','00','0','0','%2','0','0')")
                     .arg(ul, uls.size() > 1 ? QStringLiteral("0") : QStringLiteral("1")));
-            sql(QStringLiteral("insert into inful (anopesq, empresa, ulalt, dvulalt) values ('2023','11222333','%1','00')").arg(ul));
+            sql(QStringLiteral(
+                "insert into inful (anopesq, empresa, ulalt, dvulalt) values ('2023','11222333','%1','00')")
+                    .arg(ul));
         }
     }
 
@@ -64,9 +72,10 @@ TEST_F(Integridade, CompanyOnlyInstallationNeverTouchesAProductTable)
     // Product tables do not exist: any statement on them would fail.
     prepara(true, false);
     m_int.chkIntegrity();
-    empresaCom({QStringLiteral("0001"), QStringLiteral("0002")});
+    empresaCom({ QStringLiteral("0001"), QStringLiteral("0002") });
     EXPECT_NO_THROW(m_int.MarcaProdutiva(kAno, kEmp, QStringLiteral("00"), QStringLiteral("0002")));
-    EXPECT_NO_THROW(m_int.DefineTipoUL(kAno, kEmp, QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("0002")));
+    EXPECT_NO_THROW(
+        m_int.DefineTipoUL(kAno, kEmp, QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("0002")));
     EXPECT_NO_THROW(m_int.ExcluiUL(kAno, kEmp, QStringLiteral("0002")));
     EXPECT_NO_THROW(m_int.IncluiULCadastro(kAno, kEmp, QStringLiteral("55"), QStringLiteral("0009")));
 }
@@ -81,7 +90,8 @@ TEST_F(Integridade, PartlyInstalledProductSurveyFailsTheCheck)
         m_int.chkIntegrity();
         FAIL() << "sem erro";
     } catch (const ErroInterno& e) {
-        EXPECT_EQ(e.texto(), QStringLiteral("[chkIntegrity] erro interno: instalação da VEX produto incompleta"));
+        EXPECT_EQ(
+            e.texto(), QStringLiteral("[chkIntegrity] erro interno: instalação da VEX produto incompleta"));
     }
 }
 
@@ -101,20 +111,22 @@ TEST_F(Integridade, DeletingTheSecondOfTwoUnitsMakesTheCompanySingleUnit)
 {
     prepara(true, true);
     m_int.chkIntegrity();
-    empresaCom({QStringLiteral("0001"), QStringLiteral("0002")});
+    empresaCom({ QStringLiteral("0001"), QStringLiteral("0002") });
     m_int.ExcluiUL(kAno, kEmp, QStringLiteral("0002"));
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from t_cadul where empresa = '11222333'")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from t_cadul where empresa = '11222333'")),
+        QStringLiteral("1"));
     EXPECT_EQ(valor(QStringLiteral("select ulunica from t_cadul where ul = '0001'")), QStringLiteral("1"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from inful where ulalt = '0002'")), QStringLiteral("0"));
     // All 81 regional values are cleared.
-    EXPECT_EQ(valor(QStringLiteral("select coalesce(v0107, v0150, v0187, 'nulos') from infregc")), QStringLiteral("nulos"));
+    EXPECT_EQ(valor(QStringLiteral("select coalesce(v0107, v0150, v0187, 'nulos') from infregc")),
+        QStringLiteral("nulos"));
 }
 
 TEST_F(Integridade, DeclaredSeveralUnitsKeepsRegionalValues)
 {
     prepara(true, true);
     m_int.chkIntegrity();
-    empresaCom({QStringLiteral("0001"), QStringLiteral("0002")}, QStringLiteral("T"));
+    empresaCom({ QStringLiteral("0001"), QStringLiteral("0002") }, QStringLiteral("T"));
     m_int.ExcluiUL(kAno, kEmp, QStringLiteral("0002"));
     EXPECT_EQ(valor(QStringLiteral("select ulunica from t_cadul where ul = '0001'")), QStringLiteral("0"));
     EXPECT_EQ(valor(QStringLiteral("select v0150 from infregc")), QStringLiteral("2"));
@@ -124,20 +136,23 @@ TEST_F(Integridade, AddingAUnitToASingleUnitCompanyMakesBothRowsSeveral)
 {
     prepara(true, true);
     m_int.chkIntegrity();
-    empresaCom({QStringLiteral("0001")});
+    empresaCom({ QStringLiteral("0001") });
     m_int.IncluiULCadastro(kAno, kEmp, QStringLiteral("55"), QStringLiteral("0009"));
-    EXPECT_EQ(valor(QStringLiteral("select group_concat(ulunica, '') from t_cadul where empresa = '11222333'")),
-              QStringLiteral("00"));
-    EXPECT_EQ(valor(QStringLiteral("select ulnova || ulnovanova || ulunicaold || tipoul from t_cadul where ul = '0009'")),
-              QStringLiteral("1100"));
-    EXPECT_EQ(valor(QStringLiteral("select dsc_tipo_ul || dvulalt from inful where ulalt = '0009'")), QStringLiteral("055"));
+    EXPECT_EQ(
+        valor(QStringLiteral("select group_concat(ulunica, '') from t_cadul where empresa = '11222333'")),
+        QStringLiteral("00"));
+    EXPECT_EQ(valor(QStringLiteral(
+                  "select ulnova || ulnovanova || ulunicaold || tipoul from t_cadul where ul = '0009'")),
+        QStringLiteral("1100"));
+    EXPECT_EQ(valor(QStringLiteral("select dsc_tipo_ul || dvulalt from inful where ulalt = '0009'")),
+        QStringLiteral("055"));
 }
 
 TEST_F(Integridade, ProductTypeWithoutProductQuestionnaireChangesOnlyTheRegister)
 {
     prepara(true, true);
     m_int.chkIntegrity();
-    empresaCom({QStringLiteral("0001"), QStringLiteral("0002")});
+    empresaCom({ QStringLiteral("0001"), QStringLiteral("0002") });
     m_int.DefineTipoUL(kAno, kEmp, QStringLiteral("1"), QStringLiteral("00"), QStringLiteral("0002"));
     EXPECT_EQ(valor(QStringLiteral("select tipoul from t_cadul where ul = '0002'")), QStringLiteral("1"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from infcadul")), QStringLiteral("0"));
@@ -145,8 +160,10 @@ TEST_F(Integridade, ProductTypeWithoutProductQuestionnaireChangesOnlyTheRegister
     // With a product questionnaire the unit gets its product rows, and loses them again.
     sql(QStringLiteral("insert into infcademp (anopesq, empresa) values ('2023','11222333')"));
     m_int.MarcaProdutiva(kAno, kEmp, QStringLiteral("00"), QStringLiteral("0002"));
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from infcadul where sufixoul = '0002'")), QStringLiteral("1"));
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from infecoul where sufixoul = '0002'")), QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("select count(*) from infcadul where sufixoul = '0002'")), QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("select count(*) from infecoul where sufixoul = '0002'")), QStringLiteral("1"));
     m_int.MarcaNaoProdutiva(kAno, kEmp, QStringLiteral("0002"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from infcadul")), QStringLiteral("0"));
     EXPECT_EQ(valor(QStringLiteral("select tipoul from t_cadul where ul = '0002'")), QStringLiteral("0"));
@@ -156,8 +173,9 @@ TEST_F(Integridade, AFailureInTheMiddleUndoesTheWholeOperationAndReportsTheDatab
 {
     prepara(true, true);
     m_int.chkIntegrity();
-    empresaCom({QStringLiteral("0001")});
-    sql(QStringLiteral("create trigger falha before insert on inful begin select raise(abort, 'disco cheio'); end"));
+    empresaCom({ QStringLiteral("0001") });
+    sql(QStringLiteral(
+        "create trigger falha before insert on inful begin select raise(abort, 'disco cheio'); end"));
     try {
         m_int.IncluiULCadastro(kAno, kEmp, QStringLiteral("55"), QStringLiteral("0009"));
         FAIL() << "sem erro";
@@ -172,7 +190,7 @@ TEST_F(Integridade, OperationsJoinTheCallersTransaction)
 {
     prepara(true, true);
     m_int.chkIntegrity();
-    empresaCom({QStringLiteral("0001")});
+    empresaCom({ QStringLiteral("0001") });
     {
         Transacao t(m_db);
         m_int.IncluiULCadastro(kAno, kEmp, QStringLiteral("55"), QStringLiteral("0009"));
@@ -201,5 +219,6 @@ TEST_F(Integridade, ProductProgramAddsProductiveUnitsWithTheirRows)
     m_int.ExcluiLinhasProduto(kAno, kEmp, QStringLiteral("ALL"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from infcadul")), QStringLiteral("0"));
     m_int.CriaLinhasProdutoEmpresa(kAno, kEmp);
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from infecoul where sufixoul = '0009'")), QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("select count(*) from infecoul where sufixoul = '0009'")), QStringLiteral("1"));
 }

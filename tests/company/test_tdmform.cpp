@@ -13,27 +13,33 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
 const QString kEmp = QStringLiteral("11222333");
 
-class DataModule : public vextest::ModuloTeste {
+class DataModule : public vextest::ModuloTeste
+{
 protected:
     // Installs, adds the company rows and creates the module.
     void cria(const QStringList& uls = {}, const QString& v0105 = QStringLiteral("F"))
     {
         ASSERT_TRUE(m_pasta.ok());
         m_db = m_pasta.abre(QStringLiteral("apoio"));
-        sql(QStringLiteral("insert into infcadc (anopesq, empresa, sede, dvcnpj) values ('2023','11222333','0001','81')"));
-        sql(QStringLiteral("insert into infempc (anopesq, empresa, v0098, v0105, v0099, v0106, cnae, v0009, v0001) "
-                           "values ('2023','11222333','T','%1','PARAFUSOS',3,'2539',1234567,98765)")
+        sql(QStringLiteral(
+            "insert into infcadc (anopesq, empresa, sede, dvcnpj) values ('2023','11222333','0001','81')"));
+        sql(QStringLiteral(
+            "insert into infempc (anopesq, empresa, v0098, v0105, v0099, v0106, cnae, v0009, v0001) "
+            "values ('2023','11222333','T','%1','PARAFUSOS',3,'2539',1234567,98765)")
                 .arg(v0105));
         sql(QStringLiteral("insert into infregc (anopesq, empresa, v0121) values ('2023','11222333',5000)"));
         for (const QString& ul : uls) {
-            sql(QStringLiteral("insert into t_cadul (empresa, ul, dvul, ulnova, tipoul, ulunica, ulunicaold, ulnovanova) "
-                               "values ('11222333','%1','00','1','0','0','0','1')")
+            sql(QStringLiteral(
+                "insert into t_cadul (empresa, ul, dvul, ulnova, tipoul, ulunica, ulunicaold, ulnovanova) "
+                "values ('11222333','%1','00','1','0','0','0','1')")
                     .arg(ul));
-            sql(QStringLiteral("insert into inful (anopesq, empresa, ulalt, dvulalt, v0195) values ('2023','11222333','%1','00', 4321)")
+            sql(QStringLiteral("insert into inful (anopesq, empresa, ulalt, dvulalt, v0195) values "
+                               "('2023','11222333','%1','00', 4321)")
                     .arg(ul));
         }
         m_principal.DefineCnpjAtual(kEmp);
@@ -52,7 +58,7 @@ TEST_F(DataModule, CreationReportsWhetherAnyCompanyIsRegistered)
         QList<bool> sinais;
         QObject::connect(&dm, &TdmForm::abrirHabilitado, [&](bool h) { sinais << h; });
         ASSERT_TRUE(dm.cria(m_pasta.pasta()));
-        EXPECT_EQ(sinais, QList<bool>{false});
+        EXPECT_EQ(sinais, QList<bool> { false });
         EXPECT_TRUE(dm.integridade().empresaInstalada());
         EXPECT_TRUE(dm.integridade().produtoInstalado());
         EXPECT_EQ(DatabasePadrao().connectionName(), QStringLiteral("dbVexCom"));
@@ -71,22 +77,23 @@ TEST_F(DataModule, FailedCreationNamesTheStepAndTheCause)
         QString erro;
     };
     const QList<Caso> casos = {
-        {"sem pasta db", [](vextest::PastaInstalada& p) { return p.pasta() + QStringLiteral("/outra"); },
-         TdmForm::Etapa::Conexao, QString()},
-        {"produto incompleto",
-         [](vextest::PastaInstalada& p) {
-             QSqlDatabase db = p.abre(QStringLiteral("quebra"));
-             QSqlQuery(db).exec(QStringLiteral("drop table infprodul"));
-             return p.pasta();
-         },
-         TdmForm::Etapa::Integridade, QStringLiteral("[chkIntegrity] erro interno: instalação da VEX produto incompleta")},
-        {"tabela de empresas ausente",
-         [](vextest::PastaInstalada& p) {
-             QSqlDatabase db = p.abre(QStringLiteral("quebra"));
-             QSqlQuery(db).exec(QStringLiteral("drop table infcadc"));
-             return p.pasta();
-         },
-         TdmForm::Etapa::ListaEmpresas, QString()},
+        { "sem pasta db", [](vextest::PastaInstalada& p) { return p.pasta() + QStringLiteral("/outra"); },
+            TdmForm::Etapa::Conexao, QString() },
+        { "produto incompleto",
+            [](vextest::PastaInstalada& p) {
+                QSqlDatabase db = p.abre(QStringLiteral("quebra"));
+                QSqlQuery(db).exec(QStringLiteral("drop table infprodul"));
+                return p.pasta();
+            },
+            TdmForm::Etapa::Integridade,
+            QStringLiteral("[chkIntegrity] erro interno: instalação da VEX produto incompleta") },
+        { "tabela de empresas ausente",
+            [](vextest::PastaInstalada& p) {
+                QSqlDatabase db = p.abre(QStringLiteral("quebra"));
+                QSqlQuery(db).exec(QStringLiteral("drop table infcadc"));
+                return p.pasta();
+            },
+            TdmForm::Etapa::ListaEmpresas, QString() },
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -105,7 +112,7 @@ TEST_F(DataModule, FailedCreationNamesTheStepAndTheCause)
 
 TEST_F(DataModule, OpeningTheQuestionnaireSetsFormatsAndEditState)
 {
-    cria({QStringLiteral("0001"), QStringLiteral("0002")});
+    cria({ QStringLiteral("0001"), QStringLiteral("0002") });
     m_dm->AbreQuestionario(true);
     EXPECT_EQ(m_dm->qryCad.estado(), EstadoDataset::Edicao);
     EXPECT_EQ(m_dm->qryEmp.estado(), EstadoDataset::Edicao);
@@ -139,7 +146,7 @@ TEST_F(DataModule, OpeningFailureClosesTheFiveDatasets)
     cria();
     sql(QStringLiteral("drop table infregc"));
     EXPECT_THROW(m_dm->AbreQuestionario(true), ErroBanco);
-    for (const Dataset* ds : {&m_dm->qryCad, &m_dm->qryEmp, &m_dm->qryReg, &m_dm->qryUL, &m_dm->qryCadUl})
+    for (const Dataset* ds : { &m_dm->qryCad, &m_dm->qryEmp, &m_dm->qryReg, &m_dm->qryUL, &m_dm->qryCadUl })
         EXPECT_FALSE(ds->ativo()) << qPrintable(ds->objectName());
 }
 
@@ -149,7 +156,7 @@ TEST_F(DataModule, CompanyWithoutRegisterRowsIsSingleUnit)
     m_dm->AbreQuestionario(true);
     m_dm->CheckUlUnica();
     EXPECT_EQ(valor(QStringLiteral("select v0098 || v0105 || coalesce(v0106, 'nulo') from infempc")),
-              QStringLiteral("TFnulo"));
+        QStringLiteral("TFnulo"));
     EXPECT_EQ(m_dm->qryEmp.estado(), EstadoDataset::Edicao);
     EXPECT_EQ(m_dm->qryEmp.campo(QStringLiteral("V0098")).texto(), QStringLiteral("T"));
     EXPECT_TRUE(m_dm->qryEmp.campo(QStringLiteral("V0106")).nulo());
@@ -157,41 +164,46 @@ TEST_F(DataModule, CompanyWithoutRegisterRowsIsSingleUnit)
 
 TEST_F(DataModule, TwoRegisterRowsMakeTheCompanySeveralUnitAndClearTheOtherBranch)
 {
-    cria({QStringLiteral("0001"), QStringLiteral("0002")});
+    cria({ QStringLiteral("0001"), QStringLiteral("0002") });
     m_dm->AbreQuestionario(true);
     m_dm->CheckUlUnica();
-    EXPECT_EQ(valor(QStringLiteral("select v0098 || v0105 || coalesce(v0099, v0221, cnae, dvcnae, 'nulos') from infempc")),
-              QStringLiteral("FTnulos"));
+    EXPECT_EQ(valor(QStringLiteral(
+                  "select v0098 || v0105 || coalesce(v0099, v0221, cnae, dvcnae, 'nulos') from infempc")),
+        QStringLiteral("FTnulos"));
     EXPECT_EQ(valor(QStringLiteral("select group_concat(ulunica, '') from t_cadul")), QStringLiteral("00"));
     EXPECT_EQ(m_dm->qryEmp.estado(), EstadoDataset::Edicao);
 
     // And back: single unit clears the number of units and marks the register.
     m_dm->DefineUlUnica(true);
     EXPECT_EQ(valor(QStringLiteral("select v0098 || v0105 || coalesce(v0106, 'nulo') from infempc")),
-              QStringLiteral("TFnulo"));
+        QStringLiteral("TFnulo"));
     EXPECT_EQ(valor(QStringLiteral("select group_concat(ulunica, '') from t_cadul")), QStringLiteral("11"));
 }
 
 TEST_F(DataModule, LeavingSingleUnitGivesTheMainUnitItsProductRows)
 {
-    cria({QStringLiteral("0001")});
+    cria({ QStringLiteral("0001") });
     sql(QStringLiteral("update t_cadul set tipoul = '1'"));
     m_dm->AbreQuestionario(true);
     m_dm->DefineUlUnica(false);
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from infcadul where sufixoul = '0001'")), QStringLiteral("1"));
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from infecoul where sufixoul = '0001'")), QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("select count(*) from infcadul where sufixoul = '0001'")), QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("select count(*) from infecoul where sufixoul = '0001'")), QStringLiteral("1"));
 }
 
 TEST_F(DataModule, TheSwitchIsAllOrNothingAndRestoresTheEditState)
 {
-    cria({QStringLiteral("0001"), QStringLiteral("0002")});
+    cria({ QStringLiteral("0001"), QStringLiteral("0002") });
     m_dm->AbreQuestionario(true);
-    sql(QStringLiteral("create trigger falha before update on infempc begin select raise(abort, 'falhou'); end"));
+    sql(QStringLiteral(
+        "create trigger falha before update on infempc begin select raise(abort, 'falhou'); end"));
     EXPECT_THROW(m_dm->DefineUlUnica(false), ErroBanco);
     EXPECT_EQ(valor(QStringLiteral("select group_concat(ulunica, '') from t_cadul")), QStringLiteral("00"));
     sql(QStringLiteral("update t_cadul set ulunica = '1'"));
     sql(QStringLiteral("drop trigger falha"));
-    sql(QStringLiteral("create trigger falha before update on infempc begin select raise(abort, 'falhou'); end"));
+    sql(QStringLiteral(
+        "create trigger falha before update on infempc begin select raise(abort, 'falhou'); end"));
     EXPECT_THROW(m_dm->DefineUlUnica(false), ErroBanco);
     EXPECT_EQ(valor(QStringLiteral("select group_concat(ulunica, '') from t_cadul")), QStringLiteral("11"));
     EXPECT_EQ(m_dm->qryEmp.estado(), EstadoDataset::Edicao);
@@ -210,28 +222,34 @@ TEST_F(DataModule, CheckUlUnicaNeedsOpenDatasets)
 
 TEST_F(DataModule, StoredJustificationsHideKeepAndDeleteByCodeAndUnit)
 {
-    cria({QStringLiteral("0001"), QStringLiteral("0002")});
-    sql(QStringLiteral("insert into infjust (anopesq, empresa, coderro, justerro) values ('2023','11222333','005','x')"));
-    sql(QStringLiteral("insert into infjust (anopesq, empresa, coderro, justerro) values ('2023','11222333','001','x')"));
-    sql(QStringLiteral("insert into infjustul (anopesq, empresa, coderro, justerro, ulalt) values ('2023','11222333','110','x','0002')"));
+    cria({ QStringLiteral("0001"), QStringLiteral("0002") });
+    sql(QStringLiteral(
+        "insert into infjust (anopesq, empresa, coderro, justerro) values ('2023','11222333','005','x')"));
+    sql(QStringLiteral(
+        "insert into infjust (anopesq, empresa, coderro, justerro) values ('2023','11222333','001','x')"));
+    sql(QStringLiteral("insert into infjustul (anopesq, empresa, coderro, justerro, ulalt) values "
+                       "('2023','11222333','110','x','0002')"));
     m_dm->AbreQuestionario(true);
     m_dm->AbreJustificativas();
 
     // Company code 5: hidden while the condition holds, the row is kept.
     EXPECT_FALSE(m_dm->ChkJustificativa(QStringLiteral("005"), true));
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from infjust where coderro = '005'")), QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("select count(*) from infjust where coderro = '005'")), QStringLiteral("1"));
     // Condition gone: shown (true) and the stored row deleted.
     EXPECT_TRUE(m_dm->ChkJustificativa(QStringLiteral("005"), false));
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from infjust where coderro = '005'")), QStringLiteral("0"));
+    EXPECT_EQ(
+        valor(QStringLiteral("select count(*) from infjust where coderro = '005'")), QStringLiteral("0"));
     // A code in neither list does nothing.
     EXPECT_TRUE(m_dm->ChkJustificativa(QStringLiteral("001"), true));
     EXPECT_TRUE(m_dm->ChkJustificativa(QStringLiteral("001"), false));
-    EXPECT_EQ(valor(QStringLiteral("select count(*) from infjust where coderro = '001'")), QStringLiteral("1"));
+    EXPECT_EQ(
+        valor(QStringLiteral("select count(*) from infjust where coderro = '001'")), QStringLiteral("1"));
 
     // Unit code 110 belongs to unit 0002 only.
-    ASSERT_TRUE(m_dm->qryUL.localiza(QStringLiteral("ULALT"), {QStringLiteral("0001")}));
+    ASSERT_TRUE(m_dm->qryUL.localiza(QStringLiteral("ULALT"), { QStringLiteral("0001") }));
     EXPECT_TRUE(m_dm->ChkJustificativa(QStringLiteral("110"), true));
-    ASSERT_TRUE(m_dm->qryUL.localiza(QStringLiteral("ULALT"), {QStringLiteral("0002")}));
+    ASSERT_TRUE(m_dm->qryUL.localiza(QStringLiteral("ULALT"), { QStringLiteral("0002") }));
     EXPECT_FALSE(m_dm->ChkJustificativa(QStringLiteral("110"), true));
     EXPECT_TRUE(m_dm->ChkJustificativa(QStringLiteral("110"), false));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from infjustul")), QStringLiteral("0"));
@@ -240,10 +258,10 @@ TEST_F(DataModule, StoredJustificationsHideKeepAndDeleteByCodeAndUnit)
 
 TEST_F(DataModule, UnitFieldHandlersKeepTheRegisterInStep)
 {
-    cria({QStringLiteral("0001"), QStringLiteral("0002")});
+    cria({ QStringLiteral("0001"), QStringLiteral("0002") });
     m_dm->AbreQuestionario(true);
-    ASSERT_TRUE(m_dm->qryCadUl.localiza(QStringLiteral("UL"), {QStringLiteral("0002")}));
-    ASSERT_TRUE(m_dm->qryUL.localiza(QStringLiteral("ULALT"), {QStringLiteral("0002")}));
+    ASSERT_TRUE(m_dm->qryCadUl.localiza(QStringLiteral("UL"), { QStringLiteral("0002") }));
+    ASSERT_TRUE(m_dm->qryUL.localiza(QStringLiteral("ULALT"), { QStringLiteral("0002") }));
     m_dm->qryUL.edita();
     m_dm->qryUL.campo(QStringLiteral("DSC_TIPO_UL")).defineTextoEdicao(QStringLiteral("1"));
     m_dm->qryUL.campo(QStringLiteral("SGLUFULALT")).defineTextoEdicao(QStringLiteral("SP"));
@@ -251,10 +269,10 @@ TEST_F(DataModule, UnitFieldHandlersKeepTheRegisterInStep)
     EXPECT_EQ(m_dm->qryUL.campo(QStringLiteral("DSC_TIPO_UL")).texto(), QStringLiteral("1"));
     m_dm->qryCadUl.posta();
     EXPECT_EQ(valor(QStringLiteral("select tipoul || uful || cnae from t_cadul where ul = '0002'")),
-              QStringLiteral("13502539"));
+        QStringLiteral("13502539"));
 
     // The unit row and the register row disagree: internal error naming the handler.
-    ASSERT_TRUE(m_dm->qryCadUl.localiza(QStringLiteral("UL"), {QStringLiteral("0001")}));
+    ASSERT_TRUE(m_dm->qryCadUl.localiza(QStringLiteral("UL"), { QStringLiteral("0001") }));
     try {
         m_dm->qryUL.campo(QStringLiteral("DSC_TIPO_UL")).defineTextoEdicao(QStringLiteral("5"));
         FAIL();
@@ -265,7 +283,7 @@ TEST_F(DataModule, UnitFieldHandlersKeepTheRegisterInStep)
 
 TEST_F(DataModule, NewRegisterRowsAndLookups)
 {
-    cria({QStringLiteral("0001"), QStringLiteral("0002")});
+    cria({ QStringLiteral("0001"), QStringLiteral("0002") });
     m_dm->AbreQuestionario(true);
     m_dm->qryCadUl.acrescenta();
     EXPECT_EQ(m_dm->qryCadUl.campo(QStringLiteral("TIPOUL")).texto(), QStringLiteral("0"));
@@ -274,7 +292,7 @@ TEST_F(DataModule, NewRegisterRowsAndLookups)
     m_dm->qryCadUl.cancela();
 
     m_dm->AbreMunicipios(QStringLiteral("SP"));
-    EXPECT_TRUE(m_dm->qryMunic.localiza(QStringLiteral("DSCMUNIC"), {QStringLiteral("São Paulo")}));
+    EXPECT_TRUE(m_dm->qryMunic.localiza(QStringLiteral("DSCMUNIC"), { QStringLiteral("São Paulo") }));
     EXPECT_TRUE(m_dm->ExisteDistrito(QStringLiteral("SP"), QStringLiteral("50308")));
     EXPECT_FALSE(m_dm->ExisteDistrito(QStringLiteral("XX"), QStringLiteral("50308")));
     m_dm->AbreDistritosEmp(QStringLiteral("SP"), QStringLiteral("50308"));
@@ -288,5 +306,5 @@ TEST_F(DataModule, NewRegisterRowsAndLookups)
     sql(QStringLiteral("drop table municipios"));
     m_dm->AbreMunicipios(QStringLiteral("SP"));
     EXPECT_FALSE(m_dm->qryMunic.ativo());
-    EXPECT_EQ(m_ui.mensagens(), QStringList{QStringLiteral("Erro!|Erro na query de Municípios")});
+    EXPECT_EQ(m_ui.mensagens(), QStringList { QStringLiteral("Erro!|Erro na query de Municípios") });
 }

@@ -17,9 +17,11 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
-class RegrasTelas : public vextest::ModuloTeste {
+class RegrasTelas : public vextest::ModuloTeste
+{
 protected:
     void SetUp() override
     {
@@ -27,8 +29,9 @@ protected:
         ASSERT_TRUE(m_pasta.ok());
         m_dm = std::make_unique<TdmForm>(m_principal, m_ui);
         ASSERT_TRUE(m_dm->cria(m_pasta.pasta())) << qPrintable(m_dm->erroCriacao());
-        ASSERT_EQ(CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
-                  QString());
+        ASSERT_EQ(
+            CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
+            QString());
         m_principal.DefineCnpjAtual(QStringLiteral("11222333"));
         m_dm->AbreQuestionario(true);
     }
@@ -50,8 +53,8 @@ TEST_F(RegrasTelas, EveryTotalIsTheSignedSumOfItsItems)
             esperado += menos ? -peso : peso;
             peso *= 2;
         }
-        const QString ultimo = t.parcelas.last().startsWith(QLatin1Char('-')) ? t.parcelas.last().mid(1)
-                                                                               : t.parcelas.last();
+        const QString ultimo
+            = t.parcelas.last().startsWith(QLatin1Char('-')) ? t.parcelas.last().mid(1) : t.parcelas.last();
         const QStringList escritos = AtualizaTotais(emp(), ultimo);
         EXPECT_TRUE(escritos.contains(t.total)) << qPrintable(t.total);
         EXPECT_DOUBLE_EQ(emp().campo(t.total).comoFloat(), esperado) << qPrintable(t.total);
@@ -65,7 +68,7 @@ TEST_F(RegrasTelas, SalariesOfChapterAReachItem033AndTheC1TotalAtOnce)
     emp().campo(QStringLiteral("V0009")).defineFloat(100);
     emp().campo(QStringLiteral("V0010")).defineFloat(50);
     const QStringList escritos = AtualizaTotais(emp(), QStringLiteral("V0010"));
-    EXPECT_EQ(escritos, (QStringList{"V0012", "V0033", "V0039"}));
+    EXPECT_EQ(escritos, (QStringList { "V0012", "V0033", "V0039" }));
     EXPECT_EQ(texto(emp(), "V0012"), QStringLiteral("150"));
     EXPECT_EQ(texto(emp(), "V0033"), QStringLiteral("150"));
     EXPECT_EQ(texto(emp(), "V0039"), QStringLiteral("157"));
@@ -109,15 +112,15 @@ TEST_F(RegrasTelas, C2BoxesAreBlankUnlessAnItemIsPositive)
 
 TEST_F(RegrasTelas, SelfProductionOtherThanYesZeroesTheFiveInputs)
 {
-    for (const char* c : {"V237A", "V237B", "V237C", "V237D", "V237E"})
+    for (const char* c : { "V237A", "V237B", "V237C", "V237D", "V237E" })
         emp().campo(QString::fromLatin1(c)).defineFloat(1);
     emp().campo(QStringLiteral("V0237")).defineTexto(QStringLiteral("1"));
     EXPECT_TRUE(AplicaAutoproducao(emp()));
     EXPECT_EQ(texto(emp(), "V237C"), QStringLiteral("1"));
-    for (const char* resposta : {"0", ""}) {
+    for (const char* resposta : { "0", "" }) {
         emp().campo(QStringLiteral("V0237")).defineTexto(QString::fromLatin1(resposta));
         EXPECT_FALSE(AplicaAutoproducao(emp()));
-        for (const char* c : {"V237A", "V237B", "V237C", "V237D", "V237E"})
+        for (const char* c : { "V237A", "V237B", "V237C", "V237D", "V237E" })
             EXPECT_EQ(texto(emp(), c), QStringLiteral("0")) << c << " after '" << resposta << "'";
     }
 }
@@ -125,7 +128,7 @@ TEST_F(RegrasTelas, SelfProductionOtherThanYesZeroesTheFiveInputs)
 // The cascade, for the head office and the collection unit alike.
 TEST_F(RegrasTelas, ANewStateClearsEverythingBelowIt)
 {
-    for (const CamposEndereco* c : {&CamposEndereco::Sede(), &CamposEndereco::UnidadeColeta()}) {
+    for (const CamposEndereco* c : { &CamposEndereco::Sede(), &CamposEndereco::UnidadeColeta() }) {
         MudaUF(cad(), *c, QStringLiteral("sp"));
         MudaMunicipio(cad(), *c, QStringLiteral("São Paulo"));
         EXPECT_EQ(cad().campo(c->codMunic).texto(), QStringLiteral("50308"));
@@ -133,15 +136,14 @@ TEST_F(RegrasTelas, ANewStateClearsEverythingBelowIt)
         MudaBairro(cad(), *c, QStringLiteral("BIXIGA"));
         EXPECT_EQ(cad().campo(c->codDistrito).texto(), QStringLiteral("07"));
         EXPECT_EQ(cad().campo(c->codBairro).texto(), QStringLiteral("3550308070000"));
-        for (const QString* f : {&c->logradouro, &c->numero, &c->complemento, &c->cep, &c->tipoLogradouro})
+        for (const QString* f : { &c->logradouro, &c->numero, &c->complemento, &c->cep, &c->tipoLogradouro })
             cad().campo(*f).defineTexto(QStringLiteral("1"));
 
         MudaUF(cad(), *c, QStringLiteral("MG"));
         EXPECT_EQ(cad().campo(c->uf).texto(), QStringLiteral("MG"));
         EXPECT_EQ(cad().campo(c->codUf).texto(), QStringLiteral("31"));
-        for (const QString* f : {&c->municipio, &c->codMunic, &c->distrito, &c->codDistrito, &c->bairro,
-                                 &c->codBairro, &c->logradouro, &c->numero, &c->complemento, &c->cep,
-                                 &c->tipoLogradouro})
+        for (const QString* f : { &c->municipio, &c->codMunic, &c->distrito, &c->codDistrito, &c->bairro,
+                 &c->codBairro, &c->logradouro, &c->numero, &c->complemento, &c->cep, &c->tipoLogradouro })
             EXPECT_TRUE(cad().campo(*f).nulo()) << qPrintable(*f);
     }
 }
@@ -192,11 +194,11 @@ TEST(NumeroLogradouro, DigitsStartANumberAnythingElseMeansNoNumber)
         char tecla;
         bool aceita, limpa, semNumero;
     } casos[] = {
-        {"12", '3', true, false, false},
-        {"S/N", '4', true, true, false},
-        {"s/n", '4', true, true, false},
-        {"12", 'a', false, false, true},
-        {"", '-', false, false, true},
+        { "12", '3', true, false, false },
+        { "S/N", '4', true, true, false },
+        { "s/n", '4', true, true, false },
+        { "12", 'a', false, false, true },
+        { "", '-', false, false, true },
     };
     for (const Caso& c : casos) {
         const TeclaNumero t = NumeroLogradouroTecla(QString::fromLatin1(c.atual), QLatin1Char(c.tecla));

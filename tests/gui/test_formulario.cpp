@@ -19,13 +19,16 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
-class Formulario : public ::testing::Test {
+class Formulario : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
-        tabela.adicionaCampo(QStringLiteral("V0001"), TipoCampo::Float).defineFormatoExibicao(QStringLiteral("#,##0"));
+        tabela.adicionaCampo(QStringLiteral("V0001"), TipoCampo::Float)
+            .defineFormatoExibicao(QStringLiteral("#,##0"));
         tabela.campo(QStringLiteral("V0001")).defineFormatoEdicao(QStringLiteral("0"));
         tabela.adicionaCampo(QStringLiteral("NOME"), TipoCampo::Texto, 10);
         tabela.adicionaCampo(QStringLiteral("MARCA"), TipoCampo::Texto, 1);
@@ -51,7 +54,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&tela));
     }
 
-    TabelaMemoria tabela{QStringLiteral("memTeste")};
+    TabelaMemoria tabela { QStringLiteral("memTeste") };
     InteracaoGravada ui;
     QWidget tela;
     QVBoxLayout* layout = nullptr;
@@ -60,8 +63,8 @@ protected:
 
 TEST_F(Formulario, ANumberShowsItsDisplayTextAndEditsItsEditText)
 {
-    auto* e = qobject_cast<QLineEdit*>(cria({"V0001", "", TipoControle::Numero, 12, regra::Digitos}));
-    auto* outro = qobject_cast<QLineEdit*>(cria({"NOME", "", TipoControle::Texto, 10, regra::Maiusculas}));
+    auto* e = qobject_cast<QLineEdit*>(cria({ "V0001", "", TipoControle::Numero, 12, regra::Digitos }));
+    auto* outro = qobject_cast<QLineEdit*>(cria({ "NOME", "", TipoControle::Texto, 10, regra::Maiusculas }));
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->objectName(), QStringLiteral("dbc0X1V0001"));
     EXPECT_EQ(e->property(PropriedadeCampo).toString(), QStringLiteral("V0001"));
@@ -90,16 +93,17 @@ TEST_F(Formulario, ANumberShowsItsDisplayTextAndEditsItsEditText)
     QTest::keyClicks(outro, QStringLiteral("abc"));
     EXPECT_EQ(tabela.campo(QStringLiteral("NOME")).texto(), QStringLiteral("ABC"));
     QTest::keyClicks(e, QStringLiteral("x"));
-    EXPECT_EQ(ui.mensagens(), QStringList{QStringLiteral("Aviso!|Digite somente números.")});
+    EXPECT_EQ(ui.mensagens(), QStringList { QStringLiteral("Aviso!|Digite somente números.") });
 }
 
 TEST_F(Formulario, ChoicesStoreTheirValues)
 {
-    auto* caixa = qobject_cast<QCheckBox*>(cria({"MARCA", "Marca", TipoControle::Caixa, 0, 0, "", nullptr, "1|0"}));
+    auto* caixa
+        = qobject_cast<QCheckBox*>(cria({ "MARCA", "Marca", TipoControle::Caixa, 0, 0, "", nullptr, "1|0" }));
     auto* grupo = qobject_cast<QGroupBox*>(
-        cria({"SIT", "Situação", TipoControle::Radio, 0, 0, "", nullptr, "01 - Um=01|02 - Dois=02"}));
+        cria({ "SIT", "Situação", TipoControle::Radio, 0, 0, "", nullptr, "01 - Um=01|02 - Dois=02" }));
     auto* lista = qobject_cast<QComboBox*>(
-        cria({"NOME", "", TipoControle::Lista, 4, 0, "", "LISTA", "|Norte=N|Sul=S"}));
+        cria({ "NOME", "", TipoControle::Lista, 4, 0, "", "LISTA", "|Norte=N|Sul=S" }));
     ASSERT_TRUE(caixa && grupo && lista);
     EXPECT_EQ(lista->objectName(), QStringLiteral("dbc0X1LISTA"));
 
@@ -125,8 +129,9 @@ TEST_F(Formulario, ChoicesStoreTheirValues)
 
 TEST_F(Formulario, AFullFieldMovesToTheNextControl)
 {
-    auto* cep = qobject_cast<QLineEdit*>(cria({"CEP", "", TipoControle::Texto, 8, regra::Digitos | regra::Avanca}));
-    auto* nome = cria({"NOME", "", TipoControle::Texto, 10});
+    auto* cep = qobject_cast<QLineEdit*>(
+        cria({ "CEP", "", TipoControle::Texto, 8, regra::Digitos | regra::Avanca }));
+    auto* nome = cria({ "NOME", "", TipoControle::Texto, 10 });
     mostra();
     cep->setFocus();
     QTest::keyClicks(cep, QStringLiteral("0100100"));

@@ -26,9 +26,11 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
-class TelasEmpresa : public vextest::AmbienteVexCom {
+class TelasEmpresa : public vextest::AmbienteVexCom
+{
 protected:
     void TearDown() override
     {
@@ -39,7 +41,8 @@ protected:
     }
     void abre()
     {
-        ASSERT_EQ(CriaEmpresa(*dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")), QString());
+        ASSERT_EQ(CriaEmpresa(*dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
+            QString());
         nav = std::make_unique<TmcFormVex>(*dm, principal, ui, janela);
         nav->CriaNavegador(QStringLiteral("11222333"));
         nav->resize(1366, 768);
@@ -113,9 +116,13 @@ TEST_F(TelasEmpresa, EveryScreenHasTheRulesControlsAndUnclippedCaptions)
     dm->qryCad.campo(QStringLiteral("CODUFEMP")).defineTexto(QStringLiteral("35"));
     dm->qryCad.campo(QStringLiteral("NMUNEMPALT")).defineTexto(QStringLiteral("São Paulo"));
     dm->qryCad.campo(QStringLiteral("CODMUNEMP")).defineTexto(QStringLiteral("50308"));
-    for (const char* c : {"SGLUFUCALT", "CODUFUC", "NMUNUCALT", "CODMUNUC"})
-        dm->qryCad.campo(QString::fromLatin1(c)).defineTexto(dm->qryCad.campo(QString::fromLatin1(c).replace(
-            QStringLiteral("UCALT"), QStringLiteral("EMPALT")).replace(QStringLiteral("UC"), QStringLiteral("EMP"))).texto());
+    for (const char* c : { "SGLUFUCALT", "CODUFUC", "NMUNUCALT", "CODMUNUC" })
+        dm->qryCad.campo(QString::fromLatin1(c))
+            .defineTexto(dm->qryCad
+                             .campo(QString::fromLatin1(c)
+                                        .replace(QStringLiteral("UCALT"), QStringLiteral("EMPALT"))
+                                        .replace(QStringLiteral("UC"), QStringLiteral("EMP")))
+                             .texto());
     dm->qryCad.campo(QStringLiteral("SITE")).defineTexto(QStringLiteral("www.exemplo.com.br"));
     dm->qryEmp.campo(QStringLiteral("V0237")).defineTexto(QStringLiteral("1"));
     dm->qryEmp.campo(QStringLiteral("V0105")).defineTexto(QStringLiteral("T"));
@@ -126,35 +133,43 @@ TEST_F(TelasEmpresa, EveryScreenHasTheRulesControlsAndUnclippedCaptions)
         QStringList nomes;
     };
     const QList<Caso> casos = {
-        {3, {"dbc03ABAIRROEMPALT", "dbc03ACEPEMPALT", "dbc03ACOMPLEMPALT", "dbc03ADDDEMPALT", "dbc03ADDDRESP",
-             "dbc03AEMAILRESP", "dbc03ANMUNEMPALT", "dbc03ANOMLOGEMPALT", "dbc03ANRESP", "dbc03ANUMLOGEMPALT",
-             "dbc03ARAMALEMPALT", "dbc03ARAZAO", "dbc03ASGLUFEMPALT", "dbc03ASITE", "dbc03ATELEMPALT",
-             "dbc03ATELRESP"}},
-        {4, {"dbc03BBAIRROUCALT", "dbc03BCEPUCALT", "dbc03bCEPUCALT", "dbc03BCOMPLUCALT", "dbc03BDDDUCALT",
-             "dbc03BDVUCALT", "dbc03BNDISTRUC", "dbc03BNMUNUCALT", "dbc03BNOMLOGUCALT", "dbc03BNUMLOGUCALT",
-             "dbc03BRAMALUCALT", "dbc03BSGLUFUCALT", "dbc03BTELUCALT", "dbc03BUCALT"}},
-        {5, {"dbc004DATANO", "dbc004DATMES", "dbc004MUDESTR", "dbc004OUTFORMASLIG", "dbc004RAIZLIG1",
-             "dbc004RAIZLIG2", "dbc004RAIZLIG3", "dbc004SITCAD"}},
-        {7, {"dbc00AV0001", "dbc00AV0002", "dbc00AV0004", "dbc00AV0005", "dbc00AV0006", "dbc00AV0007",
-             "dbc00AV0009", "dbc00AV0010", "dbc00AV0012"}},
-        {9, {"dbc0B1V0013", "dbc0B1V0014", "dbc0B1V0015", "dbc0B1V0016", "dbc0B1V0017", "dbc0B1V0018",
-             "dbc0B1V0019", "dbc0B1V0020"}},
-        {10, {"dbc0B2V0022"}},
-        {11, {"dbc0B3V0032"}},
-        {13, {"dbc0C1V0033", "dbc0C1V0034", "dbc0C1V0035"}},
-        {14, {"dbc0C2V0040", "dbc0C2V0041", "dbc0C2V0043", "dbc0C2V0044", "dbc0C2V0045", "dbc0C2V0047",
-              "dbc0C2V0048", "dbc0C2V0049"}},
-        {15, {"dbc0C3V0050", "dbc0C3V0051"}},
-        {16, {"dbc0C4V0053", "dbc0C4V0058"}},
-        {17, {"dbc0C5V0071", "dbc0C5V0073", "dbc0C5V0226", "dbc0C5V0227", "dbc0C5V0228", "dbc0C5V0229",
-              "dbc0C5V0230", "dbc0C5V0231", "dbc0C5V070A", "dbc0C5V070B", "dbc0C5V070C"}},
-        {18, {"dbc00DV0074", "dbc00DV0075"}},
-        {20, {"dbc0E1V0080", "dbc0E1V0085", "dbc0E1V0090"}},
-        {21, {"dbc0E2V0095"}},
-        {22, {"dbc0E3V0210", "dbc0E3V210A"}},
-        {23, {"dbc00FV0237", "dbc00FV0237A", "dbc00FV0237E"}},
-        {25, {"dbc00HV0107", "dbc00HV0121", "dbc00HV0187"}},
-        {26, {"dbcObsOBSGERAL"}},
+        { 3,
+            { "dbc03ABAIRROEMPALT", "dbc03ACEPEMPALT", "dbc03ACOMPLEMPALT", "dbc03ADDDEMPALT",
+                "dbc03ADDDRESP", "dbc03AEMAILRESP", "dbc03ANMUNEMPALT", "dbc03ANOMLOGEMPALT", "dbc03ANRESP",
+                "dbc03ANUMLOGEMPALT", "dbc03ARAMALEMPALT", "dbc03ARAZAO", "dbc03ASGLUFEMPALT", "dbc03ASITE",
+                "dbc03ATELEMPALT", "dbc03ATELRESP" } },
+        { 4,
+            { "dbc03BBAIRROUCALT", "dbc03BCEPUCALT", "dbc03bCEPUCALT", "dbc03BCOMPLUCALT", "dbc03BDDDUCALT",
+                "dbc03BDVUCALT", "dbc03BNDISTRUC", "dbc03BNMUNUCALT", "dbc03BNOMLOGUCALT",
+                "dbc03BNUMLOGUCALT", "dbc03BRAMALUCALT", "dbc03BSGLUFUCALT", "dbc03BTELUCALT",
+                "dbc03BUCALT" } },
+        { 5,
+            { "dbc004DATANO", "dbc004DATMES", "dbc004MUDESTR", "dbc004OUTFORMASLIG", "dbc004RAIZLIG1",
+                "dbc004RAIZLIG2", "dbc004RAIZLIG3", "dbc004SITCAD" } },
+        { 7,
+            { "dbc00AV0001", "dbc00AV0002", "dbc00AV0004", "dbc00AV0005", "dbc00AV0006", "dbc00AV0007",
+                "dbc00AV0009", "dbc00AV0010", "dbc00AV0012" } },
+        { 9,
+            { "dbc0B1V0013", "dbc0B1V0014", "dbc0B1V0015", "dbc0B1V0016", "dbc0B1V0017", "dbc0B1V0018",
+                "dbc0B1V0019", "dbc0B1V0020" } },
+        { 10, { "dbc0B2V0022" } },
+        { 11, { "dbc0B3V0032" } },
+        { 13, { "dbc0C1V0033", "dbc0C1V0034", "dbc0C1V0035" } },
+        { 14,
+            { "dbc0C2V0040", "dbc0C2V0041", "dbc0C2V0043", "dbc0C2V0044", "dbc0C2V0045", "dbc0C2V0047",
+                "dbc0C2V0048", "dbc0C2V0049" } },
+        { 15, { "dbc0C3V0050", "dbc0C3V0051" } },
+        { 16, { "dbc0C4V0053", "dbc0C4V0058" } },
+        { 17,
+            { "dbc0C5V0071", "dbc0C5V0073", "dbc0C5V0226", "dbc0C5V0227", "dbc0C5V0228", "dbc0C5V0229",
+                "dbc0C5V0230", "dbc0C5V0231", "dbc0C5V070A", "dbc0C5V070B", "dbc0C5V070C" } },
+        { 18, { "dbc00DV0074", "dbc00DV0075" } },
+        { 20, { "dbc0E1V0080", "dbc0E1V0085", "dbc0E1V0090" } },
+        { 21, { "dbc0E2V0095" } },
+        { 22, { "dbc0E3V0210", "dbc0E3V210A" } },
+        { 23, { "dbc00FV0237", "dbc00FV0237A", "dbc00FV0237E" } },
+        { 25, { "dbc00HV0107", "dbc00HV0121", "dbc00HV0187" } },
+        { 26, { "dbcObsOBSGERAL" } },
     };
     for (const Caso& c : casos) {
         ASSERT_TRUE(nav->AbreCapitulo(c.linha)) << c.linha;
@@ -170,7 +185,8 @@ TEST_F(TelasEmpresa, EveryScreenHasTheRulesControlsAndUnclippedCaptions)
         }
         EXPECT_EQ(rotulosCortados(tela), QStringList()) << "line " << c.linha;
         if (!qEnvironmentVariableIsEmpty("VEX_CAPTURA"))
-            nav->grab().save(QStringLiteral("%1/tela_%2.png").arg(qEnvironmentVariable("VEX_CAPTURA")).arg(c.linha));
+            nav->grab().save(
+                QStringLiteral("%1/tela_%2.png").arg(qEnvironmentVariable("VEX_CAPTURA")).arg(c.linha));
     }
     EXPECT_EQ(ui.mensagens().join(QLatin1Char('\n')), QString());
 }
@@ -185,10 +201,10 @@ TEST_F(TelasEmpresa, ANewStateClearsTheAddressBelowIt)
         QString id, uf, mun, dist, bairro, lograd, num, codMun, codBairro;
     };
     const QList<Caso> casos = {
-        {3, "03A", "SGLUFEMPALT", "NMUNEMPALT", "NDISTREMP", "BAIRROEMPALT", "NOMLOGEMPALT", "NUMLOGEMPALT",
-         "CODMUNEMP", "CODBAIRROEMP"},
-        {4, "03B", "SGLUFUCALT", "NMUNUCALT", "NDISTRUC", "BAIRROUCALT", "NOMLOGUCALT", "NUMLOGUCALT", "CODMUNUC",
-         "CODBAIRROUC"},
+        { 3, "03A", "SGLUFEMPALT", "NMUNEMPALT", "NDISTREMP", "BAIRROEMPALT", "NOMLOGEMPALT", "NUMLOGEMPALT",
+            "CODMUNEMP", "CODBAIRROEMP" },
+        { 4, "03B", "SGLUFUCALT", "NMUNUCALT", "NDISTRUC", "BAIRROUCALT", "NOMLOGUCALT", "NUMLOGUCALT",
+            "CODMUNUC", "CODBAIRROUC" },
     };
     for (const Caso& c : casos) {
         ASSERT_TRUE(nav->AbreCapitulo(c.linha));
@@ -208,12 +224,13 @@ TEST_F(TelasEmpresa, ANewStateClearsTheAddressBelowIt)
         emit bairros->activated(bixiga);
         EXPECT_EQ(dm->qryCad.campo(c.bairro).texto(), QStringLiteral("BIXIGA"));
         EXPECT_EQ(dm->qryCad.campo(c.codBairro).texto(), QStringLiteral("3550308070000"));
-        EXPECT_FALSE(campo(p + c.bairro)->isVisibleTo(nav->TelaAtual())) << "the list stands for the free text";
+        EXPECT_FALSE(campo(p + c.bairro)->isVisibleTo(nav->TelaAtual()))
+            << "the list stands for the free text";
         digita(p + c.lograd, QStringLiteral("rua velha"));
         digita(p + c.num, QStringLiteral("12"));
 
         escolhe(p + c.uf, QStringLiteral("MG"));
-        for (const QString& f : {c.mun, c.dist, c.bairro, c.lograd, c.num, c.codMun, c.codBairro})
+        for (const QString& f : { c.mun, c.dist, c.bairro, c.lograd, c.num, c.codMun, c.codBairro })
             EXPECT_TRUE(dm->qryCad.campo(f).nulo()) << qPrintable(f);
         EXPECT_EQ(campo<QLineEdit>(p + c.lograd)->text(), QString());
         EXPECT_EQ(campo<QComboBox>(p + c.mun)->currentText(), QString());
@@ -229,7 +246,7 @@ TEST_F(TelasEmpresa, AnInvalidHeadOfficeSuffixLocksTheMainWindow)
     ZeraSysIdParaTestes(); // the window registers the program identity itself
     TfrmVexInfC janelaReal(ui, pasta.pasta());
     janelaReal.DefineEstado(EstadoPrincipal::Aberto);
-    ContextoTela ctx{*dm, janelaReal, ui, *nav, 3};
+    ContextoTela ctx { *dm, janelaReal, ui, *nav, 3 };
     auto* tela = new TmdicCad03A(ctx);
     std::unique_ptr<QWidget> dono(tela);
     tela->show();
@@ -238,7 +255,8 @@ TEST_F(TelasEmpresa, AnInvalidHeadOfficeSuffixLocksTheMainWindow)
     auto* sede = tela->findChild<QLineEdit*>(QStringLiteral("dbc03ASEDE"));
     ASSERT_NE(sede, nullptr);
     auto bloqueada = [&] {
-        return janelaReal.Estado() == EstadoPrincipal::Bloqueado && !janelaReal.BarraFerramentas()->isEnabled()
+        return janelaReal.Estado() == EstadoPrincipal::Bloqueado
+            && !janelaReal.BarraFerramentas()->isEnabled()
             && !janelaReal.Menu(MenuPrincipal::Arquivo)->isEnabled()
             && !janelaReal.Menu(MenuPrincipal::Ferramentas)->isEnabled();
     };
@@ -252,7 +270,7 @@ TEST_F(TelasEmpresa, AnInvalidHeadOfficeSuffixLocksTheMainWindow)
     EXPECT_EQ(cad("DVCNPJ"), QString());
 
     QTest::keyClicks(sede, QStringLiteral("00"));
-    EXPECT_EQ(ui.mensagens(), QStringList{QStringLiteral("Erro!|Sufixo da Sede Inválido.")});
+    EXPECT_EQ(ui.mensagens(), QStringList { QStringLiteral("Erro!|Sufixo da Sede Inválido.") });
     EXPECT_EQ(sede->text(), QStringLiteral("000"));
     EXPECT_TRUE(bloqueada());
 
@@ -269,7 +287,8 @@ TEST_F(TelasEmpresa, AnInvalidHeadOfficeSuffixLocksTheMainWindow)
     QTest::keyClick(sede, Qt::Key_Backspace);
     EXPECT_TRUE(bloqueada());
     tela->findChild<QLineEdit*>(QStringLiteral("dbc03ARAZAO"))->setFocus();
-    EXPECT_EQ(ui.mensagens(), QStringList{QStringLiteral("Erro!|É obrigatório o preenchimento dos quatro dígitos.")});
+    EXPECT_EQ(ui.mensagens(),
+        QStringList { QStringLiteral("Erro!|É obrigatório o preenchimento dos quatro dígitos.") });
     QApplication::processEvents();
     EXPECT_TRUE(sede->hasFocus());
     EXPECT_TRUE(bloqueada());
@@ -284,7 +303,8 @@ TEST_F(TelasEmpresa, AStreetNumberIsDigitsOrSN)
     auto* num = campo<QLineEdit>(QStringLiteral("dbc03ANUMLOGEMPALT"));
     digita(QStringLiteral("dbc03ANUMLOGEMPALT"), QStringLiteral("12x"), false);
     EXPECT_EQ(num->text(), QStringLiteral("S/N"));
-    EXPECT_EQ(valor(QStringLiteral("select NUMLOGEMPALT from INFCADC")), QStringLiteral("S/N")) << "posted at once";
+    EXPECT_EQ(valor(QStringLiteral("select NUMLOGEMPALT from INFCADC")), QStringLiteral("S/N"))
+        << "posted at once";
     QTest::keyClicks(num, QStringLiteral("45"));
     EXPECT_EQ(num->text(), QStringLiteral("45"));
     EXPECT_EQ(cad("NUMLOGEMPALT"), QStringLiteral("45"));
@@ -318,7 +338,8 @@ TEST_F(TelasEmpresa, TheCompanyNameTypedOnTheHeadOfficeShowsInTheHeader)
     razao->selectAll();
     QTest::keyClicks(razao, QStringLiteral("METALURGICA NOVA"));
     nav->Roteiro()->setFocus();
-    EXPECT_EQ(nav->findChild<QLabel*>(QStringLiteral("lblRazao"))->text(), QStringLiteral("METALURGICA NOVA"));
+    EXPECT_EQ(
+        nav->findChild<QLabel*>(QStringLiteral("lblRazao"))->text(), QStringLiteral("METALURGICA NOVA"));
 }
 
 TEST_F(TelasEmpresa, ClosingTheHeadOfficeCopiesItIntoTheCollectionUnitThatIsIt)
@@ -389,12 +410,12 @@ TEST_F(TelasEmpresa, NumericItemsTakeOnlyDigits)
     ASSERT_TRUE(nav->AbreCapitulo(7));
     digita(QStringLiteral("dbc00AV0009"), QStringLiteral("1a2"), false);
     EXPECT_EQ(campo<QLineEdit>(QStringLiteral("dbc00AV0009"))->text(), QStringLiteral("12"));
-    EXPECT_EQ(ui.mensagens(), QStringList{QStringLiteral("Aviso!|Digite somente números.")});
+    EXPECT_EQ(ui.mensagens(), QStringList { QStringLiteral("Aviso!|Digite somente números.") });
     ui.limpa();
     ASSERT_TRUE(nav->AbreCapitulo(17));
     digita(QStringLiteral("dbc0C5V0226"), QStringLiteral("luz 1"), false);
     EXPECT_EQ(campo<QLineEdit>(QStringLiteral("dbc0C5V0226"))->text(), QStringLiteral("luz "));
-    EXPECT_EQ(ui.mensagens(), QStringList{QStringLiteral("Aviso!|Digite somente letras.")});
+    EXPECT_EQ(ui.mensagens(), QStringList { QStringLiteral("Aviso!|Digite somente letras.") });
 }
 
 TEST_F(TelasEmpresa, SelfProductionNoClosesAndZeroesItsInputs)
@@ -413,9 +434,9 @@ TEST_F(TelasEmpresa, SelfProductionNoClosesAndZeroesItsInputs)
     campo<QCheckBox>(QStringLiteral("dbc00FV0237E"))->click();
     EXPECT_EQ(emp("V237A"), QStringLiteral("1"));
     botoes[1]->click(); // "02 - Não"
-    for (const char* c : {"V237A", "V237B", "V237C", "V237D", "V237E"})
+    for (const char* c : { "V237A", "V237B", "V237C", "V237D", "V237E" })
         EXPECT_EQ(emp(c), QStringLiteral("0")) << c;
-    for (const char* n : {"dbc00FV0237A", "dbc00FV0237E"}) {
+    for (const char* n : { "dbc00FV0237A", "dbc00FV0237E" }) {
         EXPECT_FALSE(campo(QString::fromLatin1(n))->isEnabled()) << n;
         EXPECT_FALSE(campo<QCheckBox>(QString::fromLatin1(n))->isChecked()) << n;
     }
@@ -443,11 +464,11 @@ TEST_F(TelasEmpresa, CtrlVPastesNothingOnTheChapterScreens)
 {
     abre();
     QClipboard* clip = QGuiApplication::clipboard();
-    for (int linha : {3, 7, 17, 26}) {
+    for (int linha : { 3, 7, 17, 26 }) {
         ASSERT_TRUE(nav->AbreCapitulo(linha));
         QWidget* alvo = linha == 26 ? campo(QStringLiteral("dbcObsOBSGERAL"))
-                        : linha == 3 ? campo(QStringLiteral("dbc03ARAZAO"))
-                                     : campo(linha == 7 ? QStringLiteral("dbc00AV0009") : QStringLiteral("dbc0C5V0059"));
+            : linha == 3            ? campo(QStringLiteral("dbc03ARAZAO"))
+                         : campo(linha == 7 ? QStringLiteral("dbc00AV0009") : QStringLiteral("dbc0C5V0059"));
         ASSERT_NE(alvo, nullptr) << linha;
         alvo->setFocus();
         clip->setText(QStringLiteral("123"));
@@ -468,8 +489,8 @@ TEST_F(TelasEmpresa, CtrlVPastesNothingOnTheChapterScreens)
 TEST(SelectComboBox, IncrementalSearchCompletesToTheFirstMatchingItem)
 {
     TSelectComboBox cb;
-    cb.addItems({QStringLiteral("OUTRO BAIRRO"), QStringLiteral("BELA VISTA"), QStringLiteral("BIXIGA"),
-                 QStringLiteral("BRÁS"), QStringLiteral("BUTANTÃ")});
+    cb.addItems({ QStringLiteral("OUTRO BAIRRO"), QStringLiteral("BELA VISTA"), QStringLiteral("BIXIGA"),
+        QStringLiteral("BRÁS"), QStringLiteral("BUTANTÃ") });
     cb.show();
     QLineEdit* ed = cb.lineEdit();
     cb.setCurrentIndex(-1);

@@ -3,8 +3,8 @@
 // names on a cadastral or economic screen exists there and takes the focus
 // when the navigator is led to it.
 #include "AmbienteVexCom.h"
-#include "core/company/CapitulosVexCom.h"
 #include "core/company/Cadastro.h"
+#include "core/company/CapitulosVexCom.h"
 #include "core/company/critica/ModeloListaErros.h"
 #include "core/company/critica/VerificacaoPendencias.h"
 #include "gui/company/TmcFormVex.h"
@@ -13,9 +13,11 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
-class PendenciasTelas : public vextest::AmbienteVexCom {
+class PendenciasTelas : public vextest::AmbienteVexCom
+{
 protected:
     void TearDown() override
     {
@@ -41,7 +43,7 @@ protected:
         VerificacaoPendencias pendencias(*dm, ui, lista);
         pendencias.Executa();
         // The screens of the head office, collection unit, complementary data and chapters A to H.
-        const QSet<int> linhas{3, 4, 5, 7, 9, 10, 11, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 25};
+        const QSet<int> linhas { 3, 4, 5, 7, 9, 10, 11, 13, 14, 15, 16, 17, 18, 20, 21, 22, 23, 25 };
         QStringList falhas;
         for (int i = 0; i < lista.rowCount(); ++i) {
             const QStringList campos = lista.campos(i);
@@ -57,7 +59,8 @@ protected:
                 ui.limpa();
                 nav->AbreCapituloDoErro(erro);
                 QApplication::processEvents();
-                QWidget* w = nav->TelaAtual() ? vextest::controleSemCaixa(nav->TelaAtual(), campos[c]) : nullptr;
+                QWidget* w
+                    = nav->TelaAtual() ? vextest::controleSemCaixa(nav->TelaAtual(), campos[c]) : nullptr;
                 ++verificados;
                 if (!w || !w->hasFocus())
                     falhas << QStringLiteral("%1 (erro %2)").arg(campos[c], erro.codigo);
@@ -73,7 +76,8 @@ protected:
 
 TEST_F(PendenciasTelas, AnEmptyQuestionnaireLeadsToEveryField)
 {
-    ASSERT_EQ(CriaEmpresa(*dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")), QString());
+    ASSERT_EQ(CriaEmpresa(*dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
+        QString());
     abre();
     int verificados = 0;
     EXPECT_EQ(camposSemFoco(verificados), QStringList());
@@ -82,7 +86,8 @@ TEST_F(PendenciasTelas, AnEmptyQuestionnaireLeadsToEveryField)
 
 TEST_F(PendenciasTelas, AQuestionnaireOfWrongValuesLeadsToEveryField)
 {
-    ASSERT_EQ(CriaEmpresa(*dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")), QString());
+    ASSERT_EQ(CriaEmpresa(*dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
+        QString());
     // Values of the wrong kind or out of every range the rules accept.
     sql(QStringLiteral("update infcadc set SGLUFEMPALT='SP', CODUFEMP='35', NMUNEMPALT='Campinas', "
                        "CODMUNEMP='09502', CEPEMPALT='99999999', DDDEMPALT='00', TELEMPALT='1', "

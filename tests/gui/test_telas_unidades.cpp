@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,7 +22,6 @@
 #include <QScrollArea>
 #include <QTableView>
 #include <QTimer>
-#include <QKeyEvent>
 
 using namespace vex;
 

@@ -5,8 +5,8 @@
 #include "support/Suporte.h"
 
 #include "core/common/base/Cp1252.h"
-#include "core/install/CargaReferencia.h"
 #include "core/common/db/uDBUtils.h"
+#include "core/install/CargaReferencia.h"
 #include "core/install/Instalacao.h"
 #include "core/install/LeitorCsv.h"
 

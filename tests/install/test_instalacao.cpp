@@ -5,8 +5,8 @@
 
 #include "core/common/base/InteracaoGravada.h"
 #include "core/common/db/Conexao.h"
-#include "core/install/Esquema.h"
 #include "core/common/db/uDBUtils.h"
+#include "core/install/Esquema.h"
 #include "core/install/Instalacao.h"
 
 #include <gtest/gtest.h>

@@ -43,7 +43,8 @@ TEST_F(Vexctl, InstallThenInfo)
     EXPECT_TRUE(info1.saida.contains(QStringLiteral("Pesquisas instaladas: VEX completa\n")))
         << info1.saida.toStdString();
     EXPECT_FALSE(info1.saida.contains(QStringLiteral("INFCADEMP")));
-    EXPECT_TRUE(info1.saida.contains(QStringLiteral("Instalação VEX completa: sim\nInstalação VEX produto: não\n")))
+    EXPECT_TRUE(
+        info1.saida.contains(QStringLiteral("Instalação VEX completa: sim\nInstalação VEX produto: não\n")))
         << info1.saida.toStdString();
 
     EXPECT_EQ(roda({ "install", "--dir", d }).codigo, 0);
@@ -60,7 +61,8 @@ TEST_F(Vexctl, InstallThenInfo)
     const Execucao info = roda({ "info", "--dir", d });
     EXPECT_EQ(info.codigo, 0);
     EXPECT_TRUE(info.saida.contains(QStringLiteral("Pesquisas instaladas: VEX completa, VEX produto\n")));
-    EXPECT_TRUE(info.saida.contains(QStringLiteral("Instalação VEX completa: sim\nInstalação VEX produto: sim\n")));
+    EXPECT_TRUE(
+        info.saida.contains(QStringLiteral("Instalação VEX completa: sim\nInstalação VEX produto: sim\n")));
     // One line per table, names left-aligned and counts right-aligned in one column.
     const QStringList linhas = info.saida.split(QLatin1Char('\n'));
     const auto achaLinha = [&](const QString& tabela) {
@@ -109,7 +111,7 @@ TEST_F(Vexctl, InfoReportsAPartlyInstalledSurveyAsTheProgramsWould)
     QSqlDatabase::removeDatabase(QStringLiteral("quebra"));
     const Execucao info = roda({ "info", "--dir", m_dir.path() });
     EXPECT_EQ(info.codigo, 0);
-    EXPECT_TRUE(info.saida.contains(
-        QStringLiteral("Verificação da instalação: [chkIntegrity] erro interno: instalação da VEX produto incompleta\n")))
+    EXPECT_TRUE(info.saida.contains(QStringLiteral(
+        "Verificação da instalação: [chkIntegrity] erro interno: instalação da VEX produto incompleta\n")))
         << info.saida.toStdString();
 }

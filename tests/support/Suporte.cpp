@@ -2,7 +2,8 @@
 
 #include <QDir>
 
-namespace vextest {
+namespace vextest
+{
 
 QString pastaFonte()
 {

@@ -2,7 +2,8 @@
 // Helpers shared by the test areas.
 #include <QString>
 
-namespace vextest {
+namespace vextest
+{
 
 // Root of the source tree (data/, docs/): $VEX_SOURCE_DIR or the configured path.
 QString pastaFonte();

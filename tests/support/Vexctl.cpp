@@ -7,7 +7,8 @@
 #include <QDir>
 #include <QProcess>
 
-namespace vextest {
+namespace vextest
+{
 
 QString programaVexctl()
 {

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vextest {
+namespace vextest
+{
 
 struct ExecucaoVexctl {
     int codigo = -1; // exit code; -1 when the program did not exit normally

@@ -6,8 +6,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 
-namespace vextest {
-namespace {
+namespace vextest
+{
+namespace
+{
 
 Linhas le(QSqlQuery& q)
 {

@@ -16,7 +16,8 @@ inline void PrintTo(const QVariant& v, std::ostream* os)
         << v.typeName();
 }
 
-namespace vextest {
+namespace vextest
+{
 
 using Linhas = QList<QVariantList>;
 

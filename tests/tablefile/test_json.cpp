@@ -15,7 +15,8 @@
 using namespace vex;
 using namespace vextest;
 
-namespace {
+namespace
+{
 
 using TextoJson = BancoTeste;
 

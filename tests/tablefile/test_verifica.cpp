@@ -10,7 +10,8 @@
 using namespace vex;
 using namespace vextest;
 
-namespace {
+namespace
+{
 
 class VerificaTabela : public BancoTeste
 {

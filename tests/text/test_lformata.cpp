@@ -25,13 +25,13 @@ TEST(LFormata, NomeProprioCasesNamesOfPeopleAndPlaces)
         const char* esperado;
     };
     const Caso casos[] = {
-        {"JOSÉ D'ÁVILA", "José D´Ávila"},
-        {"são joão del-rei", "São João Del-Rei"},
-        {"rua (centro).ÚLTIMA", "Rua (Centro).Última"},
-        {"  maria", "  Maria"},
-        {"ÇAPÃO", "Çapão"},
-        {"   ", ""},
-        {"", ""},
+        { "JOSÉ D'ÁVILA", "José D´Ávila" },
+        { "são joão del-rei", "São João Del-Rei" },
+        { "rua (centro).ÚLTIMA", "Rua (Centro).Última" },
+        { "  maria", "  Maria" },
+        { "ÇAPÃO", "Çapão" },
+        { "   ", "" },
+        { "", "" },
     };
     for (const Caso& c : casos)
         EXPECT_EQ(NomeProprio(QString::fromUtf8(c.entrada)), QString::fromUtf8(c.esperado)) << c.entrada;
@@ -40,10 +40,11 @@ TEST(LFormata, NomeProprioCasesNamesOfPeopleAndPlaces)
 
 TEST(LFormata, MachineIdentification)
 {
-    EXPECT_EQ(MontaIdentificacaoMaquina(QStringLiteral("10.0.0.5"), QStringLiteral("pc01"), QStringLiteral("ana")),
-              QStringLiteral("10.0.0.5 (pc01) - ana"));
+    EXPECT_EQ(
+        MontaIdentificacaoMaquina(QStringLiteral("10.0.0.5"), QStringLiteral("pc01"), QStringLiteral("ana")),
+        QStringLiteral("10.0.0.5 (pc01) - ana"));
     EXPECT_EQ(MontaIdentificacaoMaquina(QString(), QStringLiteral(" "), QString()),
-              QStringLiteral("Desconhecido (Desconhecido) - Desconhecido"));
+        QStringLiteral("Desconhecido (Desconhecido) - Desconhecido"));
 
     // On this machine: the three parts are present and the address, when known, is IPv4.
     const QString id = IdentificacaoMaquina();
@@ -61,12 +62,13 @@ TEST(LFormata, MachineIdentification)
 TEST(LFormata, SeparaTextoKeepsEmptyFields)
 {
     EXPECT_EQ(SeparaTexto(QStringLiteral("a;;b;"), u';'),
-              (QStringList {QStringLiteral("a"), QString(), QStringLiteral("b"), QString()}));
-    EXPECT_EQ(SeparaTexto(QStringLiteral("abc"), u';'), QStringList {QStringLiteral("abc")});
+        (QStringList { QStringLiteral("a"), QString(), QStringLiteral("b"), QString() }));
+    EXPECT_EQ(SeparaTexto(QStringLiteral("abc"), u';'), QStringList { QStringLiteral("abc") });
     EXPECT_TRUE(SeparaTexto(QString(), u';').isEmpty());
 }
 
-class SysIdTeste : public ::testing::Test {
+class SysIdTeste : public ::testing::Test
+{
 protected:
     void SetUp() override { ZeraSysIdParaTestes(); }
     void TearDown() override { ZeraSysIdParaTestes(); }
@@ -88,7 +90,8 @@ TEST_F(SysIdTeste, RegistersOnceAndAnswersOnlyAfterRegistration)
         RegisterSysId(QStringLiteral("#PR"));
         FAIL() << "segundo registro aceito";
     } catch (const ErroInterno& e) {
-        EXPECT_EQ(e.texto(), QStringLiteral("[RegisterSysId] erro interno: Não é possivel registrar novamente o SysId"));
+        EXPECT_EQ(e.texto(),
+            QStringLiteral("[RegisterSysId] erro interno: Não é possivel registrar novamente o SysId"));
     }
     EXPECT_TRUE(IsSysId(QStringLiteral("#PC"))); // the first registration stands
 }
@@ -97,12 +100,12 @@ TEST(SysId, DocumentOpenErrorTexts)
 {
     EXPECT_EQ(MensagemErroAbrirDocumento(2), QStringLiteral("O arquivo especificado não foi encontrado"));
     EXPECT_EQ(MensagemErroAbrirDocumento(31),
-              QStringLiteral("Não há aplicações associadas com a extenção de arquivo informada"));
+        QStringLiteral("Não há aplicações associadas com a extenção de arquivo informada"));
     EXPECT_EQ(MensagemErroAbrirDocumento(0),
-              QStringLiteral("O sistema operacional esta sem resursos de memoria para esta operação"));
+        QStringLiteral("O sistema operacional esta sem resursos de memoria para esta operação"));
     // Every listed number has its own text; others get a generic one naming the number.
     QSet<QString> textos;
-    for (int c : {0, 2, 3, 5, 8, 11, 26, 27, 28, 29, 30, 31, 32})
+    for (int c : { 0, 2, 3, 5, 8, 11, 26, 27, 28, 29, 30, 31, 32 })
         textos.insert(MensagemErroAbrirDocumento(c));
     EXPECT_EQ(textos.size(), 13);
     EXPECT_TRUE(MensagemErroAbrirDocumento(99).contains(QStringLiteral("99")));

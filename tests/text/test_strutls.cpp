@@ -8,7 +8,8 @@
 
 using namespace vex;
 
-namespace {
+namespace
+{
 
 QString erroDe(const std::function<void()>& f)
 {
@@ -31,11 +32,21 @@ TEST(xToken, SplitsFieldsAndGivesEmptyBeyondTheLast)
         const char* esperado;
     };
     const Caso casos[] = {
-        {"a;b;c", ';', 0, "a"},  {"a;b;c", ';', 1, "b"},     {"a;b;c", ';', 2, "c"},
-        {"a;b;c", ';', 3, ""},   {"a;b;c", ';', 9, ""},      {"a;;c", ';', 1, ""},
-        {"a;;c", ';', 2, "c"},   {"a;b;", ';', 2, ""},       {"   ", ';', 0, ""},
-        {"", ';', 0, ""},        {"abc", ';', 0, "abc"},     {"x|y z|w", '|', 1, "y z"},
-        {"a@b;c@d", ';', 1, "c@d"}, {"@;^;#", ';', 2, "#"}, {"a;b", ';', -1, ""},
+        { "a;b;c", ';', 0, "a" },
+        { "a;b;c", ';', 1, "b" },
+        { "a;b;c", ';', 2, "c" },
+        { "a;b;c", ';', 3, "" },
+        { "a;b;c", ';', 9, "" },
+        { "a;;c", ';', 1, "" },
+        { "a;;c", ';', 2, "c" },
+        { "a;b;", ';', 2, "" },
+        { "   ", ';', 0, "" },
+        { "", ';', 0, "" },
+        { "abc", ';', 0, "abc" },
+        { "x|y z|w", '|', 1, "y z" },
+        { "a@b;c@d", ';', 1, "c@d" },
+        { "@;^;#", ';', 2, "#" },
+        { "a;b", ';', -1, "" },
     };
     for (const Caso& c : casos)
         EXPECT_EQ(xToken(QString::fromUtf8(c.texto), QLatin1Char(c.sep), c.n), QString::fromUtf8(c.esperado))
@@ -44,7 +55,8 @@ TEST(xToken, SplitsFieldsAndGivesEmptyBeyondTheLast)
 
 TEST(xToken, RaisesWhenNoMarkerIsFreeAndConvertsToInteger)
 {
-    EXPECT_EQ(erroDe([] { xToken(QStringLiteral("@^#$;b"), u';', 1); }), QStringLiteral("[xToken] ERRO INTERNO "));
+    EXPECT_EQ(
+        erroDe([] { xToken(QStringLiteral("@^#$;b"), u';', 1); }), QStringLiteral("[xToken] ERRO INTERNO "));
     // Three markers present: the fourth still serves.
     EXPECT_EQ(xToken(QStringLiteral("@^#;b"), u';', 1), QStringLiteral("b"));
 
@@ -94,7 +106,7 @@ TEST(SwpStrL, ReplacesRepeatedlyAndRefusesEndlessReplacement)
 
     QString v = QStringLiteral("casa");
     EXPECT_EQ(erroDe([&v] { SwpStrL(v, QStringLiteral("a"), QStringLiteral("aa")); }),
-              QStringLiteral("[StrUtls.SwpStrL] Recursividade infinita"));
+        QStringLiteral("[StrUtls.SwpStrL] Recursividade infinita"));
     EXPECT_EQ(v, QStringLiteral("casa")); // untouched
     EXPECT_EQ(SwpStrL(v, QStringLiteral("a"), QStringLiteral("a")), 0);
 }
@@ -119,19 +131,21 @@ TEST(StrUtls, PaddingTrimmingAndBlankTests)
 TEST(StrEntre, CaseInsensitiveAndCutAtTheFirstStopAfterTheStart)
 {
     EXPECT_EQ(StrEntre(QStringLiteral("nome=<João>;x"), QStringLiteral("NOME=<"), QStringLiteral(">")),
-              QStringLiteral("João"));
-    EXPECT_EQ(StrEntre(QStringLiteral("a]b[c]d"), QStringLiteral("["), QStringLiteral("]")), QStringLiteral("c"));
+        QStringLiteral("João"));
+    EXPECT_EQ(
+        StrEntre(QStringLiteral("a]b[c]d"), QStringLiteral("["), QStringLiteral("]")), QStringLiteral("c"));
     EXPECT_EQ(StrEntre(QStringLiteral("abc"), QStringLiteral("b"), QStringLiteral("z")), QStringLiteral("c"));
     EXPECT_EQ(StrEntre(QStringLiteral("abc"), QStringLiteral("z"), QStringLiteral("c")), QString());
-    EXPECT_EQ(StrEntre(QStringLiteral("xAyBz"), QStringLiteral("a"), QStringLiteral("b")), QStringLiteral("y"));
+    EXPECT_EQ(
+        StrEntre(QStringLiteral("xAyBz"), QStringLiteral("a"), QStringLiteral("b")), QStringLiteral("y"));
 }
 
 TEST(SemAcentos, FoldsTheTableLettersAndKeepsTheRest)
 {
     EXPECT_EQ(SemAcentos(QStringLiteral("ÀÁÂÃÄÅ Ç ÈÉÊË ÌÍÎÏ ÒÓÔÕÖ ÙÚÛÜ")),
-              QStringLiteral("AAAAAA C EEEE IIII OOOOO UUUU"));
+        QStringLiteral("AAAAAA C EEEE IIII OOOOO UUUU"));
     EXPECT_EQ(SemAcentos(QStringLiteral("àáâãäå ç èéêë ìíîï òóôõö ùúûü")),
-              QStringLiteral("aaaaaa c eeee iiii ooooo uuuu"));
+        QStringLiteral("aaaaaa c eeee iiii ooooo uuuu"));
     EXPECT_EQ(SemAcentos(QStringLiteral("ÑñÝýÿ Æ Ø ß € Ł")), QStringLiteral("ÑñÝýÿ Æ Ø ß € Ł"));
     EXPECT_EQ(SemAcentos(QStringLiteral("São Paulo - Açaí")), QStringLiteral("Sao Paulo - Acai"));
 }
@@ -163,9 +177,14 @@ TEST(CarimboTempo, ShapeAndDistinctTimePartsWhenWaiting)
 
 TEST(StrUtls, NullPairExchangeBothWays)
 {
-    const QByteArray original("a\x00\x01" "b\x00x\x01\x00\x01", 9);
+    const QByteArray original("a\x00\x01"
+                              "b\x00x\x01\x00\x01",
+        9);
     const QByteArray marcado = TrocaNulosPorMarca(original);
-    EXPECT_EQ(marcado, QByteArray("a\xFE\xFF" "b\x00x\x01\xFE\xFF", 9));
+    EXPECT_EQ(marcado,
+        QByteArray("a\xFE\xFF"
+                   "b\x00x\x01\xFE\xFF",
+            9));
     EXPECT_EQ(TrocaMarcaPorNulos(marcado), original);
     EXPECT_EQ(TrocaMarcaPorNulos(QByteArray("\xFE\xFE\xFF", 3)), QByteArray("\xFE\x00\x01", 3));
 
@@ -180,8 +199,8 @@ TEST(StrUtls, CutEndAndWholeNumberTest)
     EXPECT_EQ(CortaFinal(QStringLiteral("ab"), 5), QString());
     EXPECT_EQ(CortaFinal(QStringLiteral("ab"), 0), QStringLiteral("ab"));
 
-    for (const char* sim : {"0", "-12", "+7", " 42 ", "2147483647", "-2147483648"})
+    for (const char* sim : { "0", "-12", "+7", " 42 ", "2147483647", "-2147483648" })
         EXPECT_TRUE(EhInteiro(QString::fromLatin1(sim))) << sim;
-    for (const char* nao : {"", " ", "-", "1,5", "1.0", "12a", "2147483648", "1 2", "0x10"})
+    for (const char* nao : { "", " ", "-", "1,5", "1.0", "12a", "2147483648", "1 2", "0x10" })
         EXPECT_FALSE(EhInteiro(QString::fromLatin1(nao))) << nao;
 }

@@ -222,8 +222,8 @@ TEST(Distritos, OnlyTheStatesOfThePerDistrictMunicipalitiesOfferADistrictFirst)
         const char* sigla;
         bool esperado;
     };
-    const Caso casos[] = { { "SP", true }, { "DF", true }, { "GO", true }, { "RJ", false },
-        { "MG", false }, { "", false }, { "XX", false } };
+    const Caso casos[] = { { "SP", true }, { "DF", true }, { "GO", true }, { "RJ", false }, { "MG", false },
+        { "", false }, { "XX", false } };
     for (const Caso& c : casos)
         EXPECT_EQ(vex::UFComDistritos(QString::fromLatin1(c.sigla)), c.esperado) << c.sigla;
     EXPECT_TRUE(vex::BairrosPorDistrito(QStringLiteral("52"), QStringLiteral("08707")));

@@ -69,8 +69,10 @@ private:
             << '\n';
         // The two flags the programs compute at start-up (product set first, as they do).
         try {
-            const bool produto = vex::InstalacaoCompleta(db, vex::kInstalacaoProduto, vex::TabelasInstalacaoProduto());
-            const bool empresa = vex::InstalacaoCompleta(db, vex::kInstalacaoEmpresa, vex::TabelasInstalacaoEmpresa());
+            const bool produto
+                = vex::InstalacaoCompleta(db, vex::kInstalacaoProduto, vex::TabelasInstalacaoProduto());
+            const bool empresa
+                = vex::InstalacaoCompleta(db, vex::kInstalacaoEmpresa, vex::TabelasInstalacaoEmpresa());
             out << "Instalação " << vex::kInstalacaoEmpresa << ": " << (empresa ? "sim" : "não") << '\n';
             out << "Instalação " << vex::kInstalacaoProduto << ": " << (produto ? "sim" : "não") << '\n';
         } catch (const vex::VexErro& e) {

@@ -8,12 +8,14 @@
 
 #include <QSqlQuery>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 QVariantMap porEmpresa(const QString& raiz)
 {
-    return {{QStringLiteral("pempresa"), raiz}};
+    return { { QStringLiteral("pempresa"), raiz } };
 }
 
 } // namespace
@@ -23,40 +25,47 @@ QString CriaEmpresa(TdmForm& dm, const QString& raiz, const QString& sede, const
     const QString ano = dm.principal().AnoPesq();
     try {
         Transacao t(dm.dbVexCom());
-        const QVariantMap emp{{QStringLiteral("emp"), raiz}};
-        const bool existe =
-            ExisteSQL(QStringLiteral("select distinct 'T' as existe from t_cadul where empresa = :emp"), nullptr, emp);
+        const QVariantMap emp { { QStringLiteral("emp"), raiz } };
+        const bool existe = ExisteSQL(
+            QStringLiteral("select distinct 'T' as existe from t_cadul where empresa = :emp"), nullptr, emp);
         QString total;
         ExisteSQL(QStringLiteral("select Count(*) as total from t_cadul where empresa = :emp"), &total, emp);
         const int qtd = total.toInt();
         const bool unica = qtd < 2;
 
-        ExecutaSQL(QStringLiteral("insert into INFCADC (ANOPESQ, EMPRESA, SEDE, DVCNPJ, EMPNOVA, MARCAERRO, RETIFICA, "
-                                  "GRAVAQST, IND_IMPORTADO) values (:ano, :emp, :sede, :dv, :nova, 'E', 0, 0, 0)"),
-                   {{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), raiz}, {QStringLiteral("sede"), sede},
-                    {QStringLiteral("dv"), dv}, {QStringLiteral("nova"), existe ? QStringLiteral("0") : QStringLiteral("1")}});
-        ExecutaSQL(QStringLiteral("insert into INFEMPC (ANOPESQ, EMPRESA, V0098, V0105, V0106, V0222, V0223, V0224, V0225) "
-                                  "values (:ano, :emp, :v98, :v105, :v106, 'F', 'F', 'F', 'F')"),
-                   {{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), raiz},
-                    {QStringLiteral("v98"), unica ? QStringLiteral("T") : QStringLiteral("F")},
-                    {QStringLiteral("v105"), unica ? QStringLiteral("F") : QStringLiteral("T")},
-                    {QStringLiteral("v106"), double(qtd)}});
+        ExecutaSQL(QStringLiteral(
+                       "insert into INFCADC (ANOPESQ, EMPRESA, SEDE, DVCNPJ, EMPNOVA, MARCAERRO, RETIFICA, "
+                       "GRAVAQST, IND_IMPORTADO) values (:ano, :emp, :sede, :dv, :nova, 'E', 0, 0, 0)"),
+            { { QStringLiteral("ano"), ano }, { QStringLiteral("emp"), raiz },
+                { QStringLiteral("sede"), sede }, { QStringLiteral("dv"), dv },
+                { QStringLiteral("nova"), existe ? QStringLiteral("0") : QStringLiteral("1") } });
+        ExecutaSQL(
+            QStringLiteral(
+                "insert into INFEMPC (ANOPESQ, EMPRESA, V0098, V0105, V0106, V0222, V0223, V0224, V0225) "
+                "values (:ano, :emp, :v98, :v105, :v106, 'F', 'F', 'F', 'F')"),
+            { { QStringLiteral("ano"), ano }, { QStringLiteral("emp"), raiz },
+                { QStringLiteral("v98"), unica ? QStringLiteral("T") : QStringLiteral("F") },
+                { QStringLiteral("v105"), unica ? QStringLiteral("F") : QStringLiteral("T") },
+                { QStringLiteral("v106"), double(qtd) } });
         ExecutaSQL(QStringLiteral("insert into INFREGC (ANOPESQ, EMPRESA) values (:ano, :emp)"),
-                   {{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), raiz}});
+            { { QStringLiteral("ano"), ano }, { QStringLiteral("emp"), raiz } });
         if (!unica) {
             QSqlQuery q(dm.dbVexCom());
-            q.prepare(QStringLiteral("select uful as CODUF, Count(uful) as Qtd from t_cadul where empresa = :emp "
-                                     "and tipoul = '2' and UlUnica = '0' group by uful "));
+            q.prepare(
+                QStringLiteral("select uful as CODUF, Count(uful) as Qtd from t_cadul where empresa = :emp "
+                               "and tipoul = '2' and UlUnica = '0' group by uful "));
             q.bindValue(QStringLiteral(":emp"), raiz);
             if (!q.exec())
                 throw ErroBanco(q.lastError().text());
             QList<QPair<QString, double>> contagens;
             while (q.next())
-                contagens.append({q.value(0).toString(), q.value(1).toDouble()});
+                contagens.append({ q.value(0).toString(), q.value(1).toDouble() });
             for (const auto& [uf, n] : contagens)
-                ExecutaSQL(QStringLiteral("update INFREGC set %1 = :qtd where ANOPESQ = :ano and EMPRESA = :emp")
-                               .arg(TrzFldUF(uf)),
-                           {{QStringLiteral("qtd"), n}, {QStringLiteral("ano"), ano}, {QStringLiteral("emp"), raiz}});
+                ExecutaSQL(
+                    QStringLiteral("update INFREGC set %1 = :qtd where ANOPESQ = :ano and EMPRESA = :emp")
+                        .arg(TrzFldUF(uf)),
+                    { { QStringLiteral("qtd"), n }, { QStringLiteral("ano"), ano },
+                        { QStringLiteral("emp"), raiz } });
         }
 
         dm.qryCadUl.fecha();
@@ -65,14 +74,19 @@ QString CriaEmpresa(TdmForm& dm, const QString& raiz, const QString& sede, const
         if (!dm.qryCadUl.vazio() || !unica) {
             for (dm.qryCadUl.primeiro(); !dm.qryCadUl.eof(); dm.qryCadUl.proximo()) {
                 const QString ul = dm.qryCadUl.campo(QStringLiteral("UL")).texto();
-                const QVariantMap chave{{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), raiz}, {QStringLiteral("ul"), ul}};
-                if (ExisteSQL(QStringLiteral("select 'a' from INFUL where ANOPESQ = :ano and EMPRESA = :emp and ULALT = :ul"),
-                              nullptr, chave))
+                const QVariantMap chave { { QStringLiteral("ano"), ano }, { QStringLiteral("emp"), raiz },
+                    { QStringLiteral("ul"), ul } };
+                if (ExisteSQL(
+                        QStringLiteral(
+                            "select 'a' from INFUL where ANOPESQ = :ano and EMPRESA = :emp and ULALT = :ul"),
+                        nullptr, chave))
                     continue;
                 QVariantMap linha = chave;
                 linha.insert(QStringLiteral("dv"), dm.qryCadUl.campo(QStringLiteral("DVUL")).texto());
-                ExecutaSQL(QStringLiteral("insert into INFUL (ANOPESQ, EMPRESA, ULALT, DVULALT) values (:ano, :emp, :ul, :dv)"),
-                           linha);
+                ExecutaSQL(
+                    QStringLiteral(
+                        "insert into INFUL (ANOPESQ, EMPRESA, ULALT, DVULALT) values (:ano, :emp, :ul, :dv)"),
+                    linha);
             }
         }
         dm.qryCadUl.fecha();
@@ -83,7 +97,8 @@ QString CriaEmpresa(TdmForm& dm, const QString& raiz, const QString& sede, const
         return QStringLiteral("Não foi possível criar uma nova empresa.\r\nErro: %1").arg(e.texto());
     } catch (const std::exception& e) {
         dm.qryCadUl.fecha();
-        return QStringLiteral("Não foi possível criar uma nova empresa.\r\nErro: %1").arg(QString::fromLocal8Bit(e.what()));
+        return QStringLiteral("Não foi possível criar uma nova empresa.\r\nErro: %1")
+            .arg(QString::fromLocal8Bit(e.what()));
     }
 }
 
@@ -94,12 +109,17 @@ bool ExcluiQuestionario(TdmForm& dm, const QString& raiz, IInteracao& ui)
         QString sql;
         QString erro;
     };
-    const QList<Abertura> aberturas{
-        {&dm.qryCad, QStringLiteral("Select * from InfCadC Where empresa =:pemp "), QStringLiteral("Não foi possível abrir a tabela InfCadc")},
-        {&dm.qryEmp, QStringLiteral("select * from INFEMPC where empresa = :pemp"), QStringLiteral("Não foi possível abrir a tabela InfEmpc")},
-        {&dm.qryReg, QStringLiteral("select * from INFREGC where empresa = :pemp"), QStringLiteral("Não foi possível abrir a tabela Infregc")},
-        {&dm.qryUL, QStringLiteral("select * from INFUL where empresa = :pemp"), QStringLiteral("Não foi possível abrir a tabela InfUl")},
-        {&dm.qryJust, QStringLiteral("select * from INFJUST where empresa = :pempresa"), QStringLiteral("Não foi possível abrir a tabela InfJust")},
+    const QList<Abertura> aberturas {
+        { &dm.qryCad, QStringLiteral("Select * from InfCadC Where empresa =:pemp "),
+            QStringLiteral("Não foi possível abrir a tabela InfCadc") },
+        { &dm.qryEmp, QStringLiteral("select * from INFEMPC where empresa = :pemp"),
+            QStringLiteral("Não foi possível abrir a tabela InfEmpc") },
+        { &dm.qryReg, QStringLiteral("select * from INFREGC where empresa = :pemp"),
+            QStringLiteral("Não foi possível abrir a tabela Infregc") },
+        { &dm.qryUL, QStringLiteral("select * from INFUL where empresa = :pemp"),
+            QStringLiteral("Não foi possível abrir a tabela InfUl") },
+        { &dm.qryJust, QStringLiteral("select * from INFJUST where empresa = :pempresa"),
+            QStringLiteral("Não foi possível abrir a tabela InfJust") },
     };
     for (const Abertura& a : aberturas) {
         try {
@@ -126,23 +146,25 @@ bool ExcluiQuestionario(TdmForm& dm, const QString& raiz, IInteracao& ui)
             ui.msgErro(QStringLiteral("Erro de gravação na tabela InfJust"));
             throw;
         }
-        for (const QString& tabela : {QStringLiteral("InfUl"), QStringLiteral("InfJust"), QStringLiteral("InfJustUL"),
-                                      QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"), QStringLiteral("InfRegc")}) {
+        for (const QString& tabela :
+            { QStringLiteral("InfUl"), QStringLiteral("InfJust"), QStringLiteral("InfJustUL"),
+                QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"), QStringLiteral("InfRegc") }) {
             try {
-                ExecutaSQL(QStringLiteral("Delete From %1 Where empresa =:pempresa ").arg(tabela), porEmpresa(raiz));
+                ExecutaSQL(
+                    QStringLiteral("Delete From %1 Where empresa =:pempresa ").arg(tabela), porEmpresa(raiz));
             } catch (const std::exception&) {
                 ui.msgErro(QStringLiteral("Erro de gravação na tabela."));
                 throw;
             }
         }
         ExecutaSQL(QStringLiteral("DELETE FROM T_CadUL WHERE Empresa =:pEmpresa AND ULNovaNova = '1'"),
-                   {{QStringLiteral("pEmpresa"), raiz}});
+            { { QStringLiteral("pEmpresa"), raiz } });
         t.confirma();
         excluido = true;
     } catch (const std::exception&) {
         excluido = false;
     }
-    for (Dataset* ds : {&dm.qryEmp, &dm.qryReg, &dm.qryUL, &dm.qryJust})
+    for (Dataset* ds : { &dm.qryEmp, &dm.qryReg, &dm.qryUL, &dm.qryJust })
         ds->fecha();
     if (!excluido) {
         dm.qryCad.fecha();
@@ -163,15 +185,15 @@ void DefineEmpNova(const QString& raiz)
 {
     QString atual;
     ExisteSQL(QStringLiteral("select EMPNOVA from INFCADC where EMPRESA = :EMPRESA"), &atual,
-              {{QStringLiteral("EMPRESA"), raiz}});
+        { { QStringLiteral("EMPRESA"), raiz } });
     atual = atual.trimmed();
     if (atual == QLatin1String("0") || atual == QLatin1String("1"))
         return;
     const bool temUnidade = ExisteSQL(QStringLiteral("select 'a' from t_cadul where empresa = :emp"), nullptr,
-                                      {{QStringLiteral("emp"), raiz}});
+        { { QStringLiteral("emp"), raiz } });
     ExecutaSQL(QStringLiteral("UPDATE INFCADC SET EMPNOVA = :EMPNOVA  WHERE EMPRESA = :EMPRESA "),
-               {{QStringLiteral("EMPNOVA"), temUnidade ? QStringLiteral("0") : QStringLiteral("1")},
-                {QStringLiteral("EMPRESA"), raiz}});
+        { { QStringLiteral("EMPNOVA"), temUnidade ? QStringLiteral("0") : QStringLiteral("1") },
+            { QStringLiteral("EMPRESA"), raiz } });
 }
 
 bool ExisteEmpresa()

@@ -5,7 +5,8 @@
 #include "core/common/base/Interacao.h"
 #include "core/company/TdmForm.h"
 
-namespace vex {
+namespace vex
+{
 
 // Creates the company's INFCADC, INFEMPC, INFREGC rows (chapter H unit
 // counts of its auxiliary units when it has several units) and the INFUL

@@ -3,7 +3,8 @@
 // auxiliary or administrative units.
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // "V0" + item number of the unit-count column of the state (two-digit code),
 // e.g. "35" -> "V0158". Any other code throws ErroInterno

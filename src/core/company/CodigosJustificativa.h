@@ -3,7 +3,8 @@
 // row hides in the next check run, which ones belong to a local unit and which
 // ones can be confirmed. One definition each, shared by the data module, the
 // check engine, the error bar and vexctl.
-namespace vex {
+namespace vex
+{
 
 // Company-level codes stored in INFJUST.
 bool CodigoOcultavelEmpresa(int codigo);

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vex::vexcom {
+namespace vex::vexcom
+{
 
 inline const QString AnoPesquisa = QStringLiteral("2023");
 inline const QString Versao = QStringLiteral("1.02");
@@ -19,8 +20,9 @@ inline constexpr int SM = 1320;
 // The six questionnaire tables as the system spells them, in system order.
 inline const QStringList& TabelasQuestionario()
 {
-    static const QStringList t{QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"), QStringLiteral("InfRegc"),
-                               QStringLiteral("InfJust"), QStringLiteral("InfJustUl"), QStringLiteral("InfUl")};
+    static const QStringList t { QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"),
+        QStringLiteral("InfRegc"), QStringLiteral("InfJust"), QStringLiteral("InfJustUl"),
+        QStringLiteral("InfUl") };
     return t;
 }
 

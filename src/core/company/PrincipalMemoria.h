@@ -4,9 +4,11 @@
 #include "core/company/ConstantesVexCom.h"
 #include "core/company/IPrincipal.h"
 
-namespace vex {
+namespace vex
+{
 
-class PrincipalMemoria : public IPrincipal {
+class PrincipalMemoria : public IPrincipal
+{
 public:
     QString AnoPesq() const override { return m_ano; }
     void DefineAnoPesq(const QString& ano) override { m_ano = ano; }

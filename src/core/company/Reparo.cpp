@@ -11,8 +11,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 void executa(const QSqlDatabase& db, const QString& sql)
 {
@@ -27,18 +29,19 @@ void guardaCopia(const QSqlDatabase& db, const QString& tabela, const QString& p
     const QDir dir(pasta);
     const QString nomeCopia = QStringLiteral("Reparo") + tabela;
     exportaTabela(db, tabela, pasta, nomeCopia);
-    for (const auto& [de, para] : {std::pair{QStringLiteral(".dat"), QStringLiteral(".dbk")},
-                                   std::pair{QStringLiteral(".idx"), QStringLiteral(".ibk")}}) {
+    for (const auto& [de, para] : { std::pair { QStringLiteral(".dat"), QStringLiteral(".dbk") },
+             std::pair { QStringLiteral(".idx"), QStringLiteral(".ibk") } }) {
         const QString destino = dir.filePath(tabela + para);
         QFile::remove(destino);
         if (!QFile::rename(dir.filePath(nomeCopia + de), destino))
-            throw VexErro(QStringLiteral("não foi possível guardar a cópia %1").arg(QDir::toNativeSeparators(destino)));
+            throw VexErro(
+                QStringLiteral("não foi possível guardar a cópia %1").arg(QDir::toNativeSeparators(destino)));
     }
 }
 
 void apagaCopia(const QString& tabela, const QString& pasta)
 {
-    for (const QString& ext : {QStringLiteral(".dbk"), QStringLiteral(".ibk")}) {
+    for (const QString& ext : { QStringLiteral(".dbk"), QStringLiteral(".ibk") }) {
         const QString f = localizaSemCaixa(pasta, tabela + ext);
         if (!f.isEmpty())
             QFile::remove(f);
@@ -77,7 +80,8 @@ bool ReparaBancoDados(const QSqlDatabase& db, const QString& pastaBanco, IIntera
             reparadas << tabela;
         } catch (const VexErro& e) {
             tudoOk = false;
-            ui.msgAviso(QStringLiteral("Não foi possível reparar banco de dados. Tabela: ") + tabela + e.texto());
+            ui.msgAviso(
+                QStringLiteral("Não foi possível reparar banco de dados. Tabela: ") + tabela + e.texto());
         }
     }
     // Compaction rewrites the whole file; a failure here leaves every table as it was.

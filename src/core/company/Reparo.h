@@ -9,7 +9,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // Repairs the questionnaire tables of db (whose files live in pastaBanco).
 // Reports each failure as the system's warning "Não foi possível reparar

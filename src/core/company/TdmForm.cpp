@@ -9,8 +9,10 @@
 
 #include <QDir>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 const QString kConexao = QStringLiteral("dbVexCom");
 
@@ -84,12 +86,11 @@ TdmForm::~TdmForm()
 
 QList<Dataset*> TdmForm::todosDatasets()
 {
-    return {&qryCad,       &qryEmp,         &qryReg,       &qryUL,         &qryCadUl,    &qryJust,
-            &qryJustUl,    &qryRelacaoULCnae, &qryDelJust, &qryDelJustUL,  &QryGravaJust, &qryGravaJustUl,
-            &QryInsereJust, &qryTeste,      &qryTCadUl,    &qryTCadUlPorUl, &qryAux001,  &QryResumoUl,
-            &qryTemp,      &QryBkpRst,      &QryBkpRstAux, &qryMunic,      &qryMuni,     &qryDistEmp,
-            &qrydistUC,    &qryDistUL,      &qryADist,     &qryCnae,       &qryLograd,   &qryLogradDF,
-            &qryBairroNor, &qryCadPrint,    &qryEmpPrint,  &qryRegPrint,   &qryJustPrint};
+    return { &qryCad, &qryEmp, &qryReg, &qryUL, &qryCadUl, &qryJust, &qryJustUl, &qryRelacaoULCnae,
+        &qryDelJust, &qryDelJustUL, &QryGravaJust, &qryGravaJustUl, &QryInsereJust, &qryTeste, &qryTCadUl,
+        &qryTCadUlPorUl, &qryAux001, &QryResumoUl, &qryTemp, &QryBkpRst, &QryBkpRstAux, &qryMunic, &qryMuni,
+        &qryDistEmp, &qrydistUC, &qryDistUL, &qryADist, &qryCnae, &qryLograd, &qryLogradDF, &qryBairroNor,
+        &qryCadPrint, &qryEmpPrint, &qryRegPrint, &qryJustPrint };
 }
 
 void TdmForm::configuraDatasets()
@@ -102,7 +103,8 @@ void TdmForm::configuraDatasets()
     qryReg.defineSql(QStringLiteral("select * from INFREGC where empresa = :pemp"));
     qryUL.defineSql(QStringLiteral("select * from INFUL where empresa = :pemp"));
     qryCadUl.defineSql(
-        QStringLiteral("select u.EMPRESA, u.UL, u.DVUL, u.ULNOVA, u.TIPOUL, u.UFUL, u.CNAE, u.ULUNICA, u.ULNOVANOVA, ")
+        QStringLiteral(
+            "select u.EMPRESA, u.UL, u.DVUL, u.ULNOVA, u.TIPOUL, u.UFUL, u.CNAE, u.ULUNICA, u.ULNOVANOVA, ")
         + ExpressaoSiglaUF(QStringLiteral("u.UFUL")) + QStringLiteral(" as SGLUF, c.DSCCNAE ")
         + QStringLiteral("from t_cadul u left join cnae c on (substring(u.cnae,1,4) = c.cnae) "
                          "where u.empresa = :pemp and u.tipoul<>'2' and u.ULUNICA ='0' order by u.UL"));
@@ -110,35 +112,38 @@ void TdmForm::configuraDatasets()
     qryJust.defineSql(QStringLiteral("select * from INFJUST where empresa = :pempresa"));
     qryJustUl.defineSql(QStringLiteral("select * from INFJUSTUL where empresa = :pempresa and ulalt = :pul"));
 
-    qryDelJust.defineSql(QStringLiteral("delete from InfJust where anopesq=:pano and empresa=:pempresa and coderro=:perro"));
-    qryDelJustUL.defineSql(QStringLiteral(
-        "delete from InfJustul where anopesq=:pano and empresa=:pempresa and ulalt = :pul and coderro=:perro"));
-    QryGravaJust.defineSql(QStringLiteral("Update InfJust set Justerro =:pjust Where empresa =:Pempresa And Coderro = :perro"));
-    qryGravaJustUl.defineSql(QStringLiteral(
-        "Update InfJustUl set Justerro =:pjust Where empresa =:Pempresa And ulalt = :pul And Coderro = :perro"));
+    qryDelJust.defineSql(
+        QStringLiteral("delete from InfJust where anopesq=:pano and empresa=:pempresa and coderro=:perro"));
+    qryDelJustUL.defineSql(QStringLiteral("delete from InfJustul where anopesq=:pano and empresa=:pempresa "
+                                          "and ulalt = :pul and coderro=:perro"));
+    QryGravaJust.defineSql(
+        QStringLiteral("Update InfJust set Justerro =:pjust Where empresa =:Pempresa And Coderro = :perro"));
+    qryGravaJustUl.defineSql(QStringLiteral("Update InfJustUl set Justerro =:pjust Where empresa =:Pempresa "
+                                            "And ulalt = :pul And Coderro = :perro"));
     QryInsereJust.defineSql(QStringLiteral("Select * from InfJust Where Empresa = :xEmpresa"));
     qryTeste.defineSql(QStringLiteral("SELECT * FROM INFJUSTUL WHERE EMPRESA=:PEMPRESA"));
-    qryTCadUl.defineSql(QStringLiteral("select * from T_CadUl where empresa = :pemp and ul = :pul and dvul = :pdvul"));
+    qryTCadUl.defineSql(
+        QStringLiteral("select * from T_CadUl where empresa = :pemp and ul = :pul and dvul = :pdvul"));
     qryTCadUlPorUl.defineSql(QStringLiteral("SELECT * FROM T_CadUL WHERE EMPRESA = :pEmp AND UL = :pUL"));
     qryAux001.defineSql(QStringLiteral("Select empresa, sede, dvcnpj, razao From InfCadc"));
-    QryResumoUl.defineSql(QStringLiteral(
-        "SELECT * FROM infregc r,inful u WHERE u.EMPRESA =:CNPJRAIZ and u.empresa = r.empresa order by u.empresa,u.ulALT"));
+    QryResumoUl.defineSql(QStringLiteral("SELECT * FROM infregc r,inful u WHERE u.EMPRESA =:CNPJRAIZ and "
+                                         "u.empresa = r.empresa order by u.empresa,u.ulALT"));
 
-    const QString municipios =
-        QStringLiteral("select uf,codmunic, dscmunic from municipios where uf= :puf order by dscmunic");
+    const QString municipios
+        = QStringLiteral("select uf,codmunic, dscmunic from municipios where uf= :puf order by dscmunic");
     qryMunic.defineSql(municipios);
     qryMuni.defineSql(municipios);
-    const QString distritos =
-        QStringLiteral("select * from distritos where uf=:puf and codmunic=:pcodmunic Order By dscdistrito");
-    for (Dataset* ds : {&qryDistEmp, &qrydistUC, &qryDistUL, &qryADist})
+    const QString distritos = QStringLiteral(
+        "select * from distritos where uf=:puf and codmunic=:pcodmunic Order By dscdistrito");
+    for (Dataset* ds : { &qryDistEmp, &qrydistUC, &qryDistUL, &qryADist })
         ds->defineSql(distritos);
     qryCnae.defineSql(QStringLiteral("select * from Cnae order by Cnae"));
     qryLograd.defineSql(QStringLiteral("select desc_log from lograd order by desc_log"));
     qryLogradDF.defineSql(QStringLiteral("select desc_lograd from lograd_DF order by desc_lograd"));
-    qryBairroNor.defineSql(
-        QStringLiteral("Select * From v_bairro Where coduf = :pcoduf and codmunic = :pcodmunic order by bairro"));
-    for (Dataset* ds : {&qryMunic, &qryMuni, &qryDistEmp, &qrydistUC, &qryDistUL, &qryADist, &qryCnae, &qryLograd,
-                        &qryLogradDF, &qryBairroNor})
+    qryBairroNor.defineSql(QStringLiteral(
+        "Select * From v_bairro Where coduf = :pcoduf and codmunic = :pcodmunic order by bairro"));
+    for (Dataset* ds : { &qryMunic, &qryMuni, &qryDistEmp, &qrydistUC, &qryDistUL, &qryADist, &qryCnae,
+             &qryLograd, &qryLogradDF, &qryBairroNor })
         ds->defineSomenteLeitura(true);
 
     qryCadPrint.defineSql(QStringLiteral("select * from INFCADC where empresa = :pemp"));
@@ -150,7 +155,7 @@ void TdmForm::configuraDatasets()
     declaraCamposCadUL(memCadULClone);
 
     // Money values are shown and typed as whole reais.
-    for (Dataset* ds : {&qryEmp, &qryReg, &qryUL})
+    for (Dataset* ds : { &qryEmp, &qryReg, &qryUL })
         connect(ds, &DatasetBase::antesAbrir, this, [this, ds] { aplicaFormatos(*ds); });
 
     // New register rows typed in by the respondent.
@@ -212,13 +217,14 @@ void TdmForm::verificaLinhaUL(const QString& rotina)
 void TdmForm::instalaTratadoresUL()
 {
     connect(&qryUL, &DatasetBase::aposAbrir, this, [this] {
-        qryUL.campo(QStringLiteral("DSC_TIPO_UL")).defineTratadorTexto([this](Campo& c, const QString& texto) {
-            verificaLinhaUL(QStringLiteral("qryULDSC_TIPO_ULSetText"));
-            qryCadUl.edita();
-            qryCadUl.campo(QStringLiteral("TIPOUL"))
-                .defineTexto(texto == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
-            c.defineTexto(texto);
-        });
+        qryUL.campo(QStringLiteral("DSC_TIPO_UL"))
+            .defineTratadorTexto([this](Campo& c, const QString& texto) {
+                verificaLinhaUL(QStringLiteral("qryULDSC_TIPO_ULSetText"));
+                qryCadUl.edita();
+                qryCadUl.campo(QStringLiteral("TIPOUL"))
+                    .defineTexto(texto == QLatin1String("1") ? QStringLiteral("1") : QStringLiteral("0"));
+                c.defineTexto(texto);
+            });
         qryUL.campo(QStringLiteral("SGLUFULALT")).defineTratadorTexto([this](Campo& c, const QString& texto) {
             verificaLinhaUL(QStringLiteral("qryULSGLUFULALTSetText"));
             if (qryCadUl.campo(QStringLiteral("ULNOVA")).texto() == QLatin1String("1")) {

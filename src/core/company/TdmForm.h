@@ -14,9 +14,11 @@
 #include <QObject>
 #include <memory>
 
-namespace vex {
+namespace vex
+{
 
-class TdmForm : public QObject {
+class TdmForm : public QObject
+{
     Q_OBJECT
 public:
     // Steps of the module's creation, for reporting a failure.

@@ -3,7 +3,8 @@
 #include "core/company/CodigosJustificativa.h"
 #include "core/company/TdmForm.h"
 
-namespace vex {
+namespace vex
+{
 
 void TdmForm::AbreJustificativas()
 {
@@ -11,7 +12,8 @@ void TdmForm::AbreJustificativas()
     qryTeste.fecha();
     try {
         qryJust.fecha();
-        qryJust.defineParametro(QStringLiteral("pempresa"), qryCad.campo(QStringLiteral("EMPRESA")).texto().left(8));
+        qryJust.defineParametro(
+            QStringLiteral("pempresa"), qryCad.campo(QStringLiteral("EMPRESA")).texto().left(8));
         qryJust.abre();
     } catch (const std::exception&) {
         qryJust.fecha();
@@ -23,7 +25,8 @@ void TdmForm::AbreJustificativasUL()
 {
     try {
         qryTeste.fecha();
-        qryTeste.defineParametro(QStringLiteral("PEMPRESA"), qryCad.campo(QStringLiteral("EMPRESA")).texto().left(8));
+        qryTeste.defineParametro(
+            QStringLiteral("PEMPRESA"), qryCad.campo(QStringLiteral("EMPRESA")).texto().left(8));
         qryTeste.abre();
     } catch (const std::exception&) {
         qryTeste.fecha();
@@ -46,7 +49,7 @@ bool TdmForm::ChkJustificativa(const QString& codigo, bool condicao)
                     resultado = false;
                 } else {
                     if (!ExcluiJust(qryCad.campo(QStringLiteral("ANOPESQ")).texto(),
-                                    qryCad.campo(QStringLiteral("EMPRESA")).texto(), codigo))
+                            qryCad.campo(QStringLiteral("EMPRESA")).texto(), codigo))
                         m_ui.msgErro(QStringLiteral("Erro na Exclusão da Justificativa"));
                     qryJust.atualiza();
                 }
@@ -66,7 +69,7 @@ bool TdmForm::ChkJustificativa(const QString& codigo, bool condicao)
                     resultado = false;
                 } else {
                     if (!ExcluiJustUl(qryCad.campo(QStringLiteral("ANOPESQ")).texto(),
-                                      qryCad.campo(QStringLiteral("EMPRESA")).texto(), ul, codigo))
+                            qryCad.campo(QStringLiteral("EMPRESA")).texto(), ul, codigo))
                         m_ui.msgErro(QStringLiteral("Erro na Exclusão da Justificativa ul"));
                     qryTeste.atualiza();
                 }
@@ -92,7 +95,8 @@ bool TdmForm::ExcluiJust(const QString& ano, const QString& empresa, const QStri
     }
 }
 
-bool TdmForm::ExcluiJustUl(const QString& ano, const QString& empresa, const QString& ul, const QString& codigo)
+bool TdmForm::ExcluiJustUl(
+    const QString& ano, const QString& empresa, const QString& ul, const QString& codigo)
 {
     try {
         qryDelJustUL.defineParametro(QStringLiteral("pAno"), ano);

@@ -4,12 +4,13 @@
 #include "core/common/db/uDBUtils.h"
 #include "core/company/TdmForm.h"
 
-namespace vex {
+namespace vex
+{
 
 void TdmForm::AbreQuestionario(bool edita)
 {
-    const QStringList raiz{m_principal.CnpjAtual()};
-    QList<Dataset*> conjunto{&qryCad, &qryEmp, &qryReg, &qryUL, &qryCadUl};
+    const QStringList raiz { m_principal.CnpjAtual() };
+    QList<Dataset*> conjunto { &qryCad, &qryEmp, &qryReg, &qryUL, &qryCadUl };
     try {
         for (Dataset* ds : conjunto) {
             ds->fecha();
@@ -36,7 +37,7 @@ void TdmForm::CheckUlUnica()
         throw ErroInterno(QStringLiteral("[TdmForm.CheckUlUnica] Erro interno: As querys estão fechadas"));
     QString qtd;
     ExisteSQL(QStringLiteral("select count(*) as qtd from t_cadul where empresa = :emp"), &qtd,
-              {{QStringLiteral("emp"), m_principal.CnpjAtual()}});
+        { { QStringLiteral("emp"), m_principal.CnpjAtual() } });
     const bool unica = qtd.toInt() <= 1 && !qryEmp.campo(QStringLiteral("V0105")).comoBooleano();
     DefineUlUnica(unica);
 }
@@ -52,21 +53,24 @@ void TdmForm::DefineUlUnica(bool unica)
             // Leaving single-unit: the main unit keeps its product questionnaire rows.
             Dataset principal(QStringLiteral("qryULPrincipal"));
             principal.defineConexao(dbVexCom().connectionName());
-            principal.defineSql(QStringLiteral("select empresa, ul, dvul from t_cadul where empresa = :emp and tipoul = '1'"));
+            principal.defineSql(QStringLiteral(
+                "select empresa, ul, dvul from t_cadul where empresa = :emp and tipoul = '1'"));
             principal.defineParametro(QStringLiteral("emp"), empresa);
             principal.abre();
             if (!principal.vazio() && m_integridade.produtoInstalado()) {
                 const QString ul = principal.campo(QStringLiteral("ul")).texto();
                 const QString dv = principal.campo(QStringLiteral("dvul")).texto();
-                for (const QString& tabela : {QStringLiteral("InfCadUl"), QStringLiteral("InfEcoUl")}) {
-                    const QVariantMap chave{{QStringLiteral("emp"), empresa}, {QStringLiteral("ul"), ul}};
-                    if (!ExisteSQL(QStringLiteral("select * from %1 where empresa = :emp and sufixoul = :ul ").arg(tabela),
-                                   nullptr, chave))
+                for (const QString& tabela : { QStringLiteral("InfCadUl"), QStringLiteral("InfEcoUl") }) {
+                    const QVariantMap chave { { QStringLiteral("emp"), empresa },
+                        { QStringLiteral("ul"), ul } };
+                    if (!ExisteSQL(QStringLiteral("select * from %1 where empresa = :emp and sufixoul = :ul ")
+                                       .arg(tabela),
+                            nullptr, chave))
                         ExecutaSQL(QStringLiteral("insert into %1 (anopesq, empresa, sufixoUl, dvUl) "
                                                   "values (:ano, :emp, :ul, :dv) ")
                                        .arg(tabela),
-                                   {{QStringLiteral("ano"), ano}, {QStringLiteral("emp"), empresa},
-                                    {QStringLiteral("ul"), ul}, {QStringLiteral("dv"), dv}});
+                            { { QStringLiteral("ano"), ano }, { QStringLiteral("emp"), empresa },
+                                { QStringLiteral("ul"), ul }, { QStringLiteral("dv"), dv } });
                 }
             }
         }
@@ -75,16 +79,18 @@ void TdmForm::DefineUlUnica(bool unica)
             postado = true;
         }
         ExecutaSQL(QStringLiteral("update t_cadul set ulunica = :marca where empresa = :emp"),
-                   {{QStringLiteral("marca"), unica ? QStringLiteral("1") : QStringLiteral("0")},
-                    {QStringLiteral("emp"), empresa}});
+            { { QStringLiteral("marca"), unica ? QStringLiteral("1") : QStringLiteral("0") },
+                { QStringLiteral("emp"), empresa } });
         if (unica)
-            ExecutaSQL(QStringLiteral("update infempc set v0105 = 'F', v0098 = 'T', v0106 = null  where empresa = :emp"),
-                       {{QStringLiteral("emp"), empresa}});
+            ExecutaSQL(QStringLiteral(
+                           "update infempc set v0105 = 'F', v0098 = 'T', v0106 = null  where empresa = :emp"),
+                { { QStringLiteral("emp"), empresa } });
         else
-            ExecutaSQL(QStringLiteral("update infempc set v0105 = 'T', v0098 = 'F', v0099 = null, v0100 = null, "
-                                      "v0101 = null, v0102 = null, v0103 = null, v0104 = null, v0221 = null, "
-                                      "cnae = null, dvcnae = null  where empresa = :emp"),
-                       {{QStringLiteral("emp"), empresa}});
+            ExecutaSQL(
+                QStringLiteral("update infempc set v0105 = 'T', v0098 = 'F', v0099 = null, v0100 = null, "
+                               "v0101 = null, v0102 = null, v0103 = null, v0104 = null, v0221 = null, "
+                               "cnae = null, dvcnae = null  where empresa = :emp"),
+                { { QStringLiteral("emp"), empresa } });
         sp.confirma();
     } catch (...) {
         if (postado) {

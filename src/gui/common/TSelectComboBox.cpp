@@ -6,7 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace vex {
+namespace vex
+{
 
 TSelectComboBox::TSelectComboBox(QWidget* pai)
     : QComboBox(pai)
@@ -39,7 +40,8 @@ void TSelectComboBox::keyPressEvent(QKeyEvent* e)
 {
     QLineEdit* ed = lineEdit();
     const QString txt = e->text();
-    if (!m_autoSeek || !ed || (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) || txt.size() != 1) {
+    if (!m_autoSeek || !ed || (e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
+        || txt.size() != 1) {
         QComboBox::keyPressEvent(e);
         return;
     }

@@ -5,11 +5,13 @@
 // CarregaBairros fills it from the neighbourhood reference table.
 #include <QComboBox>
 
-namespace vex {
+namespace vex
+{
 
 struct ListaBairros;
 
-class TSelectComboBox : public QComboBox {
+class TSelectComboBox : public QComboBox
+{
     Q_OBJECT
 public:
     explicit TSelectComboBox(QWidget* pai = nullptr);

@@ -10,11 +10,13 @@
 
 #include <QObject>
 
-namespace vex {
+namespace vex
+{
 
 class TfrmVexInfC;
 
-class AplicacaoVexCom : public QObject {
+class AplicacaoVexCom : public QObject
+{
     Q_OBJECT
 public:
     // REQUIRES: dm was created with principal as its IPrincipal; all three outlive this object.

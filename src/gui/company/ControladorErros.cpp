@@ -13,8 +13,8 @@
 #include "gui/company/telas/TmdicEcoG.h"
 
 #include <QPlainTextEdit>
-#include <QScopeGuard>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QVBoxLayout>
 

@@ -1,4 +1,5 @@
 // The table of vexcom's chapter screens.
+#include "core/company/IPrincipal.h"
 #include "gui/company/PainelInstrucoes.h"
 #include "gui/company/RegistroTelas.h"
 #include "gui/company/TmdicJust.h"
@@ -10,15 +11,16 @@
 #include "gui/company/telas/TmdicULI.h"
 #include "gui/company/telas/TmdicULJ.h"
 #include "gui/company/telas/TmdicULK.h"
-#include "core/company/IPrincipal.h"
 
-namespace vex {
+namespace vex
+{
 
 const RegistroTelas& TelasVexCom()
 {
     static const RegistroTelas telas = [] {
         RegistroTelas r;
-        r.Registra(1, [](const ContextoTela& c) -> QWidget* { return new PainelInstrucoes(c.principal.AnoPesq()); });
+        r.Registra(
+            1, [](const ContextoTela& c) -> QWidget* { return new PainelInstrucoes(c.principal.AnoPesq()); });
         r.Registra(3, CriaTela<TmdicCad03A>);
         r.Registra(4, CriaTela<TmdicCad03B>);
         r.Registra(5, CriaTela<TmdicCad004>);

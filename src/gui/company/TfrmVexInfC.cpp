@@ -266,9 +266,8 @@ void TfrmVexInfC::criaStatus()
     m_painel0->setObjectName(QStringLiteral("pnlDica"));
     m_painel0->setFixedWidth(600);
     m_painel0->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_painel1 = new QLabel(Format(QStringLiteral("Versão %s - %s"),
-                               { vexcom::Versao.left(4), vexcom::DataVersao }),
-        status);
+    m_painel1 = new QLabel(
+        Format(QStringLiteral("Versão %s - %s"), { vexcom::Versao.left(4), vexcom::DataVersao }), status);
     m_painel1->setObjectName(QStringLiteral("pnlVersao"));
     m_painel1->setFixedWidth(200);
     m_painel1->setAlignment(Qt::AlignCenter);
@@ -407,9 +406,8 @@ void TfrmVexInfC::pesquisaEmpresa()
 
 void TfrmVexInfC::mostraSobre()
 {
-    TFrmsobresistema sobre(QStringLiteral("Vexoria (Modelo Completo)"), QStringLiteral("VEX"),
-        vexcom::Versao, vexcom::DataVersao, LeImplantacao(m_pastaPrograma).sitePortal,
-        this);
+    TFrmsobresistema sobre(QStringLiteral("Vexoria (Modelo Completo)"), QStringLiteral("VEX"), vexcom::Versao,
+        vexcom::DataVersao, LeImplantacao(m_pastaPrograma).sitePortal, this);
     sobre.exec();
 }
 

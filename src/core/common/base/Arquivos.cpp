@@ -3,7 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace vex {
+namespace vex
+{
 
 QString localizaSemCaixa(const QString& pasta, const QString& nome)
 {
@@ -13,7 +14,8 @@ QString localizaSemCaixa(const QString& pasta, const QString& nome)
     const QString exato = dir.filePath(nome);
     if (QFileInfo::exists(exato))
         return exato;
-    const QStringList entradas = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList entradas
+        = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& e : entradas)
         if (e.compare(nome, Qt::CaseInsensitive) == 0)
             return dir.filePath(e);

@@ -3,7 +3,8 @@
 // archive entries) must be found on case-sensitive file systems too.
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // Path of the entry of pasta whose name equals nome without regard to case;
 // the exact spelling wins when several match. Empty when none exists.

@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace vex::cp1252 {
+namespace vex::cp1252
+{
 
 // Decodes Windows-1252 bytes. The five bytes the code page leaves undefined
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) map to the C1 control of the same value, as

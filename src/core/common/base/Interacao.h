@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vex {
+namespace vex
+{
 
 enum class Icone { Nenhum, Aviso, Informacao, Pergunta, Erro };
 
@@ -20,7 +21,8 @@ enum Botao : unsigned {
 using Botoes = unsigned; // OR of Botao values
 
 // Captions of the system's boxes, used exactly as they stand.
-namespace titulos {
+namespace titulos
+{
 inline const QString Aviso = QStringLiteral("Aviso!");
 inline const QString Informacao = QStringLiteral("Informação!");
 inline const QString Confirmacao = QStringLiteral("Confirmação!");
@@ -30,7 +32,8 @@ inline const QString Questao = QStringLiteral("Questão!");
 inline const QString AvisoUsuario = QStringLiteral("Aviso ao Usuário");
 } // namespace titulos
 
-class IInteracao {
+class IInteracao
+{
 public:
     virtual ~IInteracao() = default;
 
@@ -40,8 +43,9 @@ public:
 
     // Asks for a file; empty result = cancelled. filtro uses the "Nome|*.ext"
     // form of the system ("CSV|*.csv"). salvar asks for a file to write.
-    virtual QString escolheArquivo(const QString& titulo, const QString& filtro,
-                                   const QString& pastaInicial, bool salvar = false) = 0;
+    virtual QString escolheArquivo(
+        const QString& titulo, const QString& filtro, const QString& pastaInicial, bool salvar = false)
+        = 0;
 
     // Asks for a folder; empty result = cancelled.
     virtual QString escolhePasta(const QString& titulo, const QString& pastaInicial) = 0;
@@ -57,7 +61,10 @@ public:
 
     // The system's standard boxes (LFormata / the delivery recording set).
     void msgAviso(const QString& texto) { mensagem(titulos::Aviso, texto, Icone::Aviso, BotaoOk); }
-    void msgInformacao(const QString& texto) { mensagem(titulos::Informacao, texto, Icone::Informacao, BotaoOk); }
+    void msgInformacao(const QString& texto)
+    {
+        mensagem(titulos::Informacao, texto, Icone::Informacao, BotaoOk);
+    }
     bool msgConfirmacao(const QString& texto)
     {
         return mensagem(titulos::Confirmacao, texto, Icone::Pergunta, BotaoSim | BotaoNao) == BotaoSim;
@@ -79,10 +86,14 @@ public:
 };
 
 // Keeps a progress window open for a scope, closing it on every exit path.
-class ProgressoEscopo {
+class ProgressoEscopo
+{
 public:
     ProgressoEscopo(IInteracao& ui, const QString& titulo, int maximo, bool podeCancelar = false)
-        : m_ui(ui) { m_ui.progressoInicia(titulo, maximo, podeCancelar); }
+        : m_ui(ui)
+    {
+        m_ui.progressoInicia(titulo, maximo, podeCancelar);
+    }
     ~ProgressoEscopo() { m_ui.progressoFim(); }
     ProgressoEscopo(const ProgressoEscopo&) = delete;
     ProgressoEscopo& operator=(const ProgressoEscopo&) = delete;

@@ -6,9 +6,11 @@
 #include <QList>
 #include <deque>
 
-namespace vex {
+namespace vex
+{
 
-class InteracaoGravada : public IInteracao {
+class InteracaoGravada : public IInteracao
+{
 public:
     struct Registro {
         QString tipo; // "mensagem", "arquivo", "pasta", "progresso", "passo", "fim"
@@ -20,8 +22,8 @@ public:
     };
 
     Botao mensagem(const QString& titulo, const QString& texto, Icone icone, Botoes botoes) override;
-    QString escolheArquivo(const QString& titulo, const QString& filtro, const QString& pastaInicial,
-                           bool salvar) override;
+    QString escolheArquivo(
+        const QString& titulo, const QString& filtro, const QString& pastaInicial, bool salvar) override;
     QString escolhePasta(const QString& titulo, const QString& pastaInicial) override;
     void progressoInicia(const QString& titulo, int maximo, bool podeCancelar) override;
     bool progressoPasso(int posicao, const QString& detalhe) override;

@@ -1,9 +1,13 @@
 #include "core/common/base/InteracaoTerminal.h"
 
-namespace vex {
+namespace vex
+{
 
 InteracaoTerminal::InteracaoTerminal(QTextStream& saida, QTextStream* entrada)
-    : m_saida(saida), m_entrada(entrada) {}
+    : m_saida(saida)
+    , m_entrada(entrada)
+{
+}
 
 Botao InteracaoTerminal::mensagem(const QString& titulo, const QString& texto, Icone, Botoes botoes)
 {

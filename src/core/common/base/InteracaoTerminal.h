@@ -8,9 +8,11 @@
 #include <QTextStream>
 #include <deque>
 
-namespace vex {
+namespace vex
+{
 
-class InteracaoTerminal : public IInteracao {
+class InteracaoTerminal : public IInteracao
+{
 public:
     enum class Resposta { Perguntar, Sim, Nao };
 
@@ -22,8 +24,8 @@ public:
     void defineProgressoVisivel(bool v) { m_mostraProgresso = v; }
 
     Botao mensagem(const QString& titulo, const QString& texto, Icone icone, Botoes botoes) override;
-    QString escolheArquivo(const QString& titulo, const QString& filtro, const QString& pastaInicial,
-                           bool salvar) override;
+    QString escolheArquivo(
+        const QString& titulo, const QString& filtro, const QString& pastaInicial, bool salvar) override;
     QString escolhePasta(const QString& titulo, const QString& pastaInicial) override;
     void progressoInicia(const QString& titulo, int maximo, bool podeCancelar) override;
     bool progressoPasso(int posicao, const QString& detalhe) override;

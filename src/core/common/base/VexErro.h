@@ -6,24 +6,31 @@
 #include <QString>
 #include <stdexcept>
 
-namespace vex {
+namespace vex
+{
 
-class VexErro : public std::runtime_error {
+class VexErro : public std::runtime_error
+{
 public:
     explicit VexErro(const QString& texto)
-        : std::runtime_error(texto.toStdString()), m_texto(texto) {}
+        : std::runtime_error(texto.toStdString())
+        , m_texto(texto)
+    {
+    }
     const QString& texto() const noexcept { return m_texto; }
 
 private:
     QString m_texto;
 };
 
-class ErroInterno : public VexErro {
+class ErroInterno : public VexErro
+{
 public:
     using VexErro::VexErro;
 };
 
-class ErroBanco : public VexErro {
+class ErroBanco : public VexErro
+{
 public:
     using VexErro::VexErro;
 };

@@ -2,16 +2,18 @@
 
 #include "core/common/base/VexErro.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
-#include <QDir>
-#include <QFileInfo>
 #include <sqlite3.h>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 QString textoArg(sqlite3_value* v)
 {
@@ -124,7 +126,8 @@ bool comparaLike(const QString& padrao, const QString& texto, QChar escape)
     return pi == p.size();
 }
 
-namespace {
+namespace
+{
 
 // Replaces SQLite's ASCII-only upper(), lower() and LIKE on an open connection.
 void registraFuncoesUnicode(QSqlDatabase& db)
@@ -148,7 +151,8 @@ QSqlDatabase abreConexao(const QString& arquivo, const QString& nomeConexao, boo
     db.setDatabaseName(arquivo);
     if (somenteExistente && !QFileInfo::exists(arquivo)) {
         QSqlDatabase::removeDatabase(nomeConexao);
-        throw ErroBanco(QStringLiteral("Banco de dados não encontrado: %1").arg(QDir::toNativeSeparators(arquivo)));
+        throw ErroBanco(
+            QStringLiteral("Banco de dados não encontrado: %1").arg(QDir::toNativeSeparators(arquivo)));
     }
     if (!db.open()) {
         const QString erro = db.lastError().text();

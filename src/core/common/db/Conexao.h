@@ -8,7 +8,8 @@
 
 struct sqlite3;
 
-namespace vex {
+namespace vex
+{
 
 // Opens (creating when missing, unless somenteExistente) the SQLite file as a
 // named Qt connection. Throws ErroBanco with the driver's text on failure.

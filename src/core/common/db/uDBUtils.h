@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
-namespace vex {
+namespace vex
+{
 
 class Dataset;
 

@@ -10,21 +10,23 @@
 #include <QString>
 #include <QStringList>
 
-namespace vex {
+namespace vex
+{
 
 // Installation names used in the incomplete-installation message.
 inline const QString kInstalacaoEmpresa = QStringLiteral("VEX completa");
 inline const QString kInstalacaoProduto = QStringLiteral("VEX produto");
 
 // Tables whose presence marks each survey as installed.
-QStringList TabelasInstalacaoEmpresa();  // inful, infjustul
-QStringList TabelasInstalacaoProduto();  // InfCadUl, InfEcoUl, InfProdUl, InfJustUls, InfJustUlPrd
+QStringList TabelasInstalacaoEmpresa(); // inful, infjustul
+QStringList TabelasInstalacaoProduto(); // InfCadUl, InfEcoUl, InfProdUl, InfJustUls, InfJustUlPrd
 
 // True when every table exists in db, false when none does; some but not all
 // throws ErroInterno "[chkIntegrity] erro interno: instalação da <nome> incompleta".
 bool InstalacaoCompleta(const QSqlDatabase& db, const QString& nomeInstalacao, const QStringList& tabelas);
 
-class TIntegridade {
+class TIntegridade
+{
 public:
     // Requires a registered, connected default database (ErroInterno with the
     // system's "Database default não definido" / "Diretorio da base de dados
@@ -34,7 +36,11 @@ public:
     bool empresaInstalada() const { return m_empresa; }
     bool produtoInstalado() const { return m_produto; }
     // For tests and tools that know the flags already.
-    void defineFlags(bool empresa, bool produto) { m_empresa = empresa; m_produto = produto; }
+    void defineFlags(bool empresa, bool produto)
+    {
+        m_empresa = empresa;
+        m_produto = produto;
+    }
 
     // Recomputes ULUNICA of every register row of the company and returns it
     // ("1" single-unit, "0" several); "1" clears the company's 81 regional
@@ -43,7 +49,8 @@ public:
     // Deletes the unit's product-survey rows (sufixo "ALL": every unit).
     void ExcluiLinhasProduto(const QString& ano, const QString& empresa, const QString& sufixo);
     // Creates the unit's InfCadUl/InfEcoUl rows when the company has a product questionnaire.
-    void GaranteLinhasProduto(const QString& ano, const QString& empresa, const QString& dv, const QString& sufixo);
+    void GaranteLinhasProduto(
+        const QString& ano, const QString& empresa, const QString& dv, const QString& sufixo);
     void MarcaNaoProdutiva(const QString& ano, const QString& empresa, const QString& ul);
     void MarcaProdutiva(const QString& ano, const QString& empresa, const QString& dv, const QString& ul);
     // Removes a unit from the register and from every installed questionnaire table.
@@ -52,7 +59,7 @@ public:
     void IncluiULCadastro(const QString& ano, const QString& empresa, const QString& dv, const QString& ul);
     // Sets the unit's type, making sure it has its INFUL row and the product rows its type needs.
     void DefineTipoUL(const QString& ano, const QString& empresa, const QString& tipo, const QString& dv,
-                      const QString& ul);
+        const QString& ul);
     // vexprd: creates InfCadUl and InfEcoUl rows of every industrial productive unit of the company.
     void CriaLinhasProdutoEmpresa(const QString& ano, const QString& empresa);
 

@@ -10,8 +10,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 using tabela_interno::aspas;
 

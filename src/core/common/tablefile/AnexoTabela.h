@@ -6,7 +6,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // Attaches the table file arquivoDat (its name found without regard to case)
 // to db and returns the schema alias used: "tf_" + the file's base name in

@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <system_error>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 std::filesystem::path caminho(const QString& arquivo)
 {

@@ -6,10 +6,12 @@
 #include <QByteArray>
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // Extensions of the parts of a table file, with the dot.
-namespace extensoesTabela {
+namespace extensoesTabela
+{
 inline const QString Dados = QStringLiteral(".dat");
 inline const QString Indices = QStringLiteral(".idx");
 inline const QString Json = QStringLiteral(".json");

@@ -7,8 +7,10 @@
 #include <QVariant>
 #include <sqlite3.h>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 using tabela_interno::aspas;
 using tabela_interno::identificadorSimples;

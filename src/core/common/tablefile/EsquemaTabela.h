@@ -7,7 +7,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vex {
+namespace vex
+{
 
 struct EsquemaTabela {
     QString nome; // the table's name as stored

@@ -11,8 +11,10 @@
 #include <QTemporaryFile>
 #include <QVariant>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 using tabela_interno::aspas;
 using tabela_interno::executa;

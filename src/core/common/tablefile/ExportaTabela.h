@@ -8,7 +8,8 @@
 #include <QString>
 #include <QVariantList>
 
-namespace vex {
+namespace vex
+{
 
 // Exports table tabela of db's main schema as the table file nome in pasta
 // (e.g. INFCADC as "GInfCadc": GInfCadc.dat with table GINFCADC, indexes

@@ -5,7 +5,8 @@
 #include <QAtomicInteger>
 #include <QSqlError>
 
-namespace vex::tabela_interno {
+namespace vex::tabela_interno
+{
 
 bool identificadorSimples(const QString& nome)
 {

@@ -7,7 +7,8 @@
 #include <QString>
 #include <QVariantMap>
 
-namespace vex::tabela_interno {
+namespace vex::tabela_interno
+{
 
 // True for a plain SQL name: an ASCII letter or '_' followed by letters,
 // digits and '_'. Such a name needs no quoting and cannot change a statement.

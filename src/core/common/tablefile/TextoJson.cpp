@@ -11,8 +11,10 @@
 #include <QSqlRecord>
 #include <QVariant>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 // The field's text form, as the table's readers expect it.
 QString textoDoValor(const QVariant& v)

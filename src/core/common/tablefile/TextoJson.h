@@ -10,7 +10,8 @@
 #include <QSqlDatabase>
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // The JSON text of table tabela of db, in the table's column order and row
 // order. tabela is used as written both in the statement (SQLite finds it

@@ -12,8 +12,10 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace vex {
-namespace {
+namespace vex
+{
+namespace
+{
 
 QString nativo(const QString& arquivo)
 {

@@ -5,7 +5,8 @@
 // recording deletes its package, the repair before packing ignores it.
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // True when arquivoDat (found without regard to case) is a sound table file:
 // a complete SQLite file that passes the integrity check, holds exactly one

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdio>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 constexpr QChar kDecimal = u',';
 constexpr QChar kMilhar = u'.';
@@ -77,7 +79,10 @@ void arredonda(Decimal& d, int manter)
         d.expoente = 0;
 }
 
-void arredondaCasas(Decimal& d, int casas) { arredonda(d, d.expoente + casas); }
+void arredondaCasas(Decimal& d, int casas)
+{
+    arredonda(d, d.expoente + casas);
+}
 
 QString naoFinito(double v)
 {
@@ -219,9 +224,14 @@ bool tipoInteiro(int id)
     }
 }
 
-class Formatador {
+class Formatador
+{
 public:
-    Formatador(const QString& padrao, const QVariantList& args) : m_padrao(padrao), m_args(args) {}
+    Formatador(const QString& padrao, const QVariantList& args)
+        : m_padrao(padrao)
+        , m_args(args)
+    {
+    }
 
     QString executa()
     {
@@ -246,8 +256,8 @@ public:
 private:
     [[noreturn]] void invalido() const
     {
-        throw ErroInterno(QStringLiteral("[Format] Formato \"%1\" inválido ou incompatível com o argumento")
-                              .arg(m_padrao));
+        throw ErroInterno(
+            QStringLiteral("[Format] Formato \"%1\" inválido ou incompatível com o argumento").arg(m_padrao));
     }
 
     const QVariant& proximo()
@@ -316,7 +326,8 @@ private:
         switch (tipo) {
         case u'd': {
             const Inteiro n = inteiro(proximo());
-            return (n.negativo ? QStringLiteral("-") : QString()) + minimo(QString::number(n.magnitude), precisao);
+            return (n.negativo ? QStringLiteral("-") : QString())
+                + minimo(QString::number(n.magnitude), precisao);
         }
         case u'u':
             return minimo(QString::number(semSinal(inteiro(proximo()))), precisao);
@@ -406,7 +417,7 @@ private:
 // Splits at ';' outside quoted text.
 QStringList secoes(const QString& formato)
 {
-    QStringList r {QString()};
+    QStringList r { QString() };
     QChar aspa;
     for (QChar c : formato) {
         if (!aspa.isNull()) {
@@ -451,29 +462,29 @@ Figura analisa(const QString& secao)
         if (c == u'"' || c == u'\'') {
             const qsizetype fim = secao.indexOf(c, i);
             const qsizetype ate = fim < 0 ? secao.size() : fim;
-            f.itens.append({Figura::Tipo::Literal, secao.mid(i, ate - i)});
+            f.itens.append({ Figura::Tipo::Literal, secao.mid(i, ate - i) });
             i = ate + 1;
         } else if (c == u'0' || c == u'#') {
             if (!ponto) {
                 if (c == u'0' && primeiroZero < 0)
                     primeiroZero = f.digitosInteiros;
                 ++f.digitosInteiros;
-                f.itens.append({Figura::Tipo::DigitoInteiro, {}});
+                f.itens.append({ Figura::Tipo::DigitoInteiro, {} });
             } else {
                 ++f.digitosFracao;
                 if (c == u'0')
                     f.minFracao = f.digitosFracao;
-                f.itens.append({Figura::Tipo::DigitoFracao, {}});
+                f.itens.append({ Figura::Tipo::DigitoFracao, {} });
             }
         } else if (c == u'.') {
             if (!ponto) {
                 ponto = true;
-                f.itens.append({Figura::Tipo::Ponto, {}});
+                f.itens.append({ Figura::Tipo::Ponto, {} });
             }
         } else if (c == u',') {
             f.milhar = true;
         } else if ((c == u'E' || c == u'e') && !f.cientifico && i < secao.size()
-                   && (secao.at(i) == u'+' || secao.at(i) == u'-')) {
+            && (secao.at(i) == u'+' || secao.at(i) == u'-')) {
             f.cientifico = true;
             f.expSempreSinal = secao.at(i) == u'+';
             ++i;
@@ -482,9 +493,9 @@ Figura analisa(const QString& secao)
                 ++i;
             }
             f.expMinDigitos = qMin(f.expMinDigitos, 4);
-            f.itens.append({Figura::Tipo::Expoente, {}});
+            f.itens.append({ Figura::Tipo::Expoente, {} });
         } else {
-            f.itens.append({Figura::Tipo::Literal, QString(c)});
+            f.itens.append({ Figura::Tipo::Literal, QString(c) });
         }
     }
     f.minInteiros = primeiroZero < 0 ? 0 : f.digitosInteiros - primeiroZero;
@@ -565,8 +576,8 @@ QString aplica(const Figura& f, const Decimal& d)
         for (int i = 0; i < inteiros; ++i)
             inteiro += QLatin1Char(d.digito(i));
         const int exp = d.zero() ? 0 : d.expoente - inteiros;
-        return preenche(f, inteiro, fracaoVisivel(d, inteiros, f),
-                        expoenteTexto(exp, f.expSempreSinal, f.expMinDigitos));
+        return preenche(
+            f, inteiro, fracaoVisivel(d, inteiros, f), expoenteTexto(exp, f.expSempreSinal, f.expMinDigitos));
     }
     QString inteiro;
     for (int i = 0; i < d.expoente; ++i)
@@ -589,22 +600,28 @@ Decimal arredondaPara(const Figura& f, double valor)
 // ---------------------------------------------------------------------------
 // FormatDateTime
 
-const char* const kDiasCurtos[] = {"dom", "seg", "ter", "qua", "qui", "sex", "sáb"};
-const char* const kDiasLongos[] = {"domingo",      "segunda-feira", "terça-feira", "quarta-feira",
-                                   "quinta-feira", "sexta-feira",   "sábado"};
-const char* const kMesesCurtos[] = {"jan", "fev", "mar", "abr", "mai", "jun",
-                                    "jul", "ago", "set", "out", "nov", "dez"};
-const char* const kMesesLongos[] = {"janeiro", "fevereiro", "março",    "abril",   "maio",     "junho",
-                                    "julho",   "agosto",    "setembro", "outubro", "novembro", "dezembro"};
+const char* const kDiasCurtos[] = { "dom", "seg", "ter", "qua", "qui", "sex", "sáb" };
+const char* const kDiasLongos[]
+    = { "domingo", "segunda-feira", "terça-feira", "quarta-feira", "quinta-feira", "sexta-feira", "sábado" };
+const char* const kMesesCurtos[]
+    = { "jan", "fev", "mar", "abr", "mai", "jun", "jul", "ago", "set", "out", "nov", "dez" };
+const char* const kMesesLongos[] = { "janeiro", "fevereiro", "março", "abril", "maio", "junho", "julho",
+    "agosto", "setembro", "outubro", "novembro", "dezembro" };
 
 const QString kDataCurta = QStringLiteral("dd/mm/yyyy");
 const QString kDataLonga = QStringLiteral("dddd, d' de 'mmmm' de 'yyyy");
 const QString kHoraCurta = QStringLiteral("hh:nn");
 const QString kHoraLonga = QStringLiteral("hh:nn:ss");
 
-QString doisDigitos(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString doisDigitos(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
-int indiceDiaSemana(const QDate& d) { return d.dayOfWeek() % 7; } // Qt: 1 = Monday .. 7 = Sunday
+int indiceDiaSemana(const QDate& d)
+{
+    return d.dayOfWeek() % 7;
+} // Qt: 1 = Monday .. 7 = Sunday
 
 // True when the picture asks for a 12-hour clock (am/pm, a/p or ampm outside quotes).
 bool dozeHoras(const QString& formato)
@@ -648,7 +665,10 @@ void formataMomento(QString& r, const QString& formato, const QDateTime& m, int 
         qsizetype n = 1;
         while (i + n < formato.size() && formato.at(i + n).toUpper().unicode() == u)
             ++n;
-        const auto lidos = [&](qsizetype k) { i += k; ultimo = u; };
+        const auto lidos = [&](qsizetype k) {
+            i += k;
+            ultimo = u;
+        };
         switch (u) {
         case u'D':
             if (n == 1)
@@ -713,7 +733,8 @@ void formataMomento(QString& r, const QString& formato, const QDateTime& m, int 
         }
         case u'Z': {
             const qsizetype k = qMin<qsizetype>(n, 3);
-            r += k == 1 ? QString::number(hora.msec()) : QStringLiteral("%1").arg(hora.msec(), 3, 10, QLatin1Char('0'));
+            r += k == 1 ? QString::number(hora.msec())
+                        : QStringLiteral("%1").arg(hora.msec(), 3, 10, QLatin1Char('0'));
             lidos(k);
             break;
         }

@@ -7,7 +7,8 @@
 #include <QString>
 #include <QVariantList>
 
-namespace vex {
+namespace vex
+{
 
 // Fills padrao with args like the platform's Format: specifiers
 // "%[index:][-][width][.prec]type", types d u e f g n m p s x, and "%%";

@@ -6,7 +6,8 @@
 #include <QNetworkInterface>
 #include <QSysInfo>
 
-namespace vex {
+namespace vex
+{
 
 QString FormataCnpj(const QString& cnpj)
 {
@@ -42,7 +43,8 @@ QString NomeProprio(const QString& texto)
     return r;
 }
 
-namespace {
+namespace
+{
 
 QString enderecoIp()
 {
@@ -61,7 +63,7 @@ QString enderecoIp()
 
 QString usuario()
 {
-    for (const char* variavel : {"USER", "USERNAME", "LOGNAME"}) {
+    for (const char* variavel : { "USER", "USERNAME", "LOGNAME" }) {
         const QString valor = qEnvironmentVariable(variavel).trimmed();
         if (!valor.isEmpty())
             return valor;
@@ -73,10 +75,10 @@ QString usuario()
 
 QString MontaIdentificacaoMaquina(const QString& ip, const QString& computador, const QString& usuario)
 {
-    const auto ouDesconhecido = [](const QString& s) {
-        return s.trimmed().isEmpty() ? QStringLiteral("Desconhecido") : s;
-    };
-    return QStringLiteral("%1 (%2) - %3").arg(ouDesconhecido(ip), ouDesconhecido(computador), ouDesconhecido(usuario));
+    const auto ouDesconhecido
+        = [](const QString& s) { return s.trimmed().isEmpty() ? QStringLiteral("Desconhecido") : s; };
+    return QStringLiteral("%1 (%2) - %3")
+        .arg(ouDesconhecido(ip), ouDesconhecido(computador), ouDesconhecido(usuario));
 }
 
 QString IdentificacaoMaquina()

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace vex {
+namespace vex
+{
 
 // "99.999.999/9999-99" layout of a 14-digit CNPJ: characters 1-2, ".", 3-5,
 // ".", 6-8, "/", 9-12, "-", 13-14. A shorter text leaves the missing parts empty.

@@ -7,7 +7,8 @@
 
 #include <array>
 
-namespace vex {
+namespace vex
+{
 
 QString PadStrL(const QString& texto, QChar padChar, int largura)
 {
@@ -86,7 +87,7 @@ QString xToken(const QString& texto, QChar sep, int n)
     if (StrVazia(texto))
         return QString();
     QChar marca;
-    for (QChar candidato : {u'@', u'^', u'#', u'$'}) {
+    for (QChar candidato : { u'@', u'^', u'#', u'$' }) {
         if (!texto.contains(candidato)) {
             marca = candidato;
             break;
@@ -107,7 +108,8 @@ QString xToken(const QString& texto, QChar sep, int n)
     return campo;
 }
 
-namespace {
+namespace
+{
 
 // Whole number in int range: blanks around, optional sign, decimal digits.
 bool paraInteiro(const QString& texto, int& valor)
@@ -157,7 +159,8 @@ int QtdTokens(const QString& texto, QChar sep)
     return qtd;
 }
 
-namespace {
+namespace
+{
 
 // 256 entries: the unaccented letter, or 0 when the character stays.
 constexpr std::array<char16_t, 256> tabelaSemAcentos()
@@ -214,7 +217,8 @@ QString CarimboTempo(bool espera)
     return tempo + letras;
 }
 
-namespace {
+namespace
+{
 
 template <typename Texto, typename Unidade>
 Texto trocaPar(const Texto& origem, Unidade de1, Unidade de2, Unidade para1, Unidade para2)

@@ -5,7 +5,8 @@
 #include <QChar>
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // The last largura characters of largura copies of padChar followed by texto:
 // left padding; a longer text is cut on the left. largura <= 0 gives "".

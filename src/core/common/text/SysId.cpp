@@ -2,9 +2,11 @@
 
 #include "core/common/base/VexErro.h"
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 // Empty until registered; no identity is ever the empty text.
 QString& identidade()
@@ -24,7 +26,8 @@ bool& registrado()
 void RegisterSysId(const QString& id)
 {
     if (registrado())
-        throw ErroInterno(QStringLiteral("[RegisterSysId] erro interno: Não é possivel registrar novamente o SysId"));
+        throw ErroInterno(
+            QStringLiteral("[RegisterSysId] erro interno: Não é possivel registrar novamente o SysId"));
     identidade() = id;
     registrado() = true;
 }
@@ -62,7 +65,8 @@ QString MensagemErroAbrirDocumento(int codigo)
     case 27:
         return QStringLiteral("A associação de arquivos é incompleta ou inválida");
     case 28:
-        return QStringLiteral("A Transação DDE não pode ser completada porque expirou-se o tempo de resposta");
+        return QStringLiteral(
+            "A Transação DDE não pode ser completada porque expirou-se o tempo de resposta");
     case 29:
         return QStringLiteral("A transação DDE falhou");
     case 30:

@@ -3,7 +3,8 @@
 // shared code behave per program. It can be registered once only.
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 // Stores the identity. Throws ErroInterno "[RegisterSysId] erro interno: Não
 // é possivel registrar novamente o SysId" when one is registered already.

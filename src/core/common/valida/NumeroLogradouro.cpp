@@ -1,6 +1,7 @@
 #include "core/common/valida/NumeroLogradouro.h"
 
-namespace vex {
+namespace vex
+{
 
 TeclaNumero NumeroLogradouroTecla(const QString& atual, QChar tecla)
 {

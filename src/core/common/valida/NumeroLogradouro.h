@@ -5,7 +5,8 @@
 #include <QChar>
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 inline const QString SemNumero = QStringLiteral("S/N");
 

@@ -16,7 +16,8 @@ void TCriticaVEXCom::CriticaDistritoCep(DatasetBase& Cad, const BlocoEndereco& b
 
     if (ExisteErro(b.codDistrito)) {
         if (regras::MunicipioExigeDistrito(c(b.codUF), c(b.codMun)))
-            r.RegistraRequerido(b.codDistrito, c(b.distrito), TituloErro(b.codDistrito), true, {b.focoDistrito});
+            r.RegistraRequerido(
+                b.codDistrito, c(b.distrito), TituloErro(b.codDistrito), true, { b.focoDistrito });
         Avanca();
     }
 
@@ -26,13 +27,13 @@ void TCriticaVEXCom::CriticaDistritoCep(DatasetBase& Cad, const BlocoEndereco& b
         const QString resultado = ConsultaCep(cep, c(b.codUF) + c(b.codMun));
         if (ExisteErro(b.codCepMunicipio)) {
             r.RegistraJustificavel(b.codCepMunicipio, !cep.isEmpty() && resultado == u"0"_s,
-                                   TituloErro(b.codCepMunicipio), {b.focoCep});
+                TituloErro(b.codCepMunicipio), { b.focoCep });
             Avanca();
         }
         if (ExisteErro(b.codCepDivergente)) {
             r.RegistraJustificavel(b.codCepDivergente,
-                                   !c(b.uf).isEmpty() && !c(b.municipio).isEmpty() && resultado == u"2"_s,
-                                   TituloErro(b.codCepDivergente), {b.focoCepDivergente, b.focoMunicipio});
+                !c(b.uf).isEmpty() && !c(b.municipio).isEmpty() && resultado == u"2"_s,
+                TituloErro(b.codCepDivergente), { b.focoCepDivergente, b.focoMunicipio });
             Avanca();
         }
     }

@@ -27,7 +27,7 @@ void TCriticaVEXCom::CarregaErros()
 {
     const QString ano = m_principal.AnoPesq();
     for (const TArrRecErro& grupo :
-         {CatalogoCadastral(ano), CatalogoEconomico(ano), CatalogoUL(ano), CatalogoConjunto(ano)})
+        { CatalogoCadastral(ano), CatalogoEconomico(ano), CatalogoUL(ano), CatalogoConjunto(ano) })
         for (const RErro& e : grupo)
             AdicionaErro(e.Codigo, e.Titulo, e.Ajuda, e.PorUL);
 }
@@ -35,7 +35,7 @@ void TCriticaVEXCom::CarregaErros()
 void TCriticaVEXCom::CarregaErrosComp()
 {
     for (const TArrRecErro& grupo :
-         {CatalogoCadastralComp(), CatalogoEconomicoComp(m_principal.AnoPesq()), CatalogoConjuntoComp()})
+        { CatalogoCadastralComp(), CatalogoEconomicoComp(m_principal.AnoPesq()), CatalogoConjuntoComp() })
         for (const RErro& e : grupo)
             AdicionaErro(e.Codigo, e.Titulo, e.Ajuda, e.PorUL);
 }
@@ -104,7 +104,9 @@ TCriticaVEXCom::AtalhosRegras TCriticaVEXCom::Atalhos(DatasetBase& Emp)
         [&Emp](const char* campo) { return regras::Txt(Emp, QString::fromLatin1(campo)); },
         [this](int codigo) { return TituloErro(codigo); },
         [this](int codigo, const QVariantList& valores) { return Format(TituloErro(codigo), valores); },
-        [this, &r](int codigo, const std::function<LinhasRegra()>& linhas) { AplicaRegra(*this, r, codigo, linhas); },
+        [this, &r](int codigo, const std::function<LinhasRegra()>& linhas) {
+            AplicaRegra(*this, r, codigo, linhas);
+        },
     };
 }
 

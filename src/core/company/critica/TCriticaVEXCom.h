@@ -48,8 +48,7 @@ protected:
 
     // The district and postcode rules of one address block: its rule codes,
     // INFCADC fields and focus names.
-    struct BlocoEndereco
-    {
+    struct BlocoEndereco {
         int codDistrito, codCepMunicipio, codCepDivergente;
         QString codUF, codMun, distrito, cep, uf, municipio;
         QString focoDistrito, focoCep, focoCepDivergente, focoMunicipio;
@@ -62,8 +61,7 @@ protected:
     // read a number or a text of Emp by field name, titulo and formatado give
     // a code's title (formatted with values), regra applies one rule (AplicaRegra)
     // through the running reporter.
-    struct AtalhosRegras
-    {
+    struct AtalhosRegras {
         std::function<double(const char*)> v;
         std::function<QString(const char*)> t;
         std::function<QString(int)> titulo;
@@ -75,8 +73,8 @@ protected:
     void CriticaEconomica(DatasetBase& Cad, DatasetBase& Emp);
     void CriticaCapituloH(DatasetBase& Reg);
     void CriticaUL(DatasetBase& UL, DatasetBase& Emp);
-    void CriticaConjunto(DatasetBase& Cad, DatasetBase& UL, DatasetBase& Emp, DatasetBase& Reg,
-                         DatasetBase& TCadUl);
+    void CriticaConjunto(
+        DatasetBase& Cad, DatasetBase& UL, DatasetBase& Emp, DatasetBase& Reg, DatasetBase& TCadUl);
 
 public:
     // The reporter of the running Executa; ErroInterno outside a run.

@@ -5,23 +5,27 @@
 #include "core/common/valida/Enderecos.h"
 #include "core/common/valida/TabelaUF.h"
 
-namespace vex {
+namespace vex
+{
 
 const CamposEndereco& CamposEndereco::Sede()
 {
-    static const CamposEndereco c{"SGLUFEMPALT", "CODUFEMP", "NMUNEMPALT", "CODMUNEMP", "NDISTREMP", "CODDISTREMP",
-        "BAIRROEMPALT", "CODBAIRROEMP", "NOMLOGEMPALT", "NUMLOGEMPALT", "COMPLEMPALT", "DESC_LOG_EMP", "CEPEMPALT"};
+    static const CamposEndereco c { "SGLUFEMPALT", "CODUFEMP", "NMUNEMPALT", "CODMUNEMP", "NDISTREMP",
+        "CODDISTREMP", "BAIRROEMPALT", "CODBAIRROEMP", "NOMLOGEMPALT", "NUMLOGEMPALT", "COMPLEMPALT",
+        "DESC_LOG_EMP", "CEPEMPALT" };
     return c;
 }
 
 const CamposEndereco& CamposEndereco::UnidadeColeta()
 {
-    static const CamposEndereco c{"SGLUFUCALT", "CODUFUC", "NMUNUCALT", "CODMUNUC", "NDISTRUC", "CODDISTRUC",
-        "BAIRROUCALT", "CODBAIRROUC", "NOMLOGUCALT", "NUMLOGUCALT", "COMPLUCALT", "DESC_LOG_UC", "CEPUCALT"};
+    static const CamposEndereco c { "SGLUFUCALT", "CODUFUC", "NMUNUCALT", "CODMUNUC", "NDISTRUC",
+        "CODDISTRUC", "BAIRROUCALT", "CODBAIRROUC", "NOMLOGUCALT", "NUMLOGUCALT", "COMPLUCALT", "DESC_LOG_UC",
+        "CEPUCALT" };
     return c;
 }
 
-namespace {
+namespace
+{
 
 void limpa(DatasetBase& ds, std::initializer_list<const QString*> campos)
 {
@@ -31,16 +35,20 @@ void limpa(DatasetBase& ds, std::initializer_list<const QString*> campos)
 
 void limpaRua(DatasetBase& ds, const CamposEndereco& c)
 {
-    limpa(ds, {&c.logradouro, &c.numero, &c.complemento, &c.bairro, &c.codBairro, &c.tipoLogradouro, &c.cep});
+    limpa(
+        ds, { &c.logradouro, &c.numero, &c.complemento, &c.bairro, &c.codBairro, &c.tipoLogradouro, &c.cep });
 }
 
-QString texto(const DatasetBase& ds, const QString& campo) { return ds.campo(campo).texto(); }
+QString texto(const DatasetBase& ds, const QString& campo)
+{
+    return ds.campo(campo).texto();
+}
 
 } // namespace
 
 void MudaUF(DatasetBase& ds, const CamposEndereco& c, const QString& sigla)
 {
-    limpa(ds, {&c.municipio, &c.distrito, &c.bairro, &c.codMunic, &c.codDistrito, &c.codBairro, &c.codUf});
+    limpa(ds, { &c.municipio, &c.distrito, &c.bairro, &c.codMunic, &c.codDistrito, &c.codBairro, &c.codUf });
     const QString s = sigla.trimmed().toUpper();
     ds.campo(c.codUf).defineTexto(CodigoUF(s));
     ds.campo(c.uf).defineTexto(s);
@@ -49,7 +57,7 @@ void MudaUF(DatasetBase& ds, const CamposEndereco& c, const QString& sigla)
 
 void MudaMunicipio(DatasetBase& ds, const CamposEndereco& c, const QString& municipio)
 {
-    limpa(ds, {&c.distrito, &c.codDistrito, &c.codBairro, &c.codMunic});
+    limpa(ds, { &c.distrito, &c.codDistrito, &c.codBairro, &c.codMunic });
     limpaRua(ds, c);
     const QString codUf = texto(ds, c.codUf);
     ds.campo(c.municipio).defineTexto(municipio);
@@ -60,7 +68,7 @@ void MudaMunicipio(DatasetBase& ds, const CamposEndereco& c, const QString& muni
 
 void MudaDistrito(DatasetBase& ds, const CamposEndereco& c, const QString& distrito)
 {
-    limpa(ds, {&c.bairro, &c.codBairro});
+    limpa(ds, { &c.bairro, &c.codBairro });
     ds.campo(c.distrito).defineTexto(distrito);
     ds.campo(c.codDistrito)
         .defineTexto(CodigoDistrito(QString(), distrito, texto(ds, c.codMunic), texto(ds, c.codUf)));
@@ -69,7 +77,7 @@ void MudaDistrito(DatasetBase& ds, const CamposEndereco& c, const QString& distr
 void MudaBairro(DatasetBase& ds, const CamposEndereco& c, const QString& bairro)
 {
     if (bairro.trimmed().isEmpty()) {
-        limpa(ds, {&c.bairro, &c.codBairro});
+        limpa(ds, { &c.bairro, &c.codBairro });
         return;
     }
     ds.campo(c.bairro).defineTexto(bairro);
@@ -100,12 +108,25 @@ QString DigitosCnpj(const QString& raiz, const QString& ordem)
 void CopiaSedeParaUC(DatasetBase& ds)
 {
     static const char* const pares[][2] = {
-        {"SEDE", "UCALT"}, {"DVCNPJ", "DVUCALT"}, {"SGLUFEMPALT", "SGLUFUCALT"}, {"CODUFEMP", "CODUFUC"},
-        {"NMUNEMPALT", "NMUNUCALT"}, {"CODMUNEMP", "CODMUNUC"}, {"NDISTREMP", "NDISTRUC"},
-        {"CODDISTREMP", "CODDISTRUC"}, {"NOMLOGEMPALT", "NOMLOGUCALT"}, {"NUMLOGEMPALT", "NUMLOGUCALT"},
-        {"COMPLEMPALT", "COMPLUCALT"}, {"BAIRROEMPALT", "BAIRROUCALT"}, {"CODBAIRROEMP", "CODBAIRROUC"},
-        {"CEPEMPALT", "CEPUCALT"}, {"DDDEMPALT", "DDDUCALT"}, {"TELEMPALT", "TELUCALT"},
-        {"RAMALEMPALT", "RAMALUCALT"}, {"DESC_LOG_EMP", "DESC_LOG_UC"}, {"FAXEMPALT", "FAXUCALT"},
+        { "SEDE", "UCALT" },
+        { "DVCNPJ", "DVUCALT" },
+        { "SGLUFEMPALT", "SGLUFUCALT" },
+        { "CODUFEMP", "CODUFUC" },
+        { "NMUNEMPALT", "NMUNUCALT" },
+        { "CODMUNEMP", "CODMUNUC" },
+        { "NDISTREMP", "NDISTRUC" },
+        { "CODDISTREMP", "CODDISTRUC" },
+        { "NOMLOGEMPALT", "NOMLOGUCALT" },
+        { "NUMLOGEMPALT", "NUMLOGUCALT" },
+        { "COMPLEMPALT", "COMPLUCALT" },
+        { "BAIRROEMPALT", "BAIRROUCALT" },
+        { "CODBAIRROEMP", "CODBAIRROUC" },
+        { "CEPEMPALT", "CEPUCALT" },
+        { "DDDEMPALT", "DDDUCALT" },
+        { "TELEMPALT", "TELUCALT" },
+        { "RAMALEMPALT", "RAMALUCALT" },
+        { "DESC_LOG_EMP", "DESC_LOG_UC" },
+        { "FAXEMPALT", "FAXUCALT" },
     };
     for (const auto& p : pares)
         ds.campo(QString::fromLatin1(p[1])).defineValor(ds.campo(QString::fromLatin1(p[0])).valor());

@@ -7,7 +7,8 @@
 // collection unit. Pure data: the screens only enable controls and reload lists.
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 class DatasetBase;
 

@@ -5,15 +5,16 @@
 #include <QList>
 #include <QString>
 
-namespace vex {
+namespace vex
+{
 
 class DatasetBase;
 
 // A total: column = sum of parcelas (a '-' before a name subtracts it).
 struct TotalCapitulo {
-    QString tela;          // screen id that shows the total ("00A")
-    QString total;         // column of the total ("V0004")
-    QStringList parcelas;  // columns summed, "-V0017" subtracted
+    QString tela; // screen id that shows the total ("00A")
+    QString total; // column of the total ("V0004")
+    QStringList parcelas; // columns summed, "-V0017" subtracted
 };
 
 // Every total of INFEMPC, in the order they are listed on the screens.

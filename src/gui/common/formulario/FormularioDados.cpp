@@ -23,7 +23,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace vex {
+namespace vex
+{
 
 QList<QPair<QString, QString>> OpcoesDe(const DefControle& d)
 {
@@ -34,14 +35,15 @@ QList<QPair<QString, QString>> OpcoesDe(const DefControle& d)
     for (const QString& parte : texto.split(QLatin1Char('|'))) {
         const int igual = parte.lastIndexOf(QLatin1Char('='));
         if (igual < 0)
-            r.append({parte, parte});
+            r.append({ parte, parte });
         else
-            r.append({parte.left(igual), parte.mid(igual + 1)});
+            r.append({ parte.left(igual), parte.mid(igual + 1) });
     }
     return r;
 }
 
-namespace {
+namespace
+{
 
 // Width of an editor for n characters (digits with thousands separators).
 int larguraPara(const QWidget* w, int n, bool numero)
@@ -86,7 +88,10 @@ FormularioDados::FormularioDados(QWidget* tela, const QString& prefixo, DatasetB
     liga(&ds);
 }
 
-FormularioDados::~FormularioDados() { qDeleteAll(m_ligacoes); }
+FormularioDados::~FormularioDados()
+{
+    qDeleteAll(m_ligacoes);
+}
 
 void FormularioDados::liga(DatasetBase* ds)
 {
@@ -95,7 +100,8 @@ void FormularioDados::liga(DatasetBase* ds)
     m_ligados.append(ds);
     connect(ds, &DatasetBase::campoMudou, this, [this](Campo* c) {
         for (Ligacao* l : std::as_const(m_ligacoes))
-            if (l != m_escrevendo && l->ds == &c->dataset() && l->campo.compare(c->nome(), Qt::CaseInsensitive) == 0)
+            if (l != m_escrevendo && l->ds == &c->dataset()
+                && l->campo.compare(c->nome(), Qt::CaseInsensitive) == 0)
                 carrega(*l);
     });
     auto todos = [this, ds] {
@@ -208,7 +214,8 @@ QWidget* FormularioDados::criaEditor(const DefControle& d, Ligacao& l)
     case TipoControle::Caixa: {
         auto* c = new QCheckBox(rotulo);
         if (l.opcoes.isEmpty())
-            l.opcoes = {{QStringLiteral("T"), QStringLiteral("T")}, {QStringLiteral("F"), QStringLiteral("F")}};
+            l.opcoes = { { QStringLiteral("T"), QStringLiteral("T") },
+                { QStringLiteral("F"), QStringLiteral("F") } };
         connect(c, &QCheckBox::clicked, this, [this, c](bool marcado) {
             Ligacao* lg = ligacaoDe(c);
             if (lg && escreve(*lg, lg->opcoes.value(marcado ? 0 : 1).second, true))
@@ -263,7 +270,9 @@ QWidget* FormularioDados::criaEditor(const DefControle& d, Ligacao& l)
 void FormularioDados::aplicaRegras(Ligacao& l)
 {
     auto* e = qobject_cast<QLineEdit*>(l.controle);
-    if (!e || !(l.regras & (regra::Digitos | regra::Letras | regra::Maiusculas | regra::Minusculas | regra::NumeroRua)))
+    if (!e
+        || !(l.regras
+            & (regra::Digitos | regra::Letras | regra::Maiusculas | regra::Minusculas | regra::NumeroRua)))
         return;
     new TFiltroTecla(e, [this, &l](QChar c) { return filtraTecla(l, c); });
 }
@@ -362,7 +371,8 @@ void FormularioDados::carrega(Ligacao& l)
             grupo->setExclusive(true);
         }
     } else if (auto* cb = qobject_cast<QComboBox*>(w)) {
-        int i = l.tipo == TipoControle::Lista ? cb->findData(bruto) : cb->findText(bruto, Qt::MatchFixedString);
+        int i
+            = l.tipo == TipoControle::Lista ? cb->findData(bruto) : cb->findText(bruto, Qt::MatchFixedString);
         if (i < 0 && bruto.isEmpty())
             i = cb->findText(QString());
         cb->setCurrentIndex(i);
@@ -436,7 +446,7 @@ QWidget* FormularioDados::ListaItens(std::span<const DefControle> defs, DatasetB
 }
 
 QWidget* FormularioDados::MontaGrade(const QStringList& cabecalhos, const QStringList& linhas,
-                                     std::span<const DefControle> defs, DatasetBase* ds)
+    std::span<const DefControle> defs, DatasetBase* ds)
 {
     auto* painel = new QWidget;
     auto* grade = new QGridLayout(painel);
@@ -502,9 +512,15 @@ QWidget* FormularioDados::Controle(const QString& nome) const
     return l ? l->controle.data() : nullptr;
 }
 
-QLabel* FormularioDados::Rotulo(const QString& nome) const { return m_rotulos.value(nome.toUpper()); }
+QLabel* FormularioDados::Rotulo(const QString& nome) const
+{
+    return m_rotulos.value(nome.toUpper());
+}
 
-QLabel* FormularioDados::RotuloItem(const QString& nome) const { return m_rotulosItem.value(nome.toUpper()); }
+QLabel* FormularioDados::RotuloItem(const QString& nome) const
+{
+    return m_rotulosItem.value(nome.toUpper());
+}
 
 void FormularioDados::Habilita(const QString& nome, bool habilitado)
 {

@@ -14,9 +14,8 @@
 // (GravaEContinua) and the navigator.
 //
 // Typical use inside a screen's constructor:
-//   static const DefControle defs[] = {{"V0014", "Venda de ...", TipoControle::Numero, 12, regra::Digitos, "014"}, ...};
-//   FormularioDados f(this, "dbc0B1", dm.qryEmp, ui);
-//   layout->addWidget(f.ListaItens(defs));
+//   static const DefControle defs[] = {{"V0014", "Venda de ...", TipoControle::Numero, 12, regra::Digitos,
+//   "014"}, ...}; FormularioDados f(this, "dbc0B1", dm.qryEmp, ui); layout->addWidget(f.ListaItens(defs));
 //   connect(&f, &FormularioDados::mudou, this, [](const QString& campo) { ... });
 #include "gui/common/formulario/DefControle.h"
 
@@ -29,13 +28,15 @@
 class QGridLayout;
 class QLabel;
 
-namespace vex {
+namespace vex
+{
 
 class Campo;
 class DatasetBase;
 class IInteracao;
 
-class FormularioDados : public QObject {
+class FormularioDados : public QObject
+{
     Q_OBJECT
 public:
     // tela owns every control made here; prefixo is "dbc"/"db" + the screen
@@ -56,8 +57,8 @@ public:
     // A table: cabecalhos[0] heads the row captions, cabecalhos[i] column i;
     // linhas are the row captions; each definition sits at (d.linha, d.coluna)
     // (0-based) with its item number before the editor.
-    QWidget* MontaGrade(const QStringList& cabecalhos, const QStringList& linhas, std::span<const DefControle> defs,
-                        DatasetBase* ds = nullptr);
+    QWidget* MontaGrade(const QStringList& cabecalhos, const QStringList& linhas,
+        std::span<const DefControle> defs, DatasetBase* ds = nullptr);
 
     // Items of a ListaDados control: the values of coluna in fonte's rows,
     // after a blank first entry; reloaded whenever fonte opens, closes or

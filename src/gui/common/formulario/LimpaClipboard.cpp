@@ -6,11 +6,14 @@
 #include <QRegularExpression>
 #include <QWidget>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
-class SemDigitos : public QObject {
+class SemDigitos : public QObject
+{
 public:
     using QObject::QObject;
 

@@ -6,9 +6,11 @@
 
 class QWidget;
 
-namespace vex {
+namespace vex
+{
 
-class LimpaClipboard : public QObject {
+class LimpaClipboard : public QObject
+{
     Q_OBJECT
 public:
     // Watches tela and every widget inside it at the time of the call; the
@@ -22,7 +24,10 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
-    explicit LimpaClipboard(QObject* pai) : QObject(pai) {}
+    explicit LimpaClipboard(QObject* pai)
+        : QObject(pai)
+    {
+    }
 };
 
 } // namespace vex

@@ -6,7 +6,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-namespace vex {
+namespace vex
+{
 
 TelaQuestionario::TelaQuestionario(const ContextoTela& ctx, const QString& id, DatasetBase& ds, QWidget* pai)
     : QWidget(pai)
@@ -73,7 +74,10 @@ QLabel* TelaQuestionario::Nota(const QString& texto)
     return n;
 }
 
-void TelaQuestionario::Adiciona(QWidget* w, Qt::Alignment alinhamento) { m_corpo->addWidget(w, 0, alinhamento); }
+void TelaQuestionario::Adiciona(QWidget* w, Qt::Alignment alinhamento)
+{
+    m_corpo->addWidget(w, 0, alinhamento);
+}
 
 void TelaQuestionario::Finaliza(bool limpaClipboard)
 {

@@ -11,11 +11,13 @@
 class QLabel;
 class QVBoxLayout;
 
-namespace vex {
+namespace vex
+{
 
 class DatasetBase;
 
-class TelaQuestionario : public QWidget, public ITelaCapitulo {
+class TelaQuestionario : public QWidget, public ITelaCapitulo
+{
     Q_OBJECT
 public:
     // id: the three-character screen id ("0B1"); controls are named "dbc" + id
@@ -49,9 +51,13 @@ protected:
 
 } // namespace vex
 
-namespace vex {
+namespace vex
+{
 
 // The screen factory of the registry for a screen class T(const ContextoTela&).
-template <class T> QWidget* CriaTela(const ContextoTela& contexto) { return new T(contexto); }
+template <class T> QWidget* CriaTela(const ContextoTela& contexto)
+{
+    return new T(contexto);
+}
 
 } // namespace vex

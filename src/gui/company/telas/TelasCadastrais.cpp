@@ -22,9 +22,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 const QString ParteCadastral = QStringLiteral("I - Informações Cadastrais");
 
@@ -69,10 +71,10 @@ const char* opcoesUF()
 }
 
 // A definition whose field name lives in nome (kept alive by the caller).
-DefControle def(const QByteArray& nome, TipoControle tipo, int largura, unsigned regras, const char* opcoes = "",
-                const char* rotulo = "", const char* nomeControle = nullptr)
+DefControle def(const QByteArray& nome, TipoControle tipo, int largura, unsigned regras,
+    const char* opcoes = "", const char* rotulo = "", const char* nomeControle = nullptr)
 {
-    DefControle d{nome.constData(), rotulo, tipo, largura, regras};
+    DefControle d { nome.constData(), rotulo, tipo, largura, regras };
     d.opcoes = opcoes;
     d.nome = nomeControle;
     return d;
@@ -107,7 +109,7 @@ QHBoxLayout* faixaCnpj(QWidget* faixa, QWidget* raiz, QWidget* sufixo, QWidget* 
 // ---------------------------------------------------------------- address block
 
 TelaEndereco::TelaEndereco(const ContextoTela& ctx, const QString& id, const CamposEndereco& campos,
-                           Dataset& distritos, const QStringList& telefones)
+    Dataset& distritos, const QStringList& telefones)
     : TelaQuestionario(ctx, id, ctx.dm.qryCad)
     , m_c(campos)
     , m_distritos(distritos)
@@ -144,9 +146,9 @@ QWidget* TelaEndereco::MontaEndereco()
     const QByteArray uf = m_c.uf.toLatin1(), mun = m_c.municipio.toLatin1(), dist = m_c.distrito.toLatin1(),
                      tipo = m_c.tipoLogradouro.toLatin1(), tipoDF = nomeTipoDF().toLatin1(),
                      lograd = m_c.logradouro.toLatin1(), num = m_c.numero.toLatin1(),
-                     complem = m_c.complemento.toLatin1(), bairro = m_c.bairro.toLatin1(), cep = m_c.cep.toLatin1(),
-                     ddd = m_telefones.value(0).toLatin1(), tel = m_telefones.value(1).toLatin1(),
-                     ramal = m_telefones.value(2).toLatin1();
+                     complem = m_c.complemento.toLatin1(), bairro = m_c.bairro.toLatin1(),
+                     cep = m_c.cep.toLatin1(), ddd = m_telefones.value(0).toLatin1(),
+                     tel = m_telefones.value(1).toLatin1(), ramal = m_telefones.value(2).toLatin1();
     FormularioDados& f = m_form;
     TdmForm& dm = m_ctx.dm;
 
@@ -183,18 +185,20 @@ QWidget* TelaEndereco::MontaEndereco()
     ht->addWidget(cTipo);
     ht->addWidget(cTipoDF);
 
-    m_blocoUF = linha({{QStringLiteral("UF:"), cUF}, {QStringLiteral("Município:"), cMun},
-                       {QStringLiteral("Distrito:"), cDist}});
+    m_blocoUF = linha({ { QStringLiteral("UF:"), cUF }, { QStringLiteral("Município:"), cMun },
+        { QStringLiteral("Distrito:"), cDist } });
     m_grupo = new QWidget;
     auto* v = new QVBoxLayout(m_grupo);
     v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(linha({{QStringLiteral("Tipo de Logradouro:"), tipos}, {QStringLiteral("Logradouro:"), cLograd}}));
-    v->addWidget(linha({{QStringLiteral("Número:"), cNum}, {QStringLiteral("Complemento:"), cCompl}}));
-    v->addWidget(linha({{QStringLiteral("Bairro:"), m_bairros}, {QString(), cBairro}, {QString(), m_nomeBairro}}));
-    v->addWidget(linha({{QStringLiteral("CEP:"), cCep}, {QStringLiteral("DDD:"), cDdd},
-                        {QStringLiteral("Telefone:"), cTel}, {QStringLiteral("Ramal:"), cRamal}}));
+    v->addWidget(linha(
+        { { QStringLiteral("Tipo de Logradouro:"), tipos }, { QStringLiteral("Logradouro:"), cLograd } }));
+    v->addWidget(linha({ { QStringLiteral("Número:"), cNum }, { QStringLiteral("Complemento:"), cCompl } }));
+    v->addWidget(linha(
+        { { QStringLiteral("Bairro:"), m_bairros }, { QString(), cBairro }, { QString(), m_nomeBairro } }));
+    v->addWidget(linha({ { QStringLiteral("CEP:"), cCep }, { QStringLiteral("DDD:"), cDdd },
+        { QStringLiteral("Telefone:"), cTel }, { QStringLiteral("Ramal:"), cRamal } }));
 
-    auto* bloco = grupo(QStringLiteral("Endereço"), {m_blocoUF, m_grupo});
+    auto* bloco = grupo(QStringLiteral("Endereço"), { m_blocoUF, m_grupo });
 
     connect(&m_form, &FormularioDados::mudou, this, [this](const QString& campo) {
         if (campo == m_c.uf)
@@ -329,32 +333,32 @@ void TelaEndereco::HabilitaEndereco(bool habilitado)
 
 TmdicCad03A::TmdicCad03A(const ContextoTela& ctx)
     : TelaEndereco(ctx, QStringLiteral("03A"), CamposEndereco::Sede(), ctx.dm.qryDistEmp,
-                   {QStringLiteral("DDDEMPALT"), QStringLiteral("TELEMPALT"), QStringLiteral("RAMALEMPALT")})
+        { QStringLiteral("DDDEMPALT"), QStringLiteral("TELEMPALT"), QStringLiteral("RAMALEMPALT") })
     , m_trava(TravaSedeDe(ctx.principal))
 {
     static constexpr DefControle ident[] = {
-        {"EMPRESA", "", TipoControle::Texto, 8, regra::SomenteLeitura},
-        {"SEDE", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca},
-        {"DVCNPJ", "", TipoControle::Texto, 2, regra::SomenteLeitura},
-        {"RAZAO", "", TipoControle::Texto, 55, regra::Maiusculas},
-        {"EMPNOVA", "Empresa Nova", TipoControle::Caixa, 0, regra::Nenhuma, "", nullptr, "1|0"},
-        {"SITE", "", TipoControle::Texto, 70, regra::Minusculas},
+        { "EMPRESA", "", TipoControle::Texto, 8, regra::SomenteLeitura },
+        { "SEDE", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca },
+        { "DVCNPJ", "", TipoControle::Texto, 2, regra::SomenteLeitura },
+        { "RAZAO", "", TipoControle::Texto, 55, regra::Maiusculas },
+        { "EMPNOVA", "Empresa Nova", TipoControle::Caixa, 0, regra::Nenhuma, "", nullptr, "1|0" },
+        { "SITE", "", TipoControle::Texto, 70, regra::Minusculas },
     };
     static constexpr DefControle informante[] = {
-        {"NRESP", "", TipoControle::Texto, 55, regra::Maiusculas},
-        {"CARGORESP", "", TipoControle::Texto, 55, regra::Maiusculas},
-        {"DDDRESP", "", TipoControle::Texto, 2, regra::Digitos | regra::Avanca},
-        {"TELRESP", "", TipoControle::Texto, 9, regra::Digitos},
-        {"RAMALRESP", "", TipoControle::Texto, 5, regra::Digitos},
-        {"EMAILRESP", "", TipoControle::Texto, 50, regra::Minusculas},
+        { "NRESP", "", TipoControle::Texto, 55, regra::Maiusculas },
+        { "CARGORESP", "", TipoControle::Texto, 55, regra::Maiusculas },
+        { "DDDRESP", "", TipoControle::Texto, 2, regra::Digitos | regra::Avanca },
+        { "TELRESP", "", TipoControle::Texto, 9, regra::Digitos },
+        { "RAMALRESP", "", TipoControle::Texto, 5, regra::Digitos },
+        { "EMAILRESP", "", TipoControle::Texto, 50, regra::Minusculas },
     };
     static constexpr DefControle meios[] = {
-        {"UTILINTERNET", "Internet (download)", TipoControle::Caixa},
-        {"UTILEMAIL", "Correio Eletrônico (E-Mail)", TipoControle::Caixa},
-        {"UTILDISK", "Disquete", TipoControle::Caixa, 0, regra::Oculto},
-        {"UTILCD", "Cd-Rom", TipoControle::Caixa, 0, regra::Oculto},
-        {"RETIFICA", "Marque aqui se estiver retificando alguma informação no questionário", TipoControle::Caixa, 0,
-         regra::Nenhuma, "", nullptr, "1|0"},
+        { "UTILINTERNET", "Internet (download)", TipoControle::Caixa },
+        { "UTILEMAIL", "Correio Eletrônico (E-Mail)", TipoControle::Caixa },
+        { "UTILDISK", "Disquete", TipoControle::Caixa, 0, regra::Oculto },
+        { "UTILCD", "Cd-Rom", TipoControle::Caixa, 0, regra::Oculto },
+        { "RETIFICA", "Marque aqui se estiver retificando alguma informação no questionário",
+            TipoControle::Caixa, 0, regra::Nenhuma, "", nullptr, "1|0" },
     };
     FormularioDados& f = m_form;
     QList<QWidget*> c;
@@ -373,8 +377,9 @@ TmdicCad03A::TmdicCad03A(const ContextoTela& ctx)
     auto* cnpj = new QWidget;
     faixaCnpj(cnpj, c[0], c[1], c[2]);
 
-    auto* aviso = new QLabel(QStringLiteral("**ATENÇÃO**\nEnquanto o sufixo da sede\nestiver inválido,  o sistema\n"
-                                            "estará bloqueado !!!"));
+    auto* aviso
+        = new QLabel(QStringLiteral("**ATENÇÃO**\nEnquanto o sufixo da sede\nestiver inválido,  o sistema\n"
+                                    "estará bloqueado !!!"));
     aviso->setObjectName(QStringLiteral("memAvisoSede"));
     aviso->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     aviso->setContentsMargins(6, 6, 6, 24);
@@ -391,12 +396,13 @@ TmdicCad03A::TmdicCad03A(const ContextoTela& ctx)
     auto* esquerda = new QWidget;
     auto* ve = new QVBoxLayout(esquerda);
     ve->setContentsMargins(0, 0, 0, 0);
-    ve->addWidget(linha({{QStringLiteral("CNPJ:"), cnpj}, {QString(), c[4]}, {QString(), importado}}));
-    ve->addWidget(linha({{QStringLiteral("Razão Social:"), c[3]}}));
-    ve->addWidget(linha({{QStringLiteral("Endereço Virtual (site):"), c[5]}}));
+    ve->addWidget(
+        linha({ { QStringLiteral("CNPJ:"), cnpj }, { QString(), c[4] }, { QString(), importado } }));
+    ve->addWidget(linha({ { QStringLiteral("Razão Social:"), c[3] } }));
+    ve->addWidget(linha({ { QStringLiteral("Endereço Virtual (site):"), c[5] } }));
     ht->addWidget(esquerda, 1);
     ht->addWidget(aviso, 0, Qt::AlignTop);
-    Adiciona(grupo(QStringLiteral("Identificação"), {topo}));
+    Adiciona(grupo(QStringLiteral("Identificação"), { topo }));
     Adiciona(MontaEndereco());
 
     QList<QWidget*> r;
@@ -406,9 +412,9 @@ TmdicCad03A::TmdicCad03A(const ContextoTela& ctx)
     r[1]->setFixedWidth(m * 18);
     r[5]->setFixedWidth(m * 22);
     Adiciona(grupo(QStringLiteral("Informante"),
-                   {linha({{QStringLiteral("Nome:"), r[0]}, {QStringLiteral("Cargo:"), r[1]}}),
-                    linha({{QStringLiteral("DDD:"), r[2]}, {QStringLiteral("Telefone:"), r[3]},
-                           {QStringLiteral("Ramal:"), r[4]}, {QStringLiteral("E-mail:"), r[5]}})}));
+        { linha({ { QStringLiteral("Nome:"), r[0] }, { QStringLiteral("Cargo:"), r[1] } }),
+            linha({ { QStringLiteral("DDD:"), r[2] }, { QStringLiteral("Telefone:"), r[3] },
+                { QStringLiteral("Ramal:"), r[4] }, { QStringLiteral("E-mail:"), r[5] } }) }));
 
     QList<QWidget*> u;
     for (const DefControle& d : meios)
@@ -418,12 +424,14 @@ TmdicCad03A::TmdicCad03A(const ContextoTela& ctx)
     u[2]->hide();
     u[3]->hide();
     Adiciona(grupo(QStringLiteral("Meios utilizados para receber o questionário"),
-                   {linha({{QString(), u[0]}, {QString(), u[1]}})}));
+        { linha({ { QString(), u[0] }, { QString(), u[1] } }) }));
     Adiciona(u[4]);
 
     // What the stored row says about the row itself.
     const DatasetBase& ds = m_form.Dataset();
-    auto lido = [&ds](const char* campo) { return ds.ativo() ? ds.campo(QString::fromLatin1(campo)).texto() : QString(); };
+    auto lido = [&ds](const char* campo) {
+        return ds.ativo() ? ds.campo(QString::fromLatin1(campo)).texto() : QString();
+    };
     c[4]->setVisible(lido("EMPNOVA") == QLatin1String("1"));
     importado->setVisible(lido("IND_IMPORTADO") == QLatin1String("1"));
     u[4]->setEnabled(lido("GRAVAQST") == QLatin1String("1"));
@@ -486,9 +494,9 @@ void TmdicCad03A::saiuSite()
     m_perguntando = true;
     auto* site = m_form.Controle<QLineEdit>(QStringLiteral("SITE"));
     const bool possui = AvisoUsuario(m_ctx.ui,
-                                     QStringLiteral("O Endereço Virtual não foi informado. A empresa possui Endereço "
-                                                    "Virtual?"),
-                                     QStringLiteral("SN"), site);
+        QStringLiteral("O Endereço Virtual não foi informado. A empresa possui Endereço "
+                       "Virtual?"),
+        QStringLiteral("SN"), site);
     if (!possui)
         executa([&] { ds.campo(QStringLiteral("SITE")).defineTexto(QStringLiteral("N/T")); });
     m_perguntando = false;
@@ -506,12 +514,12 @@ void TmdicCad03A::AoFechar()
 
 TmdicCad03B::TmdicCad03B(const ContextoTela& ctx)
     : TelaEndereco(ctx, QStringLiteral("03B"), CamposEndereco::UnidadeColeta(), ctx.dm.qrydistUC,
-                   {QStringLiteral("DDDUCALT"), QStringLiteral("TELUCALT"), QStringLiteral("RAMALUCALT")})
+        { QStringLiteral("DDDUCALT"), QStringLiteral("TELUCALT"), QStringLiteral("RAMALUCALT") })
 {
     static constexpr DefControle ident[] = {
-        {"EMPRESA", "", TipoControle::Texto, 8, regra::SomenteLeitura, "", "EMPRESAUC"},
-        {"UCALT", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca},
-        {"DVUCALT", "", TipoControle::Texto, 2, regra::SomenteLeitura},
+        { "EMPRESA", "", TipoControle::Texto, 8, regra::SomenteLeitura, "", "EMPRESAUC" },
+        { "UCALT", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca },
+        { "DVUCALT", "", TipoControle::Texto, 2, regra::SomenteLeitura },
     };
     QList<QWidget*> c;
     for (const DefControle& d : ident)
@@ -522,7 +530,8 @@ TmdicCad03B::TmdicCad03B(const ContextoTela& ctx)
     m_copia = new QCheckBox(
         QStringLiteral("Marque aqui se o endereço da unidade de coleta for o mesmo da sede da empresa."));
     m_copia->setObjectName(QStringLiteral("chkcopend"));
-    Adiciona(grupo(QStringLiteral("Identificação"), {linha({{QStringLiteral("CNPJ:"), cnpj}}), m_copia}));
+    Adiciona(
+        grupo(QStringLiteral("Identificação"), { linha({ { QStringLiteral("CNPJ:"), cnpj } }), m_copia }));
     Adiciona(MontaEndereco());
 
     connect(m_copia, &QCheckBox::toggled, this, &TmdicCad03B::copiaSede);
@@ -550,7 +559,8 @@ void TmdicCad03B::mudouSufixo()
         m_ctx.ui.msgAviso(QStringLiteral("O Sufixo da UC não pode ser zero."));
         return;
     }
-    ds.campo(QStringLiteral("DVUCALT")).defineTexto(DigitosCnpj(ds.campo(QStringLiteral("EMPRESA")).texto(), uc));
+    ds.campo(QStringLiteral("DVUCALT"))
+        .defineTexto(DigitosCnpj(ds.campo(QStringLiteral("EMPRESA")).texto(), uc));
 }
 
 void TmdicCad03B::saiuSufixo()
@@ -582,35 +592,38 @@ TmdicCad004::TmdicCad004(const ContextoTela& ctx)
     : TelaQuestionario(ctx, QStringLiteral("004"), ctx.dm.qryCad)
 {
     static constexpr DefControle situacao[] = {
-        {"SITCAD", "", TipoControle::Radio, 0, regra::Nenhuma, "", nullptr,
-         "01 - Em operação=01|02 - Em implantação/pré-operação=02|03 - Paralisada com informação=03|"
-         "04 - Extinta com informação=04"},
+        { "SITCAD", "", TipoControle::Radio, 0, regra::Nenhuma, "", nullptr,
+            "01 - Em operação=01|02 - Em implantação/pré-operação=02|03 - Paralisada com informação=03|"
+            "04 - Extinta com informação=04" },
     };
     static constexpr DefControle data[] = {
-        {"DATMES", "", TipoControle::Lista, 4, regra::Nenhuma, "", nullptr, "|01|02|03|04|05|06|07|08|09|10|11|12"},
-        {"DATANO", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca},
+        { "DATMES", "", TipoControle::Lista, 4, regra::Nenhuma, "", nullptr,
+            "|01|02|03|04|05|06|07|08|09|10|11|12" },
+        { "DATANO", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca },
     };
     static constexpr DefControle mudancas[] = {
-        {"MUDESTR", "03. Mudanças Estruturais", TipoControle::Radio, 0, regra::Nenhuma, "", nullptr,
-         "01 - Fusão ou cisão total=01|02 - Cisão parcial=02|03 - Incorporação de/por outra empresa=03|"
-         "06 - Alteração de CNPJ por outros motivos (esclareça em \"OBSERVAÇÕES\")=06|00 - Não houve mudança=00"},
-        {"OUTFORMASLIG", " 03A. Outras formas de ligação entre empresas", TipoControle::Radio, 0, regra::Nenhuma, "",
-         nullptr,
-         "01 - A empresa fornece mão de obra que atua na atividade-fim de outra(s) empresa(s)=01|"
-         "02 - A empresa contrata mão de obra terceirizada que atua em sua atividade-fim=02|"
-         "03 - A empresa recebe/envia valores a título de compartilhamento ou concentração de custos e despesas=03|"
-         "00 - Não há outras formas de ligação entre empresas=00"},
+        { "MUDESTR", "03. Mudanças Estruturais", TipoControle::Radio, 0, regra::Nenhuma, "", nullptr,
+            "01 - Fusão ou cisão total=01|02 - Cisão parcial=02|03 - Incorporação de/por outra empresa=03|"
+            "06 - Alteração de CNPJ por outros motivos (esclareça em \"OBSERVAÇÕES\")=06|00 - Não houve "
+            "mudança=00" },
+        { "OUTFORMASLIG", " 03A. Outras formas de ligação entre empresas", TipoControle::Radio, 0,
+            regra::Nenhuma, "", nullptr,
+            "01 - A empresa fornece mão de obra que atua na atividade-fim de outra(s) empresa(s)=01|"
+            "02 - A empresa contrata mão de obra terceirizada que atua em sua atividade-fim=02|"
+            "03 - A empresa recebe/envia valores a título de compartilhamento ou concentração de custos e "
+            "despesas=03|"
+            "00 - Não há outras formas de ligação entre empresas=00" },
     };
     static constexpr DefControle ligadas[] = {
-        {"RAIZLIG1", "", TipoControle::Texto, 8, regra::Digitos | regra::Avanca},
-        {"SUFLIG1", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca},
-        {"DVLIG1", "", TipoControle::Texto, 2, regra::Digitos | regra::Avanca},
-        {"RAIZLIG2", "", TipoControle::Texto, 8, regra::Digitos | regra::Avanca},
-        {"SUFLIG2", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca},
-        {"DVLIG2", "", TipoControle::Texto, 2, regra::Digitos | regra::Avanca},
-        {"RAIZLIG3", "", TipoControle::Texto, 8, regra::Digitos | regra::Avanca},
-        {"SUFLIG3", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca},
-        {"DVLIG3", "", TipoControle::Texto, 2, regra::Digitos | regra::Avanca},
+        { "RAIZLIG1", "", TipoControle::Texto, 8, regra::Digitos | regra::Avanca },
+        { "SUFLIG1", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca },
+        { "DVLIG1", "", TipoControle::Texto, 2, regra::Digitos | regra::Avanca },
+        { "RAIZLIG2", "", TipoControle::Texto, 8, regra::Digitos | regra::Avanca },
+        { "SUFLIG2", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca },
+        { "DVLIG2", "", TipoControle::Texto, 2, regra::Digitos | regra::Avanca },
+        { "RAIZLIG3", "", TipoControle::Texto, 8, regra::Digitos | regra::Avanca },
+        { "SUFLIG3", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca },
+        { "DVLIG3", "", TipoControle::Texto, 2, regra::Digitos | regra::Avanca },
     };
     Titulo(ParteCadastral, QStringLiteral("Complementares"));
     auto* sit = qobject_cast<QGroupBox*>(m_form.Cria(situacao[0]));
@@ -618,7 +631,7 @@ TmdicCad004::TmdicCad004(const ContextoTela& ctx)
     QWidget* mes = m_form.Cria(data[0]);
     QWidget* ano = m_form.Cria(data[1]);
     auto* v = qobject_cast<QVBoxLayout*>(sit->layout());
-    v->addWidget(linha({{QStringLiteral("Data (mês/ano):"), mes}, {QStringLiteral("/"), ano}}));
+    v->addWidget(linha({ { QStringLiteral("Data (mês/ano):"), mes }, { QStringLiteral("/"), ano } }));
     Adiciona(sit);
     QWidget* mud = m_form.Cria(mudancas[0]);
     Adiciona(mud);

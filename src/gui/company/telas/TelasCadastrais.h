@@ -14,13 +14,15 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-namespace vex {
+namespace vex
+{
 
 class Dataset;
 class TSelectComboBox;
 
 // Head office and collection unit: the address block and its cascade.
-class TelaEndereco : public TelaQuestionario {
+class TelaEndereco : public TelaQuestionario
+{
     Q_OBJECT
 public:
     TSelectComboBox* Bairros() const { return m_bairros; }
@@ -31,7 +33,7 @@ public:
 protected:
     // sufixos: names of the DDD, telephone and extension columns.
     TelaEndereco(const ContextoTela& ctx, const QString& id, const CamposEndereco& campos, Dataset& distritos,
-                 const QStringList& telefones);
+        const QStringList& telefones);
     // The address block's widget (built once).
     QWidget* MontaEndereco();
     // Opens the look-up lists for the row as stored and sets what is enabled.
@@ -64,7 +66,8 @@ private:
     bool m_habilitado = true;
 };
 
-class TmdicCad03A : public TelaEndereco {
+class TmdicCad03A : public TelaEndereco
+{
     Q_OBJECT
 public:
     explicit TmdicCad03A(const ContextoTela& ctx);
@@ -81,7 +84,8 @@ private:
     bool m_perguntando = false;
 };
 
-class TmdicCad03B : public TelaEndereco {
+class TmdicCad03B : public TelaEndereco
+{
     Q_OBJECT
 public:
     explicit TmdicCad03B(const ContextoTela& ctx);
@@ -94,7 +98,8 @@ private:
     QCheckBox* m_copia = nullptr;
 };
 
-class TmdicCad004 : public TelaQuestionario {
+class TmdicCad004 : public TelaQuestionario
+{
     Q_OBJECT
 public:
     explicit TmdicCad004(const ContextoTela& ctx);

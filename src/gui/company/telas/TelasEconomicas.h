@@ -7,11 +7,13 @@
 
 class QLineEdit;
 
-namespace vex {
+namespace vex
+{
 
 // Common to chapters A to F: every change or exit of a bound item
 // recomputes the totals it enters.
-class TelaEconomica : public TelaQuestionario {
+class TelaEconomica : public TelaQuestionario
+{
     Q_OBJECT
 public:
     TelaEconomica(const ContextoTela& ctx, const QString& id, DatasetBase& ds, QWidget* pai = nullptr);
@@ -22,7 +24,8 @@ protected:
     static QString parte();
 };
 
-class TmdicEcoA : public TelaEconomica {
+class TmdicEcoA : public TelaEconomica
+{
     Q_OBJECT
 public:
     explicit TmdicEcoA(const ContextoTela& ctx);
@@ -30,12 +33,25 @@ public:
     void AoFechar() override;
 };
 
-class TmdicEcoB1 : public TelaEconomica { Q_OBJECT public: explicit TmdicEcoB1(const ContextoTela& ctx); };
-class TmdicEcoB2 : public TelaEconomica { Q_OBJECT public: explicit TmdicEcoB2(const ContextoTela& ctx); };
-class TmdicEcoB3 : public TelaEconomica { Q_OBJECT public: explicit TmdicEcoB3(const ContextoTela& ctx); };
-class TmdicEcoC1 : public TelaEconomica { Q_OBJECT public: explicit TmdicEcoC1(const ContextoTela& ctx); };
+class TmdicEcoB1 : public TelaEconomica
+{
+    Q_OBJECT public : explicit TmdicEcoB1(const ContextoTela& ctx);
+};
+class TmdicEcoB2 : public TelaEconomica
+{
+    Q_OBJECT public : explicit TmdicEcoB2(const ContextoTela& ctx);
+};
+class TmdicEcoB3 : public TelaEconomica
+{
+    Q_OBJECT public : explicit TmdicEcoB3(const ContextoTela& ctx);
+};
+class TmdicEcoC1 : public TelaEconomica
+{
+    Q_OBJECT public : explicit TmdicEcoC1(const ContextoTela& ctx);
+};
 
-class TmdicEcoC2 : public TelaEconomica {
+class TmdicEcoC2 : public TelaEconomica
+{
     Q_OBJECT
 public:
     explicit TmdicEcoC2(const ContextoTela& ctx);
@@ -52,15 +68,37 @@ private:
     QLineEdit* m_custo;
 };
 
-class TmdicEcoC3 : public TelaEconomica { Q_OBJECT public: explicit TmdicEcoC3(const ContextoTela& ctx); };
-class TmdicEcoC4 : public TelaEconomica { Q_OBJECT public: explicit TmdicEcoC4(const ContextoTela& ctx); };
-class TmdicEcoC5 : public TelaEconomica { Q_OBJECT public: explicit TmdicEcoC5(const ContextoTela& ctx); };
-class TmdicEcoD : public TelaEconomica { Q_OBJECT public: explicit TmdicEcoD(const ContextoTela& ctx); };
-class TmdicEcoE1 : public TelaEconomica { Q_OBJECT public: explicit TmdicEcoE1(const ContextoTela& ctx); };
-class TmdicEcoE2 : public TelaEconomica { Q_OBJECT public: explicit TmdicEcoE2(const ContextoTela& ctx); };
-class TmdicEcoE3 : public TelaEconomica { Q_OBJECT public: explicit TmdicEcoE3(const ContextoTela& ctx); };
+class TmdicEcoC3 : public TelaEconomica
+{
+    Q_OBJECT public : explicit TmdicEcoC3(const ContextoTela& ctx);
+};
+class TmdicEcoC4 : public TelaEconomica
+{
+    Q_OBJECT public : explicit TmdicEcoC4(const ContextoTela& ctx);
+};
+class TmdicEcoC5 : public TelaEconomica
+{
+    Q_OBJECT public : explicit TmdicEcoC5(const ContextoTela& ctx);
+};
+class TmdicEcoD : public TelaEconomica
+{
+    Q_OBJECT public : explicit TmdicEcoD(const ContextoTela& ctx);
+};
+class TmdicEcoE1 : public TelaEconomica
+{
+    Q_OBJECT public : explicit TmdicEcoE1(const ContextoTela& ctx);
+};
+class TmdicEcoE2 : public TelaEconomica
+{
+    Q_OBJECT public : explicit TmdicEcoE2(const ContextoTela& ctx);
+};
+class TmdicEcoE3 : public TelaEconomica
+{
+    Q_OBJECT public : explicit TmdicEcoE3(const ContextoTela& ctx);
+};
 
-class TmdicEcoF : public TelaEconomica {
+class TmdicEcoF : public TelaEconomica
+{
     Q_OBJECT
 public:
     explicit TmdicEcoF(const ContextoTela& ctx);
@@ -73,7 +111,8 @@ private:
 // Chapter H: the 27 states by region, three columns each, over INFREGC.
 // Hidden for a company without units in its register that did not answer
 // "more than one unit"; disabled for a single-unit company.
-class TmdicRegH : public TelaQuestionario {
+class TmdicRegH : public TelaQuestionario
+{
     Q_OBJECT
 public:
     explicit TmdicRegH(const ContextoTela& ctx);
@@ -85,7 +124,8 @@ private:
 
 // The general remarks (OBSGERAL of INFREGC, up to 500 characters), saved on
 // leaving the field and on closing.
-class TmdicObs : public TelaQuestionario {
+class TmdicObs : public TelaQuestionario
+{
     Q_OBJECT
 public:
     explicit TmdicObs(const ContextoTela& ctx);

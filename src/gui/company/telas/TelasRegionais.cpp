@@ -9,9 +9,11 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 
-namespace vex {
+namespace vex
+{
 
-namespace {
+namespace
+{
 
 struct RegiaoH {
     const char* nome;
@@ -22,13 +24,17 @@ struct RegiaoH {
 const QList<RegiaoH>& regioesH()
 {
     static const QList<RegiaoH> r = {
-        {"Região Norte", {"Rondônia", "Acre", "Amazonas", "Roraima", "Pará", "Amapá", "Tocantins"}, 107, 114, 121},
-        {"Região Nordeste",
-         {"Maranhão", "Piauí", "Ceará", "Rio Grande do Norte", "Paraíba", "Pernambuco", "Alagoas", "Sergipe", "Bahia"},
-         128, 137, 146},
-        {"Região Sudeste", {"Minas Gerais", "Espírito Santo", "Rio de Janeiro", "São Paulo"}, 155, 159, 163},
-        {"Região Sul", {"Paraná", "Santa Catarina", "Rio Grande do Sul"}, 167, 170, 173},
-        {"Região Centro-Oeste", {"Mato Grosso do Sul", "Mato Grosso", "Goiás", "Distrito Federal"}, 176, 180, 184},
+        { "Região Norte", { "Rondônia", "Acre", "Amazonas", "Roraima", "Pará", "Amapá", "Tocantins" }, 107,
+            114, 121 },
+        { "Região Nordeste",
+            { "Maranhão", "Piauí", "Ceará", "Rio Grande do Norte", "Paraíba", "Pernambuco", "Alagoas",
+                "Sergipe", "Bahia" },
+            128, 137, 146 },
+        { "Região Sudeste", { "Minas Gerais", "Espírito Santo", "Rio de Janeiro", "São Paulo" }, 155, 159,
+            163 },
+        { "Região Sul", { "Paraná", "Santa Catarina", "Rio Grande do Sul" }, 167, 170, 173 },
+        { "Região Centro-Oeste", { "Mato Grosso do Sul", "Mato Grosso", "Goiás", "Distrito Federal" }, 176,
+            180, 184 },
     };
     return r;
 }
@@ -50,11 +56,14 @@ TmdicRegH::TmdicRegH(const ContextoTela& ctx)
     : TelaQuestionario(ctx, QStringLiteral("00H"), ctx.dm.qryReg)
 {
     Titulo(QStringLiteral("II - Informações Econômicas da Empresa"),
-           QStringLiteral("H -  DADOS REGIONALIZADOS DE UNIDADES LOCAIS AUXILIARES OU ADMINISTRATIVAS"));
+        QStringLiteral("H -  DADOS REGIONALIZADOS DE UNIDADES LOCAIS AUXILIARES OU ADMINISTRATIVAS"));
     Nota(QStringLiteral(
-        "Considera-se unidade local auxiliar ou administrativa aquela que apoia apenas indiretamente a produção: "
-        "administração central, escritórios de gestão, contabilidade, marketing, compras, depósitos de produtos e "
-        "matérias-primas, departamentos de vendas ou de distribuição, processamento de dados. Informe, para cada "
+        "Considera-se unidade local auxiliar ou administrativa aquela que apoia apenas indiretamente a "
+        "produção: "
+        "administração central, escritórios de gestão, contabilidade, marketing, compras, depósitos de "
+        "produtos e "
+        "matérias-primas, departamentos de vendas ou de distribuição, processamento de dados. Informe, para "
+        "cada "
         "Unidade da Federação, o número dessas unidades, o seu pessoal ocupado e os seus salários."));
 
     m_grade = new QWidget;
@@ -65,21 +74,25 @@ TmdicRegH::TmdicRegH(const ContextoTela& ctx)
     g->setColumnStretch(0, 1);
     g->addWidget(negrito(QStringLiteral("Unidades da Federação"), Qt::AlignLeft | Qt::AlignBottom), 0, 0);
     g->addWidget(negrito(QStringLiteral("Número de Unidades Locais"), Qt::AlignCenter), 0, 1);
-    g->addWidget(negrito(QStringLiteral("Pessoal Ocupado em 31/12/%1\nNº de Pessoas").arg(ctx.principal.AnoPesq()),
-                         Qt::AlignCenter), 0, 2);
-    g->addWidget(negrito(QStringLiteral("Salários, Retiradas e Outras Remunerações\nValores em Reais"), Qt::AlignCenter),
-                 0, 3);
+    g->addWidget(
+        negrito(QStringLiteral("Pessoal Ocupado em 31/12/%1\nNº de Pessoas").arg(ctx.principal.AnoPesq()),
+            Qt::AlignCenter),
+        0, 2);
+    g->addWidget(negrito(QStringLiteral("Salários, Retiradas e Outras Remunerações\nValores em Reais"),
+                     Qt::AlignCenter),
+        0, 3);
     int linha = 1;
     for (const RegiaoH& r : regioesH()) {
         g->addWidget(negrito(QString::fromUtf8(r.nome)), linha++, 0, 1, 4);
         for (int i = 0; i < r.estados.size(); ++i) {
             auto* nome = new QLabel(QStringLiteral("    ") + QString::fromUtf8(r.estados[i]));
             g->addWidget(nome, linha, 0);
-            const int itens[] = {r.unidades + i, r.pessoal + i, r.salarios + i};
+            const int itens[] = { r.unidades + i, r.pessoal + i, r.salarios + i };
             for (int c = 0; c < 3; ++c) {
-                const QByteArray campo = QStringLiteral("V%1").arg(itens[c], 4, 10, QLatin1Char('0')).toLatin1();
-                const DefControle d{campo.constData(), "", TipoControle::Numero, c == 2 ? eco::Dinheiro : eco::Pessoas,
-                                    regra::Digitos};
+                const QByteArray campo
+                    = QStringLiteral("V%1").arg(itens[c], 4, 10, QLatin1Char('0')).toLatin1();
+                const DefControle d { campo.constData(), "", TipoControle::Numero,
+                    c == 2 ? eco::Dinheiro : eco::Pessoas, regra::Digitos };
                 g->addWidget(m_form.Cria(d), linha, c + 1, Qt::AlignCenter);
             }
             ++linha;
@@ -106,7 +119,7 @@ TmdicObs::TmdicObs(const ContextoTela& ctx)
     : TelaQuestionario(ctx, QStringLiteral("Obs"), ctx.dm.qryReg)
 {
     static constexpr DefControle defs[] = {
-        {"OBSGERAL", "", TipoControle::Memo, 500},
+        { "OBSGERAL", "", TipoControle::Memo, 500 },
     };
     Titulo(QStringLiteral("II - Informações Econômicas da Empresa"), QStringLiteral("OBSERVAÇÕES"));
     Nota(QStringLiteral("(até 500 caracteres)"));
@@ -118,6 +131,9 @@ TmdicObs::TmdicObs(const ContextoTela& ctx)
     Finaliza();
 }
 
-void TmdicObs::AoFechar() { GravaEContinua(m_form.Dataset(), m_ctx.ui); }
+void TmdicObs::AoFechar()
+{
+    GravaEContinua(m_form.Dataset(), m_ctx.ui);
+}
 
 } // namespace vex

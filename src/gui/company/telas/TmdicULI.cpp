@@ -1,8 +1,8 @@
 #include "gui/company/telas/TmdicULI.h"
 
 #include "core/common/base/VexErro.h"
-#include "core/common/valida/Enderecos.h"
 #include "core/common/db/GravaEContinua.h"
+#include "core/common/valida/Enderecos.h"
 #include "core/common/valida/TabelaUF.h"
 #include "core/company/TdmForm.h"
 #include "core/company/UnidadesLocais.h"

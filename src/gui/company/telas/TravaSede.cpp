@@ -2,7 +2,8 @@
 
 #include "gui/company/TfrmVexInfC.h"
 
-namespace vex {
+namespace vex
+{
 
 std::function<void(bool)> TravaSedeDe(IPrincipal& principal)
 {

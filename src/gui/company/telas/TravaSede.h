@@ -6,11 +6,13 @@
 // IPrincipal that also implements ITravaSede.
 #include <functional>
 
-namespace vex {
+namespace vex
+{
 
 class IPrincipal;
 
-class ITravaSede {
+class ITravaSede
+{
 public:
     virtual ~ITravaSede() = default;
     virtual void Bloqueia(bool capituloSede) = 0;
