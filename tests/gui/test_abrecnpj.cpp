@@ -86,7 +86,9 @@ TEST_F(AbreCnpj, EachModeHasItsCaptionPromptAndButtons)
         EXPECT_EQ(d->Lista()->headerItem()->text(1), QStringLiteral("Razão Social"));
         EXPECT_EQ(d->Lista()->topLevelItemCount(), 2) << qPrintable(c.titulo);
         EXPECT_EQ(d->Lista()->selectionMode(), QAbstractItemView::SingleSelection);
-        EXPECT_EQ(dm->qryCad.sql(), QStringLiteral("Select * from InfCadC"));
+        // The list is the dialog's own: the data module's questionnaire dataset is left alone.
+        EXPECT_EQ(dm->qryCad.sql(), QStringLiteral("select * from INFCADC where empresa = :pemp"));
+        EXPECT_FALSE(dm->qryCad.ativo());
     }
 }
 
@@ -125,14 +127,15 @@ TEST_F(AbreCnpj, DoubleClickOpensOnlyInOpenMode)
     EXPECT_FALSE(abrir->isVisible());
     EXPECT_EQ(abrir->result(), QDialog::Accepted);
     EXPECT_EQ(abrir->RaizAberta(), QStringLiteral("11222333"));
-    EXPECT_EQ(principal.CnpjAtual(), QStringLiteral("11222333"));
+    // The caller opens the chosen company (SessaoQuestionario).
+    EXPECT_TRUE(principal.CnpjAtual().isEmpty());
     // The new-company mark is fixed on opening: no register unit -> "1".
     EXPECT_EQ(
         valor(QStringLiteral("select empnova from infcadc where empresa = '11222333'")), QStringLiteral("1"));
     EXPECT_EQ(
         valor(QStringLiteral("select coalesce(empnova, 'nulo') from infcadc where empresa = '11444777'")),
         QStringLiteral("nulo"));
-    EXPECT_EQ(dm->qryCad.sql(), QStringLiteral("Select * from InfCadC Where empresa =:pemp "));
+    EXPECT_EQ(dm->qryCad.sql(), QStringLiteral("select * from INFCADC where empresa = :pemp"));
 }
 
 TEST_F(AbreCnpj, DeletingRemovesTheQuestionnaireAndTheTypedUnitsOnly)
@@ -192,9 +195,9 @@ TEST_F(AbreCnpj, ForwardConfirmsTheSelectedCompanyForTheCaller)
     EXPECT_TRUE(d->Confirmado());
     EXPECT_FALSE(d->Cancelado());
     EXPECT_EQ(d->RaizesSelecionadas(), QStringList { QStringLiteral("11444777") });
-    ASSERT_TRUE(dm->qryCad.ativo());
-    EXPECT_EQ(dm->qryCad.quantidade(), 1);
-    EXPECT_EQ(dm->qryCad.campo(QStringLiteral("RAZAO")).texto(), QStringLiteral("BETA S/A"));
+    // The caller reads the chosen company itself.
+    EXPECT_FALSE(dm->qryCad.ativo());
+    EXPECT_EQ(dm->qryCad.sql(), QStringLiteral("select * from INFCADC where empresa = :pemp"));
 
     auto c = dialogo(ModoAbreCnpj::Backup);
     ASSERT_TRUE(c->Carrega());

@@ -20,8 +20,6 @@ protected:
     void SetUp() override
     {
         AmbienteVexCom::SetUp();
-        dm->qryCnae.defineSql(QStringLiteral("SELECT * FROM CNAE ORDER BY CNAE"));
-        dm->qryCnae.abre();
         dialogo = std::make_unique<TfrmCnae>(*dm, ui);
     }
     void TearDown() override
@@ -32,8 +30,8 @@ protected:
     QStringList codigos()
     {
         QStringList r;
-        for (dm->qryCnae.primeiro(); !dm->qryCnae.eof(); dm->qryCnae.proximo())
-            r << dm->qryCnae.campo(QStringLiteral("CNAE")).texto();
+        for (dialogo->Lista().primeiro(); !dialogo->Lista().eof(); dialogo->Lista().proximo())
+            r << dialogo->Lista().campo(QStringLiteral("CNAE")).texto();
         return r;
     }
     std::unique_ptr<TfrmCnae> dialogo;
@@ -43,20 +41,20 @@ protected:
 
 TEST_F(Cnae, TypingPositionsTheListOnTheFirstMatchingCode)
 {
-    const int total = dm->qryCnae.quantidade();
+    const int total = dialogo->Lista().quantidade();
     ASSERT_GT(total, 5);
     QTest::keyClicks(dialogo->Edit(), QStringLiteral("07"));
-    EXPECT_EQ(dm->qryCnae.campo(QStringLiteral("CNAE")).texto(), QStringLiteral("0710"));
-    EXPECT_EQ(dialogo->Grade()->currentIndex().row(), dm->qryCnae.posicao());
+    EXPECT_EQ(dialogo->Lista().campo(QStringLiteral("CNAE")).texto(), QStringLiteral("0710"));
+    EXPECT_EQ(dialogo->Grade()->currentIndex().row(), dialogo->Lista().posicao());
     EXPECT_EQ(dialogo->CnaeAtual(), QStringLiteral("07103"));
     EXPECT_EQ(dialogo->DescricaoAtual(), QStringLiteral("Extração de minério de ferro"));
 
     // Consultar narrows the list; clearing the text brings the whole list back.
     QTest::mouseClick(dialogo->BotaoConsultar(), Qt::LeftButton);
-    EXPECT_LT(dm->qryCnae.quantidade(), total);
+    EXPECT_LT(dialogo->Lista().quantidade(), total);
     dialogo->Edit()->selectAll();
     QTest::keyClick(dialogo->Edit(), Qt::Key_Backspace);
-    EXPECT_EQ(dm->qryCnae.quantidade(), total);
+    EXPECT_EQ(dialogo->Lista().quantidade(), total);
     EXPECT_EQ(dialogo->Grade()->model()->rowCount(), total);
 }
 
@@ -67,8 +65,9 @@ TEST_F(Cnae, ConsultarFiltersByCodeOrByDescriptionWithoutRegardToCase)
     const QStringList porDescricao = codigos();
     ASSERT_FALSE(porDescricao.isEmpty());
     EXPECT_TRUE(porDescricao.contains(QStringLiteral("0710")));
-    for (dm->qryCnae.primeiro(); !dm->qryCnae.eof(); dm->qryCnae.proximo())
-        EXPECT_TRUE(dm->qryCnae.campo(QStringLiteral("DSCCNAE"))
+    for (dialogo->Lista().primeiro(); !dialogo->Lista().eof(); dialogo->Lista().proximo())
+        EXPECT_TRUE(dialogo->Lista()
+                        .campo(QStringLiteral("DSCCNAE"))
                         .texto()
                         .toUpper()
                         .contains(QStringLiteral("MINÉRIO")));
@@ -82,8 +81,8 @@ TEST_F(Cnae, ConsultarFiltersByCodeOrByDescriptionWithoutRegardToCase)
     dialogo->Edit()->setText(QStringLiteral("x' or '1'='1"));
     dialogo->Consulta();
     EXPECT_TRUE(ui.mensagens().isEmpty());
-    EXPECT_TRUE(dm->qryCnae.ativo());
-    EXPECT_EQ(dm->qryCnae.quantidade(), 0);
+    EXPECT_TRUE(dialogo->Lista().ativo());
+    EXPECT_EQ(dialogo->Lista().quantidade(), 0);
 }
 
 TEST_F(Cnae, PesquisaCnaeReturnsTheChosenCodeAndClosesTheList)

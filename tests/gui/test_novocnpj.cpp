@@ -233,7 +233,8 @@ TEST_F(NovoCnpj, OkAsksForLastYearThenCreatesTheRowsAndOpensTheCompany)
     EXPECT_EQ(ui.mensagens(), QStringList { Pergunta });
     EXPECT_EQ(dialogo->result(), QDialog::Accepted);
     EXPECT_EQ(dialogo->RaizCriada(), QStringLiteral("11222333"));
-    EXPECT_EQ(principal.CnpjAtual(), QStringLiteral("11222333"));
+    // The caller opens the created company (SessaoQuestionario).
+    EXPECT_TRUE(principal.CnpjAtual().isEmpty());
     EXPECT_EQ(valor(QStringLiteral("select anopesq||sede||dvcnpj||empnova||marcaerro from infcadc")),
         QStringLiteral("2023000181"
                        "0E"));

@@ -104,36 +104,32 @@ QString CriaEmpresa(TdmForm& dm, const QString& raiz, const QString& sede, const
 
 bool ExcluiQuestionario(TdmForm& dm, const QString& raiz, IInteracao& ui)
 {
-    struct Abertura {
-        Dataset* ds;
-        QString sql;
-        QString erro;
+    // The company's tables must open (each failure is told and the deletion goes on).
+    const QList<QPair<Dataset*, QString>> aberturas {
+        { &dm.qryCad, QStringLiteral("Não foi possível abrir a tabela InfCadc") },
+        { &dm.qryEmp, QStringLiteral("Não foi possível abrir a tabela InfEmpc") },
+        { &dm.qryReg, QStringLiteral("Não foi possível abrir a tabela Infregc") },
+        { &dm.qryUL, QStringLiteral("Não foi possível abrir a tabela InfUl") },
+        { &dm.qryJust, QStringLiteral("Não foi possível abrir a tabela InfJust") },
     };
-    const QList<Abertura> aberturas {
-        { &dm.qryCad, QStringLiteral("Select * from InfCadC Where empresa =:pemp "),
-            QStringLiteral("Não foi possível abrir a tabela InfCadc") },
-        { &dm.qryEmp, QStringLiteral("select * from INFEMPC where empresa = :pemp"),
-            QStringLiteral("Não foi possível abrir a tabela InfEmpc") },
-        { &dm.qryReg, QStringLiteral("select * from INFREGC where empresa = :pemp"),
-            QStringLiteral("Não foi possível abrir a tabela Infregc") },
-        { &dm.qryUL, QStringLiteral("select * from INFUL where empresa = :pemp"),
-            QStringLiteral("Não foi possível abrir a tabela InfUl") },
-        { &dm.qryJust, QStringLiteral("select * from INFJUST where empresa = :pempresa"),
-            QStringLiteral("Não foi possível abrir a tabela InfJust") },
-    };
-    for (const Abertura& a : aberturas) {
+    for (const auto& [ds, erro] : aberturas) {
         try {
-            a.ds->fecha();
-            a.ds->defineSql(a.sql);
-            a.ds->defineParametro(0, raiz);
-            a.ds->abre();
+            ds->fecha();
+            ds->defineParametro(0, raiz);
+            ds->abre();
         } catch (const std::exception&) {
-            a.ds->fecha();
-            ui.msgErro(a.erro);
+            ds->fecha();
+            ui.msgErro(erro);
         }
     }
-    if (!ui.msgConfirmacao(QStringLiteral("Confirma a exclusão do questionário?")))
+    const auto fecha = [&aberturas] {
+        for (const auto& abertura : aberturas)
+            abertura.first->fecha();
+    };
+    if (!ui.msgConfirmacao(QStringLiteral("Confirma a exclusão do questionário?"))) {
+        fecha();
         return false;
+    }
 
     // All or nothing: a failure leaves the questionnaire whole rather than half deleted.
     bool excluido = false;
@@ -164,20 +160,10 @@ bool ExcluiQuestionario(TdmForm& dm, const QString& raiz, IInteracao& ui)
     } catch (const std::exception&) {
         excluido = false;
     }
-    for (Dataset* ds : { &dm.qryEmp, &dm.qryReg, &dm.qryUL, &dm.qryJust })
-        ds->fecha();
-    if (!excluido) {
-        dm.qryCad.fecha();
+    fecha();
+    if (!excluido)
         return false;
-    }
     ui.msgAviso(QStringLiteral("CNPJ excluído"));
-    dm.qryCad.fecha();
-    dm.qryCad.defineSql(QStringLiteral("Select * from InfCadc"));
-    try {
-        dm.qryCad.abre();
-    } catch (const std::exception&) {
-        ui.msgErro(QStringLiteral("Não foi possível abrir a tabela!"));
-    }
     return true;
 }
 

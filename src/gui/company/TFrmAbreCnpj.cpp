@@ -2,9 +2,9 @@
 
 #include "core/common/base/Interacao.h"
 #include "core/common/base/VexErro.h"
-#include "core/common/db/Dataset.h"
 #include "core/company/Cadastro.h"
 #include "core/company/IPrincipal.h"
+#include "core/company/ListaEmpresas.h"
 #include "core/company/TdmForm.h"
 
 #include <QHBoxLayout>
@@ -16,14 +16,6 @@
 
 namespace vex
 {
-
-namespace
-{
-
-const QString SqlTodas = QStringLiteral("Select * from InfCadC");
-const QString SqlEmpresa = QStringLiteral("Select * from InfCadC Where empresa =:pemp ");
-
-} // namespace
 
 TFrmAbreCnpj::TFrmAbreCnpj(
     TdmForm& dm, IPrincipal& principal, IInteracao& ui, ModoAbreCnpj modo, QWidget* pai)
@@ -129,46 +121,24 @@ bool TFrmAbreCnpj::Carrega()
 {
     m_carregado = true;
     m_lista->clear();
-    Dataset& cad = m_dm.qryCad;
+    const bool questionarios = m_modo == ModoAbreCnpj::Abrir || m_modo == ModoAbreCnpj::Backup;
+    const bool filtrada = m_modo == ModoAbreCnpj::Importar && !m_raizImportacao.isEmpty();
+    QList<EmpresaListada> empresas;
+    bool lida = true;
     try {
-        cad.fecha();
-        cad.defineSql(SqlTodas);
-        cad.abre();
+        empresas = ListaEmpresas(m_dm,
+            questionarios ? OrigemEmpresas::Questionarios : OrigemEmpresas::CopiaSeguranca,
+            filtrada ? m_raizImportacao : QString());
     } catch (const VexErro&) {
-        cad.fecha();
+        lida = false;
         m_ui.msgErro(QStringLiteral("Não foi possível abrir a tabela!"));
     }
-
-    auto adiciona = [this](DatasetBase& ds) {
-        for (ds.primeiro(); !ds.eof(); ds.proximo())
-            new QTreeWidgetItem(m_lista,
-                { ds.campo(QStringLiteral("EMPRESA")).texto(), ds.campo(QStringLiteral("RAZAO")).texto() });
-    };
-
-    if (m_modo == ModoAbreCnpj::Abrir || m_modo == ModoAbreCnpj::Backup) {
-        if (cad.ativo())
-            adiciona(cad);
-    } else {
-        const bool filtrada = m_modo == ModoAbreCnpj::Importar && !m_raizImportacao.isEmpty();
-        Dataset copia(QStringLiteral("qryListaCopia"));
-        copia.defineConexao(m_dm.dbVexCom().connectionName());
-        try {
-            if (filtrada) {
-                copia.defineSql(QStringLiteral("Select * from BkpRstInfCadC where empresa = :pempresa"));
-                copia.defineParametro(QStringLiteral("pempresa"), m_raizImportacao);
-            } else {
-                copia.defineSql(QStringLiteral("Select * from BkpRstInfCadC"));
-            }
-            copia.abre();
-            adiciona(copia);
-        } catch (const VexErro&) {
-            m_ui.msgErro(QStringLiteral("Não foi possível abrir a tabela!"));
-        }
-        if (filtrada && copia.ativo() && copia.vazio()) {
-            m_ui.msgInformacao(QStringLiteral("Empresa não consta da cópia de segurança!!"));
-            m_cancelado = true;
-            return false;
-        }
+    for (const EmpresaListada& e : empresas)
+        new QTreeWidgetItem(m_lista, { e.raiz, e.razao });
+    if (filtrada && lida && empresas.isEmpty()) {
+        m_ui.msgInformacao(QStringLiteral("Empresa não consta da cópia de segurança!!"));
+        m_cancelado = true;
+        return false;
     }
     atualizaBotoes();
     return true;
@@ -211,36 +181,17 @@ void TFrmAbreCnpj::atualizaBotoes()
     m_avancar->setEnabled(selecionado);
 }
 
-bool TFrmAbreCnpj::abreQryCadEmpresa(const QString& raiz)
-{
-    Dataset& cad = m_dm.qryCad;
-    try {
-        cad.fecha();
-        cad.defineSql(SqlEmpresa);
-        cad.defineParametro(0, raiz);
-        cad.abre();
-        return true;
-    } catch (const VexErro&) {
-        cad.fecha();
-        m_ui.msgErro(QStringLiteral("Não foi possível abrir a tabela!"));
-        return false;
-    }
-}
-
 void TFrmAbreCnpj::Abre()
 {
     const QString raiz = raizSelecionada();
     if (m_modo != ModoAbreCnpj::Abrir || raiz.isEmpty())
         return;
-    m_principal.DefineCnpjAtual(raiz);
     try {
         DefineEmpNova(raiz);
     } catch (const VexErro& e) {
         m_ui.msgErro(e.texto());
     }
-    // The navigator opens qryCad itself; it only needs the one-company text.
-    m_dm.qryCad.fecha();
-    m_dm.qryCad.defineSql(SqlEmpresa);
+    // The caller opens the questionnaire of this root (SessaoQuestionario).
     m_raizAberta = raiz.left(8);
     m_confirmado = true;
     accept();
@@ -266,7 +217,6 @@ void TFrmAbreCnpj::Avanca()
     if (m_modo == ModoAbreCnpj::Abrir || raiz.isEmpty())
         return;
     m_confirmado = true;
-    abreQryCadEmpresa(raiz);
     accept();
 }
 

@@ -33,10 +33,10 @@ public:
     // Overwrites the caption, the prompt and the forward button's text.
     void DefineTextos(const QString& titulo, const QString& prompt, const QString& avancar);
 
-    // Opens qryCad on every company and fills the list (from INFCADC, or from
-    // the staged backup table BkpRstInfCadC in restore and import modes).
-    // False when the dialog must end as cancelled (the filtered import root is
-    // not in the backup; the user was told).
+    // Fills the list (from INFCADC, or from the staged backup table
+    // BkpRstInfCadC in restore and import modes; ListaEmpresas). False when
+    // the dialog must end as cancelled (the filtered import root is not in
+    // the backup; the user was told).
     bool Carrega();
     // Carrega, then runs the dialog modally. Returns the dialog result.
     int Executa();
@@ -57,7 +57,8 @@ public:
     QPushButton* BotaoCancelar() const { return m_cancelar; }
     QPushButton* BotaoAvancar() const { return m_avancar; }
 
-    // Open mode: opens the selected company (OK and double click).
+    // Open mode (OK and double click): fixes the selected company's
+    // new-company mark (DefineEmpNova) and closes with it as RaizAberta.
     void Abre();
     // Open mode: deletes the selected company's questionnaire after confirmation.
     void Exclui();
@@ -72,7 +73,6 @@ private:
     void aplicaModo();
     void atualizaBotoes();
     QString raizSelecionada() const;
-    bool abreQryCadEmpresa(const QString& raiz);
 
     TdmForm& m_dm;
     IPrincipal& m_principal;

@@ -2,6 +2,7 @@
 
 #include "core/common/base/Interacao.h"
 #include "core/common/base/VexErro.h"
+#include "core/company/ListaCnae.h"
 #include "core/company/TdmForm.h"
 #include "gui/common/ModeloDataset.h"
 
@@ -16,18 +17,13 @@
 namespace vex
 {
 
-namespace
-{
-
-const QString SqlLista = QStringLiteral("SELECT * FROM CNAE ORDER BY CNAE");
-
-} // namespace
-
 TfrmCnae::TfrmCnae(TdmForm& dm, IInteracao& ui, QWidget* pai)
     : QDialog(pai)
-    , m_dm(dm)
     , m_ui(ui)
+    , m_qryCnae(QStringLiteral("qryCnae"))
 {
+    m_qryCnae.defineConexao(dm.dbVexCom().connectionName());
+    m_qryCnae.defineSomenteLeitura(true);
     setObjectName(QStringLiteral("frmCnae"));
     setWindowTitle(QStringLiteral("Consulta a Classificação CNAE"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -43,7 +39,8 @@ TfrmCnae::TfrmCnae(TdmForm& dm, IInteracao& ui, QWidget* pai)
     m_grade = new QTableView;
     m_grade->setObjectName(QStringLiteral("grdCnae"));
     m_grade->setMinimumSize(560, 300);
-    m_modelo = new ModeloDataset(m_dm.qryCnae,
+    abreLista();
+    m_modelo = new ModeloDataset(m_qryCnae,
         { { QStringLiteral("CNAE"), QStringLiteral("CNAE"), 60 },
             { QStringLiteral("DVCNAE"), QStringLiteral("DV"), 36 },
             { QStringLiteral("DSCCNAE"), QStringLiteral("Descrição da Atividade"), 0 } },
@@ -84,35 +81,20 @@ TfrmCnae::TfrmCnae(TdmForm& dm, IInteracao& ui, QWidget* pai)
 
 int TfrmCnae::PesquisaCnae(TdmForm& dm, IInteracao& ui, QString& cnae, QString& descricao, QWidget* pai)
 {
-    Dataset& qry = dm.qryCnae;
-    const QString sqlOriginal = qry.sql();
-    try {
-        qry.fecha();
-        qry.defineSql(SqlLista);
-        qry.abre();
-    } catch (const VexErro&) {
-        qry.fecha();
-        qry.defineSql(sqlOriginal);
-        ui.msgErro(QStringLiteral("Erro na Abertura da tabela CNAE"));
+    TfrmCnae dialogo(dm, ui, pai);
+    if (!dialogo.ListaAberta())
         return QDialog::Rejected;
+    const int resultado = dialogo.exec();
+    if (resultado == QDialog::Accepted) {
+        cnae = dialogo.CnaeAtual();
+        descricao = dialogo.DescricaoAtual();
     }
-    int resultado = QDialog::Rejected;
-    {
-        TfrmCnae dialogo(dm, ui, pai);
-        resultado = dialogo.exec();
-        if (resultado == QDialog::Accepted) {
-            cnae = dialogo.CnaeAtual();
-            descricao = dialogo.DescricaoAtual();
-        }
-    }
-    qry.fecha();
-    qry.defineSql(sqlOriginal);
     return resultado;
 }
 
 QString TfrmCnae::CnaeAtual() const
 {
-    const Dataset& qry = m_dm.qryCnae;
+    const Dataset& qry = m_qryCnae;
     if (!qry.ativo() || qry.vazio())
         return {};
     return qry.campo(QStringLiteral("CNAE")).texto() + qry.campo(QStringLiteral("DVCNAE")).texto();
@@ -120,7 +102,7 @@ QString TfrmCnae::CnaeAtual() const
 
 QString TfrmCnae::DescricaoAtual() const
 {
-    const Dataset& qry = m_dm.qryCnae;
+    const Dataset& qry = m_qryCnae;
     if (!qry.ativo() || qry.vazio())
         return {};
     return qry.campo(QStringLiteral("DSCCNAE")).texto();
@@ -128,13 +110,9 @@ QString TfrmCnae::DescricaoAtual() const
 
 void TfrmCnae::abreLista()
 {
-    Dataset& qry = m_dm.qryCnae;
     try {
-        qry.fecha();
-        qry.defineSql(SqlLista);
-        qry.abre();
+        AbreListaCnae(m_qryCnae);
     } catch (const VexErro&) {
-        qry.fecha();
         m_ui.msgErro(QStringLiteral("Erro na Abertura da tabela CNAE"));
     }
 }
@@ -145,26 +123,15 @@ void TfrmCnae::textoMudou(const QString& texto)
         abreLista();
         return;
     }
-    Dataset& qry = m_dm.qryCnae;
-    if (qry.ativo())
-        qry.localiza(QStringLiteral("CNAE"), { texto }, LocalizaSemCaixa | LocalizaParcial);
+    if (m_qryCnae.ativo())
+        m_qryCnae.localiza(QStringLiteral("CNAE"), { texto }, LocalizaSemCaixa | LocalizaParcial);
 }
 
 void TfrmCnae::Consulta()
 {
-    const QString texto = m_edit->text().trimmed().toUpper();
-    const bool porCodigo = !texto.isEmpty() && texto.at(0).isDigit();
-    // Only the column name is chosen here; the typed text is always a bound value.
-    const QString campo = porCodigo ? QStringLiteral("CNAE") : QStringLiteral("DSCCNAE");
-    Dataset& qry = m_dm.qryCnae;
     try {
-        qry.fecha();
-        qry.defineSql(
-            QStringLiteral("SELECT * FROM CNAE WHERE UPPER(%1) LIKE :padrao ORDER BY CNAE").arg(campo));
-        qry.defineParametro(QStringLiteral("padrao"), QStringLiteral("%") + texto + QStringLiteral("%"));
-        qry.abre();
+        PesquisaListaCnae(m_qryCnae, m_edit->text());
     } catch (const VexErro&) {
-        qry.fecha();
         m_ui.msgErro(QStringLiteral("Erro na Abertura da tabela CNAE"));
     }
 }

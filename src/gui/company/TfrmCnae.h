@@ -2,6 +2,8 @@
 // The CNAE look-up: a list of the activity classification with incremental
 // positioning by code as the text is typed, and "Consultar" to filter by code
 // or by part of the description.
+#include "core/common/db/Dataset.h"
+
 #include <QDialog>
 
 class QLineEdit;
@@ -19,13 +21,14 @@ class TfrmCnae : public QDialog
 {
     Q_OBJECT
 public:
-    // REQUIRES: dm.qryCnae is open (PesquisaCnae opens it).
+    // Opens the dialog's own list (qryCnae, on the data module's connection)
+    // on every class; when it cannot: "Erro na Abertura da tabela CNAE" and
+    // ListaAberta() is false.
     TfrmCnae(TdmForm& dm, IInteracao& ui, QWidget* pai = nullptr);
 
-    // Opens qryCnae on the whole list ("Erro na Abertura da tabela CNAE" and
-    // Rejected when it cannot), shows the dialog modally and returns its
-    // result; on OK cnae gets the chosen code with its check digit (five
-    // characters) and descricao its description. qryCnae is closed afterwards.
+    // Shows the dialog modally when its list opened (else Rejected) and
+    // returns its result; on OK cnae gets the chosen code with its check
+    // digit (five characters) and descricao its description.
     static int PesquisaCnae(
         TdmForm& dm, IInteracao& ui, QString& cnae, QString& descricao, QWidget* pai = nullptr);
 
@@ -36,6 +39,10 @@ public:
     QString CnaeAtual() const;
     QString DescricaoAtual() const;
 
+    bool ListaAberta() const { return m_qryCnae.ativo(); }
+    // The list the grid shows.
+    Dataset& Lista() { return m_qryCnae; }
+
     QLineEdit* Edit() const { return m_edit; }
     QTableView* Grade() const { return m_grade; }
     QPushButton* BotaoOk() const { return m_ok; }
@@ -45,8 +52,8 @@ private:
     void textoMudou(const QString& texto);
     void abreLista();
 
-    TdmForm& m_dm;
     IInteracao& m_ui;
+    Dataset m_qryCnae;
     ModeloDataset* m_modelo;
     QLineEdit* m_edit;
     QTableView* m_grade;

@@ -5,6 +5,7 @@
 #include "core/common/valida/Cnpj.h"
 #include "core/company/Cadastro.h"
 #include "core/company/IPrincipal.h"
+#include "core/company/ListaEmpresas.h"
 #include "core/company/TdmForm.h"
 #include "gui/common/AuxiliaresEdicao.h"
 
@@ -222,17 +223,10 @@ void TfrmNovoCNPJ::pesquisaRaiz()
 {
     m_status->setText(QStringLiteral("Pesquisando..."));
     m_status->repaint();
-    Dataset& cad = m_dm.qryCad;
     bool existe = false;
     try {
-        cad.fecha();
-        cad.defineSql(QStringLiteral("Select * from InfCadc Where Empresa =:pemp"));
-        cad.defineParametro(0, m_raiz->text());
-        cad.abre();
-        existe = !cad.vazio();
-        cad.fecha();
+        existe = EmpresaCadastrada(m_dm, m_raiz->text());
     } catch (const VexErro&) {
-        cad.fecha();
         m_ui.msgErro(QStringLiteral("Não foi possível abrir a tabela!"));
         return;
     }
@@ -327,17 +321,14 @@ void TfrmNovoCNPJ::Confirma()
             .arg(anoAnterior));
     const bool restaurada = recuperar && m_importacao && m_importacao(raiz);
 
-    m_principal.DefineCnpjAtual(raiz);
     if (!restaurada) {
         const QString erro = CriaEmpresa(m_dm, raiz, sufixo, dv);
         if (!erro.isEmpty()) {
             m_ui.msgErro(erro);
-            m_principal.DefineCnpjAtual({});
             return;
         }
     }
-    m_dm.qryCad.fecha();
-    m_dm.qryCad.defineSql(QStringLiteral("select * from INFCADC where empresa = :pemp"));
+    // The caller opens the questionnaire of this root (SessaoQuestionario).
     m_raizCriada = raiz;
     accept();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The CNPJ registration dialog: the head office's CNPJ typed as root (8),
 // order number (4) and check digits (2), digits only, checked as it is typed;
-// OK creates the company's questionnaire rows in one transaction and leaves
-// the root as the open company, for the caller to open its navigator.
+// OK creates the company's questionnaire rows in one transaction and hands
+// the root (RaizCriada) to the caller, which opens its navigator.
 #include <QDialog>
 #include <functional>
 
