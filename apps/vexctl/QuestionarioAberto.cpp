@@ -1,9 +1,9 @@
-#include "SessaoQuestionario.h"
+#include "QuestionarioAberto.h"
 
 #include "core/common/base/VexErro.h"
-#include "core/common/db/uDBUtils.h"
 #include "core/common/text/SysId.h"
 #include "core/company/ConstantesVexCom.h"
+#include "core/company/ListaEmpresas.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -17,17 +17,18 @@ bool RaizValida(const QString& raiz)
     return oitoDigitos.match(raiz).hasMatch();
 }
 
-SessaoQuestionario::SessaoQuestionario(Contexto& ctx)
+QuestionarioAberto::QuestionarioAberto(Contexto& ctx)
     : m_ctx(ctx)
 {
 }
 
-SessaoQuestionario::~SessaoQuestionario()
+QuestionarioAberto::~QuestionarioAberto()
 {
-    fechaDatasets();
+    if (m_sessao && m_sessao->Aberta())
+        m_sessao->Fecha();
 }
 
-bool SessaoQuestionario::abre(const QString& pasta, const QString& raiz)
+bool QuestionarioAberto::abre(const QString& pasta, const QString& raiz)
 {
     vex::RegisterSysId(vex::vexcom::IdPrograma);
     m_dm = std::make_unique<vex::TdmForm>(m_principal, m_ctx.ui);
@@ -36,17 +37,13 @@ bool SessaoQuestionario::abre(const QString& pasta, const QString& raiz)
                   << m_dm->erroCriacao() << '\n';
         return false;
     }
+    m_sessao = std::make_unique<vex::SessaoQuestionario>(*m_dm, m_ctx.ui);
     try {
-        if (!vex::ExisteSQL(QStringLiteral("select empresa from infcadc where empresa = :pemp"), nullptr,
-                { { QStringLiteral("pemp"), raiz } })) {
+        if (!vex::EmpresaCadastrada(*m_dm, raiz)) {
             m_ctx.err << "vexctl: a empresa " << raiz << " não está cadastrada\n";
             return false;
         }
-        m_principal.DefineCnpjAtual(raiz);
-        m_dm->qryCad.defineSql(QStringLiteral("Select * from InfCadC Where empresa =:pemp "));
-        m_dm->AbreQuestionario(true);
-        m_aberto = true;
-        m_dm->CheckUlUnica();
+        m_sessao->Abre(raiz);
     } catch (const vex::VexErro& e) {
         m_ctx.err << "vexctl: " << e.texto() << '\n';
         return false;
@@ -56,24 +53,13 @@ bool SessaoQuestionario::abre(const QString& pasta, const QString& raiz)
     return true;
 }
 
-bool SessaoQuestionario::fecha()
+bool QuestionarioAberto::fecha()
 {
-    if (!m_aberto || !m_pendencias)
+    if (!m_sessao || !m_sessao->Aberta() || !m_pendencias)
         return false;
     const bool ok = m_pendencias->fechaQuestionario();
-    fechaDatasets();
+    m_sessao->Fecha();
     return ok;
-}
-
-void SessaoQuestionario::fechaDatasets()
-{
-    if (!m_aberto)
-        return;
-    m_aberto = false;
-    for (vex::Dataset* ds : { &m_dm->qryCad, &m_dm->qryEmp, &m_dm->qryReg, &m_dm->qryUL, &m_dm->qryCadUl,
-             &m_dm->qryJust, &m_dm->qryTeste })
-        ds->fecha();
-    m_principal.DefineCnpjAtual({});
 }
 
 } // namespace vexctl

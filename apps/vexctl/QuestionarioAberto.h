@@ -1,11 +1,12 @@
 #pragma once
-// A company questionnaire opened the way the desktop program opens it (data
-// module on D/db, the navigator's AbreQuestionario and CheckUlUnica) with the
-// check's error list, for the check, confirm and justify commands. Closing
-// writes MARCAERRO as "Fechar Questionário" does.
+// A company questionnaire opened for a vexctl command the way the desktop
+// program opens it (data module on D/db, SessaoQuestionario), with the
+// check's error list, for the check, confirm and justify commands. This
+// class only prints: opening, saving and closing are the core session's.
 #include "Comando.h"
 #include "PrincipalVexctl.h"
 
+#include "core/company/SessaoQuestionario.h"
 #include "core/company/TdmForm.h"
 #include "core/company/critica/ModeloListaErros.h"
 #include "core/company/critica/VerificacaoPendencias.h"
@@ -15,12 +16,12 @@
 namespace vexctl
 {
 
-class SessaoQuestionario
+class QuestionarioAberto
 {
 public:
-    explicit SessaoQuestionario(Contexto& ctx);
+    explicit QuestionarioAberto(Contexto& ctx);
     // Closes the questionnaire's datasets if still open (without saving MARCAERRO).
-    ~SessaoQuestionario();
+    ~QuestionarioAberto();
 
     // Opens the store of the data folder and the questionnaire of the CNPJ
     // root. False (message printed) when the store cannot be opened or the
@@ -29,7 +30,8 @@ public:
     // Runs the check; false when it could not complete.
     bool verifica() { return m_pendencias->Executa(); }
     // Saves as the desktop program closes a questionnaire (MARCAERRO from the
-    // last check) and closes the datasets; false when a save failed.
+    // last check) and closes the datasets; false when a save failed (its
+    // message was shown).
     bool fecha();
 
     vex::TdmForm& dm() { return *m_dm; }
@@ -37,14 +39,12 @@ public:
     vex::VerificacaoPendencias& pendencias() { return *m_pendencias; }
 
 private:
-    void fechaDatasets();
-
     Contexto& m_ctx;
     PrincipalVexctl m_principal;
     vex::ModeloListaErros m_lista;
     std::unique_ptr<vex::TdmForm> m_dm;
+    std::unique_ptr<vex::SessaoQuestionario> m_sessao;
     std::unique_ptr<vex::VerificacaoPendencias> m_pendencias;
-    bool m_aberto = false;
 };
 
 // True for a CNPJ root: 8 digits.

@@ -2,7 +2,7 @@
 // the error list as the desktop program sorts it, then closes the
 // questionnaire as "Fechar Questionário" does (MARCAERRO).
 #include "Comando.h"
-#include "SessaoQuestionario.h"
+#include "QuestionarioAberto.h"
 
 #include "core/company/critica/RErro.h"
 
@@ -27,7 +27,7 @@ public:
         if (!a.ok() || a.posicionais().size() != 1 || !RaizValida(a.posicionais().first())) {
             return usoErrado(ctx, a);
         }
-        SessaoQuestionario sessao(ctx);
+        QuestionarioAberto sessao(ctx);
         if (!sessao.abre(a.valor(QStringLiteral("--dir"), ctx.pastaPrograma), a.posicionais().first()))
             return 3;
         const bool concluida = sessao.verifica();

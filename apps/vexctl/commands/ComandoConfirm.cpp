@@ -1,9 +1,7 @@
 // vexctl confirm: "Confirma?" of the error bar for one listed error. The
 // check runs first, so the error must be listed and of the confirm kind; the
 // stored caption is the one the check lists.
-#include "Comando.h"
-#include "LocalizaErro.h"
-#include "SessaoQuestionario.h"
+#include "ComandoErroListado.h"
 
 #include "core/company/critica/JustificativaErro.h"
 #include "core/company/critica/RegistradorErros.h"
@@ -11,7 +9,7 @@
 namespace vexctl
 {
 
-class ComandoConfirm : public Comando
+class ComandoConfirm : public ComandoErroListado
 {
 public:
     QString nome() const override { return QStringLiteral("confirm"); }
@@ -25,40 +23,24 @@ public:
         return QStringLiteral("confirm [--dir PASTA] RAIZ_CNPJ CODIGO [--ul UL]");
     }
 
-    int executa(const QStringList& args, Contexto& ctx) override
+protected:
+    vex::TipoErro tipo() const override { return vex::ekConfirme; }
+    QString participio() const override { return QStringLiteral("confirmado"); }
+
+    int responde(QuestionarioAberto& q, const vex::EntradaErro& e, int codigo, const Argumentos&,
+        Contexto& ctx) override
     {
-        const Argumentos a(args, { QStringLiteral("--dir"), QStringLiteral("--ul") });
-        const int codigo = a.posicionais().size() == 2 ? LeCodigo(a.posicionais().at(1)) : -1;
-        if (!a.ok() || codigo < 0 || !RaizValida(a.posicionais().first())) {
-            return usoErrado(ctx, a);
+        const QString cod = vex::FormataCodigo(codigo);
+        switch (vex::JustificativaErro(q.dm(), ctx.ui).Confirma(codigo, e.ul, e.legenda)) {
+        case vex::ResultadoJustificativa::Gravada:
+            ctx.out << "Confirmação do erro " << cod << " gravada\n";
+            return 0;
+        case vex::ResultadoJustificativa::NadaGravado:
+            ctx.err << "vexctl confirm: a confirmação do erro " << cod << " não é gravada\n";
+            return 1;
+        default:
+            return 1;
         }
-        SessaoQuestionario sessao(ctx);
-        if (!sessao.abre(a.valor(QStringLiteral("--dir"), ctx.pastaPrograma), a.posicionais().first()))
-            return 3;
-        sessao.verifica();
-        const int linha = LocalizaErro(sessao.lista(), codigo, a.valor(QStringLiteral("--ul")), ctx);
-        int rc = 1;
-        if (linha >= 0) {
-            const vex::EntradaErro& e = sessao.lista().entrada(linha);
-            const QString cod = vex::FormataCodigo(codigo);
-            if (e.tipo != vex::ekConfirme) {
-                ctx.err << "vexctl confirm: o erro " << cod << " não pode ser confirmado\n";
-            } else {
-                switch (vex::JustificativaErro(sessao.dm(), ctx.ui).Confirma(codigo, e.ul, e.legenda)) {
-                case vex::ResultadoJustificativa::Gravada:
-                    ctx.out << "Confirmação do erro " << cod << " gravada\n";
-                    rc = 0;
-                    break;
-                case vex::ResultadoJustificativa::NadaGravado:
-                    ctx.err << "vexctl confirm: a confirmação do erro " << cod << " não é gravada\n";
-                    break;
-                default:
-                    break;
-                }
-            }
-        }
-        sessao.fecha();
-        return rc;
     }
 };
 

@@ -4,6 +4,7 @@
 #include "core/common/base/VexErro.h"
 #include "core/company/IPrincipal.h"
 #include "core/company/Reparo.h"
+#include "core/company/SessaoQuestionario.h"
 #include "core/company/TdmForm.h"
 #include "gui/common/TFormBase.h"
 #include "gui/company/IJanelaPrincipal.h"
@@ -133,8 +134,8 @@ bool ControladorQuestionario::RepararBancoDados()
     bool ok = false;
     {
         CursorEspera espera;
-        for (Dataset* ds : { &m_dm.qryAux001, &m_dm.qryCad, &m_dm.qryCadUl, &m_dm.qryUL, &m_dm.qryEmp,
-                 &m_dm.qryReg, &m_dm.qryJust, &m_dm.qryJustUl, &m_dm.qryRelacaoULCnae })
+        m_dm.qryAux001.fecha();
+        for (Dataset* ds : SessaoQuestionario::Datasets(m_dm))
             ds->fecha();
         try {
             ok = ReparaBancoDados(m_dm.dbVexCom(), m_dm.pastaBanco(), m_ui);

@@ -2,11 +2,10 @@
 
 #include "core/common/base/Interacao.h"
 #include "core/common/base/VexErro.h"
-#include "core/common/db/GravaEContinua.h"
 #include "core/company/CapitulosVexCom.h"
 #include "core/company/IPrincipal.h"
+#include "core/company/SessaoQuestionario.h"
 #include "core/company/TdmForm.h"
-#include "core/company/critica/FechamentoQuestionario.h"
 #include "gui/common/AuxiliaresEdicao.h"
 #include "gui/common/TClipBoardKORV.h"
 #include "gui/common/TCursorStack.h"
@@ -168,21 +167,7 @@ QTreeWidgetItem* TmcFormVex::ItemDaLinha(int linha) const
 
 void TmcFormVex::CriaNavegador(const QString& raiz)
 {
-    m_principal.DefineCnpjAtual(raiz);
-    try {
-        m_dm.AbreQuestionario(true);
-        // Editing an empty dataset starts a blank row: never open a company that has none.
-        if (m_dm.qryCad.quantidade() == 0 || m_dm.qryEmp.quantidade() == 0)
-            throw ErroInterno(QStringLiteral(
-                "[TmcFormVex.CriaNavegador] erro interno: questionário da empresa %1 não encontrado")
-                                  .arg(raiz));
-        m_dm.CheckUlUnica();
-    } catch (...) {
-        for (Dataset* ds : { &m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL, &m_dm.qryCadUl })
-            ds->fecha();
-        m_principal.DefineCnpjAtual({});
-        throw;
-    }
+    SessaoQuestionario(m_dm, m_ui).Abre(raiz);
     m_cnpj->setText(m_dm.qryCad.campo(QStringLiteral("EMPRESA")).texto());
     m_razao->setText(m_dm.qryCad.campo(QStringLiteral("RAZAO")).texto());
 }
@@ -325,9 +310,8 @@ void TmcFormVex::fechaTela(bool avisaTela)
 
 void TmcFormVex::salvaQuestionario()
 {
-    // A failed save has been reported by GravaEContinua; the switch goes on.
-    for (Dataset* ds : { &m_dm.qryUL, &m_dm.qryReg, &m_dm.qryEmp, &m_dm.qryCad })
-        GravaEContinua(*ds, m_ui);
+    // A failed save has been reported; the switch goes on.
+    SessaoQuestionario(m_dm, m_ui).GravaCapitulos();
 }
 
 void TmcFormVex::posicionaUnidade(const QString& ulDoErro)
@@ -411,11 +395,6 @@ bool TmcFormVex::FocaCampo(const QString& codigo, const QString& nome)
     return true;
 }
 
-bool TmcFormVex::unidadeUnica() const
-{
-    return !m_dm.qryEmp.ativo() || m_dm.qryEmp.campo(QStringLiteral("V0098")).comoBooleano();
-}
-
 bool TmcFormVex::FechaNavegador(bool mesmoComFalha)
 {
     if (m_fechado)
@@ -426,24 +405,13 @@ bool TmcFormVex::FechaNavegador(bool mesmoComFalha)
     if (tela)
         tela->AoFechar();
 
-    bool ok = GravaMarcaErro(m_dm, m_ui, m_janela.ErrosEncontrados());
-    // The rest of the questionnaire is saved too (the routine saves only the
-    // company row when errors remain); after a reported failure nothing is retried.
-    auto grava = [this](Dataset& ds) { return !ds.emEdicao() || GravaEContinua(ds, m_ui); };
-    if (ok) {
-        for (Dataset* ds : { &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryJust, &m_dm.qryJustUl })
-            ok = grava(*ds) && ok;
-        if (!unidadeUnica())
-            ok = grava(m_dm.qryUL) && ok;
-    }
-    if (!ok && !mesmoComFalha)
+    SessaoQuestionario sessao(m_dm, m_ui);
+    // After a reported failure the navigator stays open with its edits.
+    if (!sessao.GravaAoFechar(m_janela.ErrosEncontrados()) && !mesmoComFalha)
         return false;
 
     fechaTela(false); // the screen finished its edits above
-    for (Dataset* ds : { &m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL, &m_dm.qryCadUl, &m_dm.qryJust,
-             &m_dm.qryJustUl, &m_dm.qryRelacaoULCnae })
-        ds->fecha();
-    m_principal.DefineCnpjAtual({});
+    sessao.Fecha();
     m_fechado = true;
     m_janela.VoltaEstadoOcioso();
     emit fechado();

@@ -123,7 +123,6 @@ private:
     void posicionaUnidade(const QString& ulDoErro);
     void preparaTela(QWidget* tela);
     void editaDatasets();
-    bool unidadeUnica() const;
 
     TdmForm& m_dm;
     IPrincipal& m_principal;

@@ -1,9 +1,8 @@
 #include "core/company/critica/VerificacaoPendencias.h"
 
 #include "core/common/base/VexErro.h"
-#include "core/common/db/GravaEContinua.h"
+#include "core/company/SessaoQuestionario.h"
 #include "core/company/TdmForm.h"
-#include "core/company/critica/FechamentoQuestionario.h"
 #include "core/company/critica/RegistradorErros.h"
 #include "core/company/critica/TCriticaVEXComINF.h"
 
@@ -28,14 +27,7 @@ QString VerificacaoPendencias::tituloLista() const
 
 bool VerificacaoPendencias::Executa()
 {
-    for (DatasetBase* ds : { static_cast<DatasetBase*>(&m_dm.qryCad), static_cast<DatasetBase*>(&m_dm.qryEmp),
-             static_cast<DatasetBase*>(&m_dm.qryReg), static_cast<DatasetBase*>(&m_dm.qryJust),
-             static_cast<DatasetBase*>(&m_dm.qryJustUl) })
-        if (ds->emEdicao())
-            GravaEContinua(*ds, m_ui);
-    if (m_dm.qryEmp.ativo() && m_dm.qryEmp.campo(QStringLiteral("V0105")).comoBooleano()
-        && m_dm.qryUL.emEdicao())
-        GravaEContinua(m_dm.qryUL, m_ui);
+    SessaoQuestionario(m_dm, m_ui).GravaPendentes();
 
     m_lista.limpa();
     // The stored confirmations and justifications as they are now.
@@ -59,7 +51,7 @@ bool VerificacaoPendencias::Executa()
 
 bool VerificacaoPendencias::fechaQuestionario()
 {
-    const bool ok = GravaMarcaErro(m_dm, m_ui, m_errosEncontrados);
+    const bool ok = SessaoQuestionario(m_dm, m_ui).GravaAoFechar(m_errosEncontrados);
     m_errosEncontrados = false;
     return ok;
 }

@@ -28,9 +28,8 @@ public:
     // A questionnaire was opened: no check ran yet, so no errors recorded.
     void aoAbrirQuestionario() { m_errosEncontrados = false; }
 
-    // Saves the pending edits of the company, economic, chapter-H and
-    // justification rows (and the local-unit row of a several-unit company),
-    // clears the list and runs the check; the list ends sorted by caption,
+    // Saves the pending rows (SessaoQuestionario::GravaPendentes), clears the
+    // list and runs the check; the list ends sorted by caption,
     // or showing "Nenhum Erro Encontrado!" after a complete run without errors.
     // Returns false when the run could not complete (a reference table could
     // not be read: its box was shown); such a run counts as leaving errors.
@@ -42,7 +41,8 @@ public:
     // Title of the list: the company's RAZAO.
     QString tituloLista() const;
 
-    // Closing the questionnaire: GravaMarcaErro with the flag, which is then cleared.
+    // Closing the questionnaire: SessaoQuestionario::GravaAoFechar with the
+    // flag, which is then cleared. False when a save failed (reported).
     bool fechaQuestionario();
 
 private:
