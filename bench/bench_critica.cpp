@@ -3,13 +3,13 @@
 // (the number of unit reads the check is allowed). Prints both times and the
 // ratio (target: at most 3x). Not a test.
 #include "core/common/base/InteracaoGravada.h"
+#include "core/common/critica/ModeloListaErros.h"
+#include "core/common/critica/RegistradorErros.h"
 #include "core/common/db/Conexao.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/common/text/SysId.h"
 #include "core/company/PrincipalMemoria.h"
 #include "core/company/TdmForm.h"
-#include "core/company/critica/ModeloListaErros.h"
-#include "core/company/critica/RegistradorErros.h"
 #include "core/company/critica/TCriticaVEXComINF.h"
 #include "core/company/critica/VerificacaoPendencias.h"
 #include "core/install/Instalacao.h"

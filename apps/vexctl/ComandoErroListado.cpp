@@ -2,7 +2,7 @@
 
 #include "LocalizaErro.h"
 
-#include "core/company/critica/RegistradorErros.h"
+#include "core/common/critica/RegistradorErros.h"
 
 namespace vexctl
 {

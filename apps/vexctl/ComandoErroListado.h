@@ -7,8 +7,8 @@
 #include "Comando.h"
 #include "QuestionarioAberto.h"
 
-#include "core/company/critica/ModeloListaErros.h"
-#include "core/company/critica/RErro.h"
+#include "core/common/critica/ModeloListaErros.h"
+#include "core/common/critica/RErro.h"
 
 namespace vexctl
 {

@@ -1,7 +1,7 @@
 #include "LocalizaErro.h"
 
+#include "core/common/critica/RegistradorErros.h"
 #include "core/company/CodigosJustificativa.h"
-#include "core/company/critica/RegistradorErros.h"
 
 #include <QRegularExpression>
 

@@ -3,7 +3,7 @@
 // for a local-unit code, its unit.
 #include "Comando.h"
 
-#include "core/company/critica/ModeloListaErros.h"
+#include "core/common/critica/ModeloListaErros.h"
 
 namespace vexctl
 {

@@ -6,9 +6,9 @@
 #include "Comando.h"
 #include "PrincipalVexctl.h"
 
+#include "core/common/critica/ModeloListaErros.h"
 #include "core/company/SessaoQuestionario.h"
 #include "core/company/TdmForm.h"
-#include "core/company/critica/ModeloListaErros.h"
 #include "core/company/critica/VerificacaoPendencias.h"
 
 #include <memory>

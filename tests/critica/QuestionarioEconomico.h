@@ -5,7 +5,7 @@
 // fields and read the captions of a code.
 #include "QuestionarioTeste.h"
 
-#include "core/company/critica/RegistradorErros.h"
+#include "core/common/critica/RegistradorErros.h"
 #include "core/company/critica/TCriticaVEXComINF.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // no cadastral rule, the data module on it and the check wiring of the
 // desktop program. Tests change fields by SQL, then run the check.
 #include "company/BancoTeste.h"
-#include "core/company/critica/ModeloListaErros.h"
+#include "core/common/critica/ModeloListaErros.h"
 #include "core/company/critica/VerificacaoPendencias.h"
 
 #include <QMap>

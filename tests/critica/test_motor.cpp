@@ -4,8 +4,8 @@
 #include "QuestionarioTeste.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/critica/RegistradorErros.h"
 #include "core/company/critica/CatalogoCadastral.h"
-#include "core/company/critica/RegistradorErros.h"
 #include "core/company/critica/TCriticaVEXComINF.h"
 
 #include <QSqlQuery>

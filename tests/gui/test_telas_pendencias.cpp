@@ -3,9 +3,9 @@
 // names on a cadastral or economic screen exists there and takes the focus
 // when the navigator is led to it.
 #include "AmbienteVexCom.h"
+#include "core/common/critica/ModeloListaErros.h"
 #include "core/company/Cadastro.h"
 #include "core/company/CapitulosVexCom.h"
-#include "core/company/critica/ModeloListaErros.h"
 #include "core/company/critica/VerificacaoPendencias.h"
 #include "gui/company/TmcFormVex.h"
 

@@ -4,7 +4,7 @@
 #include "Comando.h"
 #include "QuestionarioAberto.h"
 
-#include "core/company/critica/RErro.h"
+#include "core/common/critica/RErro.h"
 
 namespace vexctl
 {

@@ -3,8 +3,8 @@
 // stored caption is the one the check lists.
 #include "ComandoErroListado.h"
 
+#include "core/common/critica/RegistradorErros.h"
 #include "core/company/critica/JustificativaErro.h"
-#include "core/company/critica/RegistradorErros.h"
 
 namespace vexctl
 {

@@ -3,8 +3,8 @@
 // meaningless texts are refused with the system's messages.
 #include "ComandoErroListado.h"
 
+#include "core/common/critica/RegistradorErros.h"
 #include "core/company/critica/JustificativaErro.h"
-#include "core/company/critica/RegistradorErros.h"
 
 namespace vexctl
 {

@@ -1,8 +1,8 @@
 #pragma once
 // IPrincipal holding plain values, for runs without a main window (vexctl)
 // and for tests: the company program's year and survey kind by default.
+#include "core/common/base/IPrincipal.h"
 #include "core/company/ConstantesVexCom.h"
-#include "core/company/IPrincipal.h"
 
 namespace vex
 {

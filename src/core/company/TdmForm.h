@@ -4,12 +4,12 @@
 // the statement, look-up, print and memory datasets, and the operations that
 // keep the questionnaire tables consistent with each other. One instance per
 // run, created right after the main window.
+#include "core/common/base/IPrincipal.h"
 #include "core/common/base/Interacao.h"
 #include "core/common/db/Dataset.h"
 #include "core/common/db/TDatasetGroup.h"
 #include "core/common/db/TabelaMemoria.h"
 #include "core/common/integridade/uIntegridade.h"
-#include "core/company/IPrincipal.h"
 
 #include <QObject>
 #include <memory>

@@ -9,7 +9,7 @@
 // DefineRecipiente for its container), DefineNavegador follows the open
 // navigator, listaDisponivel/listaVisivel drive the "Exibir Lista de Erros"
 // command, and the errors-found flag is written to the IJanelaPrincipal.
-#include "core/company/critica/ModeloListaErros.h"
+#include "core/common/critica/ModeloListaErros.h"
 #include "core/company/critica/VerificacaoPendencias.h"
 #include "gui/company/BarraErro.h"
 #include "gui/company/PainelListaErros.h"

@@ -1,8 +1,8 @@
 #include "gui/company/ControladorQuestionario.h"
 
+#include "core/common/base/IPrincipal.h"
 #include "core/common/base/Interacao.h"
 #include "core/common/base/VexErro.h"
-#include "core/company/IPrincipal.h"
 #include "core/company/Reparo.h"
 #include "core/company/SessaoQuestionario.h"
 #include "core/company/TdmForm.h"

@@ -1,6 +1,6 @@
 #include "gui/company/PainelListaErros.h"
 
-#include "core/company/critica/ModeloListaErros.h"
+#include "core/common/critica/ModeloListaErros.h"
 
 #include <QAction>
 #include <QClipboard>

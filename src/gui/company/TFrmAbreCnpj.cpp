@@ -1,9 +1,9 @@
 #include "gui/company/TFrmAbreCnpj.h"
 
+#include "core/common/base/IPrincipal.h"
 #include "core/common/base/Interacao.h"
 #include "core/common/base/VexErro.h"
 #include "core/company/Cadastro.h"
-#include "core/company/IPrincipal.h"
 #include "core/company/ListaEmpresas.h"
 #include "core/company/TdmForm.h"
 

@@ -1,5 +1,5 @@
 // The table of vexcom's chapter screens.
-#include "core/company/IPrincipal.h"
+#include "core/common/base/IPrincipal.h"
 #include "gui/company/PainelInstrucoes.h"
 #include "gui/company/RegistroTelas.h"
 #include "gui/company/TmdicJust.h"

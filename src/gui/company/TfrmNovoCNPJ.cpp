@@ -1,10 +1,10 @@
 #include "gui/company/TfrmNovoCNPJ.h"
 
+#include "core/common/base/IPrincipal.h"
 #include "core/common/base/Interacao.h"
 #include "core/common/base/VexErro.h"
 #include "core/common/valida/Cnpj.h"
 #include "core/company/Cadastro.h"
-#include "core/company/IPrincipal.h"
 #include "core/company/ListaEmpresas.h"
 #include "core/company/TdmForm.h"
 #include "gui/common/AuxiliaresEdicao.h"

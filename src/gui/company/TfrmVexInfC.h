@@ -6,9 +6,9 @@
 // transmission, receipt, backup, restore, repair, imports) are announced
 // through comandoPedido; the window itself runs printer set-up, calculator,
 // help documents, the company look-up page, the about box and exit.
+#include "core/common/base/IPrincipal.h"
 #include "core/common/base/Interacao.h"
 #include "core/company/ConstantesVexCom.h"
-#include "core/company/IPrincipal.h"
 #include "gui/common/TFormFrame.h"
 #include "gui/company/ComandosVexCom.h"
 

@@ -1,9 +1,9 @@
 #include "gui/company/TmcFormVex.h"
 
+#include "core/common/base/IPrincipal.h"
 #include "core/common/base/Interacao.h"
 #include "core/common/base/VexErro.h"
 #include "core/company/CapitulosVexCom.h"
-#include "core/company/IPrincipal.h"
 #include "core/company/SessaoQuestionario.h"
 #include "core/company/TdmForm.h"
 #include "gui/common/AuxiliaresEdicao.h"

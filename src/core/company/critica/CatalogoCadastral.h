@@ -1,7 +1,7 @@
 #pragma once
 // Catalogue rows of the cadastral rule groups (head office, collection unit,
 // complementary data). PorUL is 0 for all of them.
-#include "core/company/critica/RErro.h"
+#include "core/common/critica/RErro.h"
 
 namespace vex
 {

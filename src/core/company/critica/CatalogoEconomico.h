@@ -1,7 +1,7 @@
 #pragma once
 // Catalogue rows of the economic rule groups: chapters A to G (CriticaEconomica)
 // and chapter H (CriticaCapituloH). PorUL is 0 for all of them.
-#include "core/company/critica/RErro.h"
+#include "core/common/critica/RErro.h"
 
 namespace vex
 {

@@ -1,7 +1,7 @@
 #pragma once
 // Catalogue rows of the local-unit rules (CriticaUL, PorUL 1) and of the
 // company measured against its units (CriticaConjunto, PorUL 0).
-#include "core/company/critica/RErro.h"
+#include "core/common/critica/RErro.h"
 
 namespace vex
 {

@@ -1,12 +1,12 @@
 #include "core/company/critica/JustificativaErro.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/critica/RegistradorErros.h"
 #include "core/common/db/Savepoint.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/common/valida/Justificativa.h"
 #include "core/company/CodigosJustificativa.h"
 #include "core/company/TdmForm.h"
-#include "core/company/critica/RegistradorErros.h"
 
 namespace vex
 {

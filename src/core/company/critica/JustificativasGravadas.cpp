@@ -1,10 +1,10 @@
 #include "core/company/critica/JustificativasGravadas.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/critica/TCustomCritica.h"
 #include "core/common/db/Dataset.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/company/TdmForm.h"
-#include "core/company/critica/TCustomCritica.h"
 
 namespace vex
 {

@@ -1,8 +1,8 @@
 #include "core/company/critica/LeituraValores.h"
 
+#include "core/common/critica/RegistradorErros.h"
+#include "core/common/critica/TProgressCustomCritica.h"
 #include "core/company/critica/LeituraRegras.h"
-#include "core/company/critica/RegistradorErros.h"
-#include "core/company/critica/TProgressCustomCritica.h"
 
 namespace vex::regras
 {

@@ -3,8 +3,8 @@
 // with its kind, its message and the controls it focuses. A rule runs only
 // when its code is in the catalogue and takes one progress step (one per
 // unit for a per-unit rule).
+#include "core/common/critica/RErro.h"
 #include "core/common/db/DatasetBase.h"
-#include "core/company/critica/RErro.h"
 
 #include <QStringList>
 #include <functional>

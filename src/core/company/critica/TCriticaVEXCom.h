@@ -4,11 +4,11 @@
 // file (CriticaSede.cpp, CriticaUnidadeColeta.cpp, CriticaComplementar.cpp,
 // CriticaDistritoCep.cpp shared by the two address blocks);
 // a group's catalogue rows live in a catalogue file beside it.
+#include "core/common/base/IPrincipal.h"
+#include "core/common/critica/RegistradorErros.h"
+#include "core/common/critica/TProgressCustomCritica.h"
 #include "core/common/db/DatasetBase.h"
-#include "core/company/IPrincipal.h"
 #include "core/company/critica/LinhaRegra.h"
-#include "core/company/critica/RegistradorErros.h"
-#include "core/company/critica/TProgressCustomCritica.h"
 
 namespace vex
 {

@@ -1,9 +1,9 @@
 #include "core/company/critica/VerificacaoPendencias.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/critica/RegistradorErros.h"
 #include "core/company/SessaoQuestionario.h"
 #include "core/company/TdmForm.h"
-#include "core/company/critica/RegistradorErros.h"
 #include "core/company/critica/TCriticaVEXComINF.h"
 
 namespace vex

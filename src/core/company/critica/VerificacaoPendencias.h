@@ -4,7 +4,7 @@
 // the list and keeps the errors-found flag that closing the questionnaire
 // turns into MARCAERRO. The desktop program and vexctl share it.
 #include "core/common/base/Interacao.h"
-#include "core/company/critica/ModeloListaErros.h"
+#include "core/common/critica/ModeloListaErros.h"
 #include "core/company/critica/TCriticaVEXCom.h"
 
 #include <functional>

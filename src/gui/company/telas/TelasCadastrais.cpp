@@ -1,11 +1,11 @@
 #include "gui/company/telas/TelasCadastrais.h"
 
+#include "core/common/base/IPrincipal.h"
 #include "core/common/base/VexErro.h"
 #include "core/common/db/GravaEContinua.h"
 #include "core/common/valida/Bairros.h"
 #include "core/common/valida/Enderecos.h"
 #include "core/common/valida/TabelaUF.h"
-#include "core/company/IPrincipal.h"
 #include "core/company/TdmForm.h"
 #include "gui/common/AuxiliaresEdicao.h"
 #include "gui/common/AvisoUsuario.h"

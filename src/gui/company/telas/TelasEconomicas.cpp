@@ -1,8 +1,8 @@
 #include "gui/company/telas/TelasEconomicas.h"
 
+#include "core/common/base/IPrincipal.h"
 #include "core/common/base/VexErro.h"
 #include "core/common/db/GravaEContinua.h"
-#include "core/company/IPrincipal.h"
 #include "core/company/TdmForm.h"
 #include "core/company/telas/TotaisEconomicos.h"
 #include "gui/company/telas/DefinicoesEco.h"

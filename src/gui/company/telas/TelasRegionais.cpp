@@ -1,7 +1,7 @@
 #include "gui/company/telas/TelasEconomicas.h"
 
+#include "core/common/base/IPrincipal.h"
 #include "core/common/db/GravaEContinua.h"
-#include "core/company/IPrincipal.h"
 #include "core/company/TdmForm.h"
 #include "gui/company/telas/DefinicoesEco.h"
 

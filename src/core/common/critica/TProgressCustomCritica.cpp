@@ -1,4 +1,4 @@
-#include "core/company/critica/TProgressCustomCritica.h"
+#include "core/common/critica/TProgressCustomCritica.h"
 
 namespace vex
 {

@@ -1,7 +1,7 @@
 #pragma once
-// Run-wide values of the company-survey program, published by its main
-// window: survey year, open company, window title and survey kind. Core
-// operations that need the year or the open company read them here.
+// Run-wide values of a survey program, published by its main window: survey
+// year, open company, window title and survey kind. Core operations that need
+// the year or the open company read them here.
 #include <QString>
 
 namespace vex

@@ -2,7 +2,7 @@
 // The reporting procedures every rule calls, with the state they share for
 // one run: the kind of the next report (TipoAtual), the list counter and the
 // list they fill. One object per run; nothing is global.
-#include "core/company/critica/ModeloListaErros.h"
+#include "core/common/critica/ModeloListaErros.h"
 
 #include <functional>
 

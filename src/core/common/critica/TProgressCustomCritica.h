@@ -3,7 +3,7 @@
 // one per local unit for every per-unit rule. The window ("processando . . .")
 // goes through the interaction interface and is shown only for a company
 // with local units; it closes when the object goes away.
-#include "core/company/critica/TCustomCritica.h"
+#include "core/common/critica/TCustomCritica.h"
 
 namespace vex
 {

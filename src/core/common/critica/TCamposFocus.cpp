@@ -1,4 +1,4 @@
-#include "core/company/critica/TCamposFocus.h"
+#include "core/common/critica/TCamposFocus.h"
 
 namespace vex
 {

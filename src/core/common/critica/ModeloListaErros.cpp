@@ -1,4 +1,4 @@
-#include "core/company/critica/ModeloListaErros.h"
+#include "core/common/critica/ModeloListaErros.h"
 
 #include "core/common/text/StrUtls.h"
 

@@ -4,7 +4,7 @@
 // CEP range table and the CNAE table, on the program's store (mode 0) or on
 // a server database reached through a named connection (mode 1).
 #include "core/common/base/Interacao.h"
-#include "core/company/critica/RErro.h"
+#include "core/common/critica/RErro.h"
 
 #include <QSqlQuery>
 #include <memory>

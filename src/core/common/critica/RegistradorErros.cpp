@@ -1,4 +1,4 @@
-#include "core/company/critica/RegistradorErros.h"
+#include "core/common/critica/RegistradorErros.h"
 
 #include "core/common/text/Formata.h"
 

@@ -1,4 +1,4 @@
-#include "core/company/critica/TCustomCritica.h"
+#include "core/common/critica/TCustomCritica.h"
 
 #include "core/common/base/VexErro.h"
 #include "core/common/db/uDBUtils.h"

@@ -4,8 +4,8 @@
 // local unit. The desktop list view shows it through the Qt model interface;
 // vexctl prints its captions. While a run adds rows they stay in report
 // order; ordenaPorLegenda() gives the order the user sees.
-#include "core/company/critica/RErro.h"
-#include "core/company/critica/TCamposFocus.h"
+#include "core/common/critica/RErro.h"
+#include "core/common/critica/TCamposFocus.h"
 
 #include <QAbstractListModel>
 
