@@ -8,7 +8,7 @@
 #include "core/company/CapitulosVexCom.h"
 #include "gui/common/TClipBoardKORV.h"
 #include "gui/company/PainelCapitulo.h"
-#include "gui/company/PainelInstrucoes.h"
+#include "gui/common/PainelInstrucoes.h"
 #include "gui/company/TmcFormVex.h"
 
 #include <QComboBox>

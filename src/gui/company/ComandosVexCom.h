@@ -1,7 +1,10 @@
 #pragma once
 // The command set of vexcom's main window and which commands each state of
-// the window allows. The GUI builds its menus and tool bar from the table of
-// definitions; the enabled state of every action comes from ComandoHabilitado.
+// the window allows. The window builds its actions from the table of
+// definitions (comandos::Acoes); the enabled state of every action comes
+// from ComandoHabilitado.
+#include "gui/common/ComandosJanela.h"
+
 #include <QList>
 #include <QString>
 
@@ -53,17 +56,7 @@ struct CondicoesComandos {
     bool listaErrosDisponivel = false; // a check ran on the open questionnaire
 };
 
-struct DefinicaoComando {
-    Comando comando;
-    const char* objeto; // object name of the action
-    MenuPrincipal menu;
-    const char* texto; // menu caption with its "&" accelerator
-    const char* dica; // tool-bar hint; nullptr: no button
-    const char* atalho; // key sequence, nullptr: none
-    const char* documento; // file opened beside the program (help entries)
-    bool precisaBanco; // cannot work without the data module
-    bool oculto; // kept in the window but never shown
-};
+using DefinicaoComando = comandos::Definicao<Comando, MenuPrincipal>;
 
 // Every command in menu order.
 const QList<DefinicaoComando>& DefinicoesComandos();

@@ -5,10 +5,10 @@
 #include "core/company/TdmForm.h"
 #include "core/company/critica/JustificativaErro.h"
 #include "core/company/critica/TCriticaVEXComINF.h"
-#include "gui/company/BarraErro.h"
+#include "gui/common/BarraErro.h"
+#include "gui/common/PainelListaErros.h"
+#include "gui/common/TfrmJust.h"
 #include "gui/company/IJanelaPrincipal.h"
-#include "gui/company/PainelListaErros.h"
-#include "gui/company/TfrmJust.h"
 #include "gui/company/TmcFormVex.h"
 #include "gui/company/telas/TmdicEcoG.h"
 
@@ -222,8 +222,12 @@ void ControladorErros::Justifique()
         return;
     delete m_dialogo;
     QWidget* pai = m_navegador ? m_navegador->window() : m_painel->window();
-    auto* dlg
-        = new TfrmJust(*m_justificativa, m_ui, codigo, CodigoUnidadeLocal(codigo), m_ul, m_legenda, pai);
+    // The error's unit is stored only with a local-unit code.
+    const QString ul = CodigoUnidadeLocal(codigo) ? m_ul : QString();
+    JustificativaErro* justificativa = m_justificativa.get();
+    auto grava = [justificativa, codigo, ul, legenda = m_legenda](
+                     const QString& texto) { return justificativa->Justifica(codigo, ul, texto, legenda); };
+    auto* dlg = new TfrmJust(grava, m_ui, codigo, pai);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     m_dialogo = dlg;
     dlg->open();

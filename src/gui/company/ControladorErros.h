@@ -11,9 +11,9 @@
 // command, and the errors-found flag is written to the IJanelaPrincipal.
 #include "core/common/critica/ModeloListaErros.h"
 #include "core/company/critica/VerificacaoPendencias.h"
-#include "gui/company/BarraErro.h"
-#include "gui/company/PainelListaErros.h"
-#include "gui/company/TfrmJust.h"
+#include "gui/common/BarraErro.h"
+#include "gui/common/PainelListaErros.h"
+#include "gui/common/TfrmJust.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 // The table of vexcom's chapter screens.
 #include "core/common/base/IPrincipal.h"
-#include "gui/company/PainelInstrucoes.h"
+#include "gui/common/PainelInstrucoes.h"
 #include "gui/company/RegistroTelas.h"
 #include "gui/company/TmdicJust.h"
 #include "gui/company/telas/TelasCadastrais.h"

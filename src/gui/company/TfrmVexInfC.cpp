@@ -1,27 +1,17 @@
 #include "gui/company/TfrmVexInfC.h"
 
-#include "core/common/base/Arquivos.h"
-#include "core/common/base/Implantacao.h"
 #include "core/common/base/VexErro.h"
 #include "core/common/text/Formata.h"
 #include "core/common/text/SysId.h"
 #include "gui/common/IconesVex.h"
 #include "gui/common/TCursorStack.h"
-#include "gui/common/TFrmsobresistema.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
-#include <QLabel>
 #include <QLocale>
 #include <QMenuBar>
-#include <QPageSetupDialog>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QStatusBar>
-#include <QStatusTipEvent>
 #include <QToolBar>
 #include <QUrl>
 
@@ -123,22 +113,8 @@ Glifo glifoDe(Comando c)
 
 } // namespace
 
-QString LocalizaCalculadora()
-{
-    static const char* const programas[]
-        = { "gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc" };
-    for (const char* nome : programas) {
-        const QString caminho = QStandardPaths::findExecutable(QString::fromLatin1(nome));
-        if (!caminho.isEmpty())
-            return caminho;
-    }
-    return {};
-}
-
 TfrmVexInfC::TfrmVexInfC(IInteracao& ui, const QString& pastaPrograma, QWidget* pai)
-    : TFormFrame(pai)
-    , m_ui(ui)
-    , m_pastaPrograma(pastaPrograma.isEmpty() ? QCoreApplication::applicationDirPath() : pastaPrograma)
+    : JanelaPrincipal(ui, pastaPrograma, pai)
 {
     CursorEspera espera;
     setObjectName(QStringLiteral("frmVexInfC"));
@@ -147,28 +123,19 @@ TfrmVexInfC::TfrmVexInfC(IInteracao& ui, const QString& pastaPrograma, QWidget* 
     DefineAnoPesq(vexcom::AnoPesquisa);
 
     criaComandos();
-    criaStatus();
+    criaStatus(vexcom::Versao.left(4), vexcom::DataVersao);
 
-    m_pastaBanco = QDir(m_pastaPrograma).filePath(QStringLiteral("db"));
-    DefineTituloJanela(Format(constantesVexCom::PadraoTitulo, { m_ano }));
+    DefineTituloJanela(Format(constantesVexCom::PadraoTitulo, { AnoPesq() }));
     DefineTipoPesquisa(QStringLiteral("C"));
     m_ajudaHtml = QUrl::fromLocalFile(
-        QDir(m_pastaPrograma)
-            .filePath(QStringLiteral("HelpVexCom20") + m_ano.right(2) + QStringLiteral(".HTM")))
+        QDir(PastaPrograma())
+            .filePath(QStringLiteral("HelpVexCom20") + AnoPesq().right(2) + QStringLiteral(".HTM")))
                       .toString();
 
     DefineFundo(LadrilhoFundo());
-    DefineLogo(LogoVex(QStringLiteral("Vexoria"), QStringLiteral("Empresa (Completo) - ") + m_ano), 0);
+    DefineLogo(LogoVex(QStringLiteral("Vexoria"), QStringLiteral("Empresa (Completo) - ") + AnoPesq()), 0);
     resize(1024, 700);
     aplicaEstado();
-}
-
-void TfrmVexInfC::DefineTituloJanela(const QString& titulo)
-{
-    if (titulo == m_titulo)
-        return;
-    m_titulo = titulo;
-    setWindowTitle(titulo);
 }
 
 void TfrmVexInfC::criaComandos()
@@ -181,25 +148,11 @@ void TfrmVexInfC::criaComandos()
     for (QMenu* m : std::as_const(m_menus))
         m->setObjectName(QStringLiteral("mnu") + m->title().remove(QLatin1Char('&')));
 
-    for (const DefinicaoComando& def : DefinicoesComandos()) {
-        auto* acao = new QAction(IconeVex(glifoDe(def.comando)), QString::fromUtf8(def.texto), this);
-        acao->setObjectName(QString::fromLatin1(def.objeto));
-        acao->setIconVisibleInMenu(true);
-        if (def.dica) {
-            acao->setToolTip(QString::fromUtf8(def.dica));
-            acao->setStatusTip(QString::fromUtf8(def.dica));
-        }
-        if (def.atalho) {
-            acao->setShortcut(QKeySequence(QString::fromLatin1(def.atalho)));
-            acao->setShortcutContext(Qt::ApplicationShortcut);
-        }
-        acao->setVisible(!def.oculto);
-        const Comando c = def.comando;
-        connect(acao, &QAction::triggered, this, [this, c] { Executa(c); });
-        m_acoes[c] = acao;
-    }
+    m_acoes.cria(
+        this, DefinicoesComandos(), [](Comando c) { return IconeVex(glifoDe(c)); },
+        [this](Comando c) { Executa(c); });
 
-    auto acao = [this](Comando c) { return m_acoes.value(c); };
+    auto acao = [this](Comando c) { return m_acoes.acao(c); };
     QMenu* arquivo = m_menus[MenuPrincipal::Arquivo];
     arquivo->addActions({ acao(Comando::CadastrarCnpj), acao(Comando::AbrirQuestionario),
         acao(Comando::FecharQuestionario) });
@@ -256,26 +209,6 @@ void TfrmVexInfC::criaComandos()
     }
 }
 
-void TfrmVexInfC::criaStatus()
-{
-    QStatusBar* status = statusBar();
-    QFont negrito = status->font();
-    negrito.setBold(true);
-    status->setFont(negrito);
-    m_painel0 = new QLabel(QStringLiteral("Pronto..."), status);
-    m_painel0->setObjectName(QStringLiteral("pnlDica"));
-    m_painel0->setFixedWidth(600);
-    m_painel0->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    m_painel1 = new QLabel(
-        Format(QStringLiteral("Versão %s - %s"), { vexcom::Versao.left(4), vexcom::DataVersao }), status);
-    m_painel1->setObjectName(QStringLiteral("pnlVersao"));
-    m_painel1->setFixedWidth(200);
-    m_painel1->setAlignment(Qt::AlignCenter);
-    m_painel1->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    status->addWidget(m_painel0);
-    status->addWidget(m_painel1);
-}
-
 void TfrmVexInfC::DefineEstado(EstadoPrincipal estado)
 {
     m_estado = estado;
@@ -327,8 +260,7 @@ void TfrmVexInfC::DefineListaErrosDisponivel(bool disponivel)
 
 void TfrmVexInfC::aplicaEstado()
 {
-    for (auto it = m_acoes.cbegin(); it != m_acoes.cend(); ++it)
-        it.value()->setEnabled(ComandoHabilitado(it.key(), m_estado, m_condicoes));
+    m_acoes.aplica([this](Comando c) { return ComandoHabilitado(c, m_estado, m_condicoes); });
     const bool bloqueado = m_estado == EstadoPrincipal::Bloqueado;
     m_barra->setEnabled(!bloqueado);
     m_menus[MenuPrincipal::Arquivo]->setEnabled(!bloqueado);
@@ -339,9 +271,8 @@ void TfrmVexInfC::aplicaEstado()
 
 void TfrmVexInfC::Executa(Comando c)
 {
-    const DefinicaoComando& def = Definicao(c);
-    if (def.documento) {
-        AbreDocumento(QString::fromUtf8(def.documento));
+    if (const QString documento = m_acoes.documento(c); !documento.isEmpty()) {
+        AbreDocumento(documento);
         return;
     }
     switch (c) {
@@ -352,10 +283,11 @@ void TfrmVexInfC::Executa(Comando c)
         abreCalculadora();
         break;
     case Comando::PesquisarEmpresa:
-        pesquisaEmpresa();
+        abrePortal(constantesVexCom::CaminhoPesquisaEmpresa);
         break;
     case Comando::Sobre:
-        mostraSobre();
+        mostraSobre(QStringLiteral("Vexoria (Modelo Completo)"), QStringLiteral("VEX"), vexcom::Versao,
+            vexcom::DataVersao);
         break;
     case Comando::Sair:
         close();
@@ -368,49 +300,6 @@ void TfrmVexInfC::Executa(Comando c)
     }
 }
 
-bool TfrmVexInfC::AbreDocumento(const QString& nome)
-{
-    const QString caminho = localizaSemCaixa(m_pastaPrograma, nome);
-    if (caminho.isEmpty()) {
-        m_ui.msgErro(MensagemErroAbrirDocumento(2) + QStringLiteral(":\r") + nome);
-        return false;
-    }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(caminho))) {
-        m_ui.msgErro(MensagemErroAbrirDocumento(31) + QStringLiteral(":\r") + nome);
-        return false;
-    }
-    return true;
-}
-
-void TfrmVexInfC::configuraImpressora()
-{
-    QPageSetupDialog dialogo(&m_impressora, this);
-    dialogo.exec();
-}
-
-void TfrmVexInfC::abreCalculadora()
-{
-    const QString calculadora = LocalizaCalculadora();
-    if (calculadora.isEmpty() || !QProcess::startDetached(calculadora, {})) {
-        m_ui.mensagem(QCoreApplication::applicationName(),
-            QStringLiteral("Não foi encontrada a calculadora do sistema."), Icone::Nenhum, BotaoOk);
-    }
-}
-
-void TfrmVexInfC::pesquisaEmpresa()
-{
-    const QUrl url = UrlPortal(LeImplantacao(m_pastaPrograma), constantesVexCom::CaminhoPesquisaEmpresa);
-    if (!QDesktopServices::openUrl(url))
-        m_ui.msgErro(MensagemErroAbrirDocumento(31) + QStringLiteral(":\r") + url.toString());
-}
-
-void TfrmVexInfC::mostraSobre()
-{
-    TFrmsobresistema sobre(QStringLiteral("Vexoria (Modelo Completo)"), QStringLiteral("VEX"), vexcom::Versao,
-        vexcom::DataVersao, LeImplantacao(m_pastaPrograma).sitePortal, this);
-    sobre.exec();
-}
-
 void TfrmVexInfC::mostraAvisoInicial()
 {
     m_ui.msgInformacao(AvisoInicial);
@@ -418,23 +307,12 @@ void TfrmVexInfC::mostraAvisoInicial()
 
 bool TfrmVexInfC::event(QEvent* e)
 {
-    switch (e->type()) {
-    case QEvent::StatusTip: {
-        const QString dica = static_cast<QStatusTipEvent*>(e)->tip();
-        m_painel0->setText(dica.isEmpty() ? QStringLiteral("Pronto...") : dica);
-        return true;
+    if (e->type() == QEvent::WindowActivate && !m_avisoMostrado) {
+        // Queued: the box must not open inside the activation itself.
+        m_avisoMostrado = true;
+        QMetaObject::invokeMethod(this, &TfrmVexInfC::mostraAvisoInicial, Qt::QueuedConnection);
     }
-    case QEvent::WindowActivate:
-        if (!m_avisoMostrado) {
-            // Queued: the box must not open inside the activation itself.
-            m_avisoMostrado = true;
-            QMetaObject::invokeMethod(this, &TfrmVexInfC::mostraAvisoInicial, Qt::QueuedConnection);
-        }
-        break;
-    default:
-        break;
-    }
-    return TFormFrame::event(e);
+    return JanelaPrincipal::event(e);
 }
 
 void TfrmVexInfC::closeEvent(QCloseEvent* e)

@@ -6,15 +6,12 @@
 // transmission, receipt, backup, restore, repair, imports) are announced
 // through comandoPedido; the window itself runs printer set-up, calculator,
 // help documents, the company look-up page, the about box and exit.
-#include "core/common/base/IPrincipal.h"
-#include "core/common/base/Interacao.h"
 #include "core/company/ConstantesVexCom.h"
-#include "gui/common/TFormFrame.h"
+#include "gui/common/JanelaPrincipal.h"
 #include "gui/company/ComandosVexCom.h"
 
 #include <QMap>
 #include <QPointer>
-#include <QPrinter>
 
 class QAction;
 class QLabel;
@@ -34,11 +31,7 @@ inline const QString CaminhoPesquisaEmpresa = QStringLiteral("/UploadPesquisa/Pe
 // The notice shown once per run when the window is first activated.
 extern const QString AvisoInicial;
 
-// The first calculator program found on PATH among the desktops' usual ones;
-// empty when there is none.
-QString LocalizaCalculadora();
-
-class TfrmVexInfC : public TFormFrame, public IPrincipal
+class TfrmVexInfC : public JanelaPrincipal
 {
     Q_OBJECT
 public:
@@ -46,16 +39,6 @@ public:
     // pastaPrograma: folder of the program (db/, documents, vex.ini); empty:
     // the application's folder.
     explicit TfrmVexInfC(IInteracao& ui, const QString& pastaPrograma = {}, QWidget* pai = nullptr);
-
-    // IPrincipal
-    QString AnoPesq() const override { return m_ano; }
-    void DefineAnoPesq(const QString& ano) override { m_ano = ano; }
-    QString CnpjAtual() const override { return m_cnpj; }
-    void DefineCnpjAtual(const QString& cnpj) override { m_cnpj = cnpj; }
-    QString TituloJanela() const override { return m_titulo; }
-    void DefineTituloJanela(const QString& titulo) override;
-    QString TipoPesquisa() const override { return m_tipo; }
-    void DefineTipoPesquisa(const QString& tipo) override { m_tipo = tipo; }
 
     // The error-list view that the consistency check fills (nullptr until set).
     QWidget* ListaErros() const { return m_listaErros; }
@@ -65,8 +48,6 @@ public:
         aplicaEstado();
     }
 
-    // Program folder + "db".
-    QString PastaBanco() const { return m_pastaBanco; }
     // file:// URL of the HTML help ("HelpVexCom20yy.HTM" beside the program).
     QString ArquivoAjudaHtml() const { return m_ajudaHtml; }
 
@@ -99,15 +80,9 @@ public:
     // A check ran on the open questionnaire (the error-list command is available).
     void DefineListaErrosDisponivel(bool disponivel);
 
-    QAction* Acao(Comando c) const { return m_acoes.value(c); }
+    QAction* Acao(Comando c) const { return m_acoes.acao(c); }
     QMenu* Menu(MenuPrincipal m) const { return m_menus.value(m); }
     QToolBar* BarraFerramentas() const { return m_barra; }
-    QLabel* PainelStatus(int i) const { return i == 0 ? m_painel0 : m_painel1; }
-    QPrinter& Impressora() { return m_impressora; }
-
-    // Opens a document beside the program; a missing one gets an error box
-    // naming it. Returns whether it was handed to the desktop.
-    bool AbreDocumento(const QString& nome);
 
 signals:
     // A command whose work lives outside this window was chosen.
@@ -125,34 +100,19 @@ protected:
 
 private:
     void criaComandos();
-    void criaStatus();
     void aplicaEstado();
     void mostraAvisoInicial();
-    void configuraImpressora();
-    void abreCalculadora();
-    void pesquisaEmpresa();
-    void mostraSobre();
 
-    IInteracao& m_ui;
-    QString m_pastaPrograma;
-    QString m_pastaBanco;
     QString m_ajudaHtml;
-    QString m_ano;
-    QString m_cnpj;
-    QString m_titulo;
-    QString m_tipo;
     bool m_errosEncontrados = false;
     bool m_avisoMostrado = false;
     bool m_capituloSede = false;
     EstadoPrincipal m_estado = EstadoPrincipal::Ocioso;
     CondicoesComandos m_condicoes;
-    QMap<Comando, QAction*> m_acoes;
+    comandos::Acoes<Comando, MenuPrincipal> m_acoes;
     QMap<MenuPrincipal, QMenu*> m_menus;
     QToolBar* m_barra = nullptr;
-    QLabel* m_painel0 = nullptr;
-    QLabel* m_painel1 = nullptr;
     QPointer<QWidget> m_listaErros;
-    QPrinter m_impressora;
 };
 
 } // namespace vex

@@ -4,20 +4,12 @@
 // codes) with the text and the caption the check listed. The stored row
 // hides the error from the next check on (ChkJustificativa).
 #include "core/common/base/Interacao.h"
+#include "core/common/critica/ResultadoJustificativa.h"
 
 namespace vex
 {
 
 class TdmForm;
-
-enum class ResultadoJustificativa {
-    Gravada, // the row is stored
-    NadaGravado, // a code outside the confirmable sets: nothing to store
-    JaExiste, // a justification of the error is stored already
-    TextoVazio, // no text: nothing stored
-    TextoInvalido, // the text is too short or in a phrase list
-    Falhou, // the store refused the statements (message shown)
-};
 
 class JustificativaErro
 {

@@ -1,4 +1,4 @@
-#include "gui/company/PainelListaErros.h"
+#include "gui/common/PainelListaErros.h"
 
 #include "core/common/critica/ModeloListaErros.h"
 

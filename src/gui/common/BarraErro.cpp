@@ -1,4 +1,4 @@
-#include "gui/company/BarraErro.h"
+#include "gui/common/BarraErro.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

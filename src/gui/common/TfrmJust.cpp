@@ -1,7 +1,6 @@
-#include "gui/company/TfrmJust.h"
+#include "gui/common/TfrmJust.h"
 
 #include "core/common/base/Interacao.h"
-#include "core/company/critica/JustificativaErro.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -16,15 +15,11 @@ namespace
 constexpr int kMaximoTexto = 200;
 }
 
-TfrmJust::TfrmJust(JustificativaErro& justificativa, IInteracao& ui, int codigo, bool unidadeLocal,
-    const QString& ul, const QString& legenda, QWidget* pai)
+TfrmJust::TfrmJust(GravaJustificativa grava, IInteracao& ui, int codigo, QWidget* pai)
     : QDialog(pai)
-    , m_justificativa(justificativa)
+    , m_grava(std::move(grava))
     , m_ui(ui)
     , m_codigo(codigo)
-    , m_unidadeLocal(unidadeLocal)
-    , m_ul(ul)
-    , m_legenda(legenda)
 {
     setObjectName(QStringLiteral("frmJust"));
     setWindowTitle(QStringLiteral("Justificativa do Erro: ")
@@ -74,7 +69,7 @@ void TfrmJust::fecha()
             m_memo->setFocus();
         return;
     }
-    switch (m_justificativa.Justifica(m_codigo, m_unidadeLocal ? m_ul : QString(), texto, m_legenda)) {
+    switch (m_grava(texto)) {
     case ResultadoJustificativa::TextoInvalido:
         m_memo->setFocus();
         return; // the box was shown; the dialog stays

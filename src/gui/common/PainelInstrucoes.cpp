@@ -1,4 +1,4 @@
-#include "gui/company/PainelInstrucoes.h"
+#include "gui/common/PainelInstrucoes.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
