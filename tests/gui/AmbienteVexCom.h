@@ -6,6 +6,7 @@
 #include "core/common/base/InteracaoGravada.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/common/text/SysId.h"
+#include "core/company/CadastroVexCom.h"
 #include "core/company/TdmForm.h"
 #include "gui/company/IJanelaPrincipal.h"
 #include "support/PastaInstalada.h"
@@ -53,9 +54,11 @@ protected:
         db = pasta.abre(QStringLiteral("apoio"));
         dm = std::make_unique<vex::TdmForm>(principal, ui);
         ASSERT_TRUE(dm->cria(pasta.pasta())) << qPrintable(dm->erroCriacao());
+        cadastro = std::make_unique<vex::CadastroVexCom>(*dm);
     }
     void TearDown() override
     {
+        cadastro.reset();
         dm.reset();
         vex::EsqueceDatabasePadrao();
         vex::ZeraSysIdParaTestes();
@@ -89,6 +92,7 @@ protected:
     vex::InteracaoGravada ui;
     JanelaFalsa janela;
     std::unique_ptr<vex::TdmForm> dm;
+    std::unique_ptr<vex::CadastroVexCom> cadastro; // the dialogs' register over dm
 };
 
 // The control of tela whose name is nome without regard to case, as the

@@ -2,7 +2,7 @@
 // selection, double click only when opening, opening and deleting.
 #include "AmbienteVexCom.h"
 #include "core/company/Cadastro.h"
-#include "gui/company/TFrmAbreCnpj.h"
+#include "gui/common/TFrmAbreCnpj.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +26,7 @@ protected:
     }
     std::unique_ptr<TFrmAbreCnpj> dialogo(ModoAbreCnpj modo)
     {
-        auto d = std::make_unique<TFrmAbreCnpj>(*dm, principal, ui, modo);
+        auto d = std::make_unique<TFrmAbreCnpj>(*cadastro, principal, ui, modo);
         return d;
     }
     static QTreeWidgetItem* item(TFrmAbreCnpj& d, const QString& raiz)

@@ -2,10 +2,10 @@
 // modal dialogs, the navigator as the MDI area's only child, close, repair,
 // and the main window's states through the adapter.
 #include "AmbienteVexCom.h"
+#include "gui/common/TFrmAbreCnpj.h"
+#include "gui/common/TfrmNovoCNPJ.h"
 #include "gui/company/AdaptadorJanelaVexInfC.h"
 #include "gui/company/ControladorQuestionario.h"
-#include "gui/company/TFrmAbreCnpj.h"
-#include "gui/company/TfrmNovoCNPJ.h"
 #include "gui/company/TfrmVexInfC.h"
 #include "gui/company/TmcFormVex.h"
 

@@ -6,9 +6,9 @@
 #include "core/common/base/VexErro.h"
 #include "core/company/Cadastro.h"
 #include "core/company/CapitulosVexCom.h"
+#include "gui/common/PainelInstrucoes.h"
 #include "gui/common/TClipBoardKORV.h"
 #include "gui/company/PainelCapitulo.h"
-#include "gui/common/PainelInstrucoes.h"
 #include "gui/company/TmcFormVex.h"
 
 #include <QComboBox>

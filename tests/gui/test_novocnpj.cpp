@@ -3,7 +3,7 @@
 // the company's rows through the dialog.
 #include "AmbienteVexCom.h"
 #include "core/company/CapituloH.h"
-#include "gui/company/TfrmNovoCNPJ.h"
+#include "gui/common/TfrmNovoCNPJ.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -27,7 +27,7 @@ protected:
     void SetUp() override
     {
         AmbienteVexCom::SetUp();
-        dialogo = std::make_unique<TfrmNovoCNPJ>(*dm, principal, ui);
+        dialogo = std::make_unique<TfrmNovoCNPJ>(*cadastro, principal, ui);
         dialogo->show();
         dialogo->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo.get()));
@@ -267,7 +267,7 @@ TEST_F(NovoCnpj, ARestoredCompanyIsNotCreatedAgain)
 
     // "Não" never runs the import.
     importadas.clear();
-    TfrmNovoCNPJ outro(*dm, principal, ui);
+    TfrmNovoCNPJ outro(*cadastro, principal, ui);
     outro.DefineImportacaoAnoAnterior([&](const QString& raiz) {
         importadas << raiz;
         return true;

@@ -7,8 +7,8 @@
 #include "core/company/SessaoQuestionario.h"
 #include "core/company/TdmForm.h"
 #include "gui/common/TFormBase.h"
+#include "gui/common/TFrmAbreCnpj.h"
 #include "gui/company/IJanelaPrincipal.h"
-#include "gui/company/TFrmAbreCnpj.h"
 #include "gui/company/TmcFormVex.h"
 
 #include <QMdiArea>
@@ -22,6 +22,7 @@ ControladorQuestionario::ControladorQuestionario(TdmForm& dm, IPrincipal& princi
     IJanelaPrincipal& janela, QMdiArea* area, QWidget* janelaDialogos, QObject* pai)
     : QObject(pai)
     , m_dm(dm)
+    , m_cadastro(dm)
     , m_principal(principal)
     , m_ui(ui)
     , m_janela(janela)
@@ -39,7 +40,8 @@ bool ControladorQuestionario::CadastrarCnpj()
         return false;
     QString raiz;
     {
-        TfrmNovoCNPJ* dialogo = CriaForm<TfrmNovoCNPJ>(m_dm, m_principal, m_ui, m_janelaDialogos.data());
+        TfrmNovoCNPJ* dialogo
+            = CriaForm<TfrmNovoCNPJ>(m_cadastro, m_principal, m_ui, m_janelaDialogos.data());
         std::unique_ptr<TfrmNovoCNPJ> dono(dialogo);
         dialogo->DefineImportacaoAnoAnterior(m_importacao);
         if (dialogo->exec() != QDialog::Accepted)
@@ -55,8 +57,8 @@ bool ControladorQuestionario::AbrirQuestionario()
         return false;
     QString raiz;
     {
-        std::unique_ptr<TFrmAbreCnpj> dialogo(
-            CriaForm<TFrmAbreCnpj>(m_dm, m_principal, m_ui, ModoAbreCnpj::Abrir, m_janelaDialogos.data()));
+        std::unique_ptr<TFrmAbreCnpj> dialogo(CriaForm<TFrmAbreCnpj>(
+            m_cadastro, m_principal, m_ui, ModoAbreCnpj::Abrir, m_janelaDialogos.data()));
         connect(dialogo.get(), &TFrmAbreCnpj::empresasAlteradas, this,
             [this](bool haEmpresa) { m_janela.AtualizaEmpresas(haEmpresa); });
         if (dialogo->Executa() != QDialog::Accepted || dialogo->RaizAberta().isEmpty())

@@ -16,8 +16,9 @@
 //   q.DefineAjudaHtml(principal.ArquivoAjudaHtml());
 //   connect(&principal, &TfrmVexInfC::comandoPedido, ...) -> the four commands;
 //   connect(&principal, &TfrmVexInfC::fechandoComQuestionario, ...) -> EncerraPrograma().
+#include "core/company/CadastroVexCom.h"
+#include "gui/common/TfrmNovoCNPJ.h"
 #include "gui/company/RegistroTelas.h"
-#include "gui/company/TfrmNovoCNPJ.h"
 
 #include <QObject>
 #include <QPointer>
@@ -79,6 +80,7 @@ private:
     void reabreListaEmpresas();
 
     TdmForm& m_dm;
+    CadastroVexCom m_cadastro;
     IPrincipal& m_principal;
     IInteracao& m_ui;
     IJanelaPrincipal& m_janela;

@@ -13,9 +13,9 @@ class QPushButton;
 namespace vex
 {
 
+class ICadastroEmpresas;
 class IInteracao;
 class IPrincipal;
-class TdmForm;
 
 class TfrmNovoCNPJ : public QDialog
 {
@@ -25,7 +25,8 @@ public:
     // company (its rows then exist and are not created again).
     using ImportacaoAnoAnterior = std::function<bool(const QString& raiz)>;
 
-    TfrmNovoCNPJ(TdmForm& dm, IPrincipal& principal, IInteracao& ui, QWidget* pai = nullptr);
+    // cadastro: the program's register of questionnaires. References outlive the dialog.
+    TfrmNovoCNPJ(ICadastroEmpresas& cadastro, IPrincipal& principal, IInteracao& ui, QWidget* pai = nullptr);
 
     // Without an import, answering "Sim" to the previous-year question
     // carries on as "Não".
@@ -62,7 +63,7 @@ private:
     void entraDv();
     QString erroNaoNumerico(const QObject* edit) const;
 
-    TdmForm& m_dm;
+    ICadastroEmpresas& m_cadastro;
     IPrincipal& m_principal;
     IInteracao& m_ui;
     ImportacaoAnoAnterior m_importacao;

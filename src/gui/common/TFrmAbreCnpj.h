@@ -13,9 +13,9 @@ class QTreeWidget;
 namespace vex
 {
 
+class ICadastroEmpresas;
 class IInteracao;
 class IPrincipal;
-class TdmForm;
 
 enum class ModoAbreCnpj { Abrir, Backup, Restaurar, Importar };
 
@@ -23,8 +23,9 @@ class TFrmAbreCnpj : public QDialog
 {
     Q_OBJECT
 public:
-    TFrmAbreCnpj(
-        TdmForm& dm, IPrincipal& principal, IInteracao& ui, ModoAbreCnpj modo, QWidget* pai = nullptr);
+    // cadastro: the program's register of questionnaires. References outlive the dialog.
+    TFrmAbreCnpj(ICadastroEmpresas& cadastro, IPrincipal& principal, IInteracao& ui, ModoAbreCnpj modo,
+        QWidget* pai = nullptr);
 
     ModoAbreCnpj Modo() const { return m_modo; }
 
@@ -34,7 +35,7 @@ public:
     void DefineTextos(const QString& titulo, const QString& prompt, const QString& avancar);
 
     // Fills the list (from INFCADC, or from the staged backup table
-    // BkpRstInfCadC in restore and import modes; ListaEmpresas). False when
+    // BkpRstInfCadC in restore and import modes). False when
     // the dialog must end as cancelled (the filtered import root is not in
     // the backup; the user was told).
     bool Carrega();
@@ -57,8 +58,8 @@ public:
     QPushButton* BotaoCancelar() const { return m_cancelar; }
     QPushButton* BotaoAvancar() const { return m_avancar; }
 
-    // Open mode (OK and double click): fixes the selected company's
-    // new-company mark (DefineEmpNova) and closes with it as RaizAberta.
+    // Open mode (OK and double click): lets the register prepare the selected
+    // company (PreparaAbertura) and closes with it as RaizAberta.
     void Abre();
     // Open mode: deletes the selected company's questionnaire after confirmation.
     void Exclui();
@@ -74,7 +75,7 @@ private:
     void atualizaBotoes();
     QString raizSelecionada() const;
 
-    TdmForm& m_dm;
+    ICadastroEmpresas& m_cadastro;
     IPrincipal& m_principal;
     IInteracao& m_ui;
     ModoAbreCnpj m_modo;

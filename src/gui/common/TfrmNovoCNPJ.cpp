@@ -1,12 +1,10 @@
-#include "gui/company/TfrmNovoCNPJ.h"
+#include "gui/common/TfrmNovoCNPJ.h"
 
+#include "core/common/base/ICadastroEmpresas.h"
 #include "core/common/base/IPrincipal.h"
 #include "core/common/base/Interacao.h"
 #include "core/common/base/VexErro.h"
 #include "core/common/valida/Cnpj.h"
-#include "core/company/Cadastro.h"
-#include "core/company/ListaEmpresas.h"
-#include "core/company/TdmForm.h"
 #include "gui/common/AuxiliaresEdicao.h"
 
 #include <QFocusEvent>
@@ -54,9 +52,9 @@ bool ehAlgarismo(QChar c)
 
 } // namespace
 
-TfrmNovoCNPJ::TfrmNovoCNPJ(TdmForm& dm, IPrincipal& principal, IInteracao& ui, QWidget* pai)
+TfrmNovoCNPJ::TfrmNovoCNPJ(ICadastroEmpresas& cadastro, IPrincipal& principal, IInteracao& ui, QWidget* pai)
     : QDialog(pai)
-    , m_dm(dm)
+    , m_cadastro(cadastro)
     , m_principal(principal)
     , m_ui(ui)
 {
@@ -225,7 +223,7 @@ void TfrmNovoCNPJ::pesquisaRaiz()
     m_status->repaint();
     bool existe = false;
     try {
-        existe = EmpresaCadastrada(m_dm, m_raiz->text());
+        existe = m_cadastro.Cadastrada(m_raiz->text());
     } catch (const VexErro&) {
         m_ui.msgErro(QStringLiteral("Não foi possível abrir a tabela!"));
         return;
@@ -322,13 +320,13 @@ void TfrmNovoCNPJ::Confirma()
     const bool restaurada = recuperar && m_importacao && m_importacao(raiz);
 
     if (!restaurada) {
-        const QString erro = CriaEmpresa(m_dm, raiz, sufixo, dv);
+        const QString erro = m_cadastro.Cria(raiz, sufixo, dv);
         if (!erro.isEmpty()) {
             m_ui.msgErro(erro);
             return;
         }
     }
-    // The caller opens the questionnaire of this root (SessaoQuestionario).
+    // The caller opens the questionnaire of this root.
     m_raizCriada = raiz;
     accept();
 }

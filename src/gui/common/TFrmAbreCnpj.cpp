@@ -1,11 +1,9 @@
-#include "gui/company/TFrmAbreCnpj.h"
+#include "gui/common/TFrmAbreCnpj.h"
 
+#include "core/common/base/ICadastroEmpresas.h"
 #include "core/common/base/IPrincipal.h"
 #include "core/common/base/Interacao.h"
 #include "core/common/base/VexErro.h"
-#include "core/company/Cadastro.h"
-#include "core/company/ListaEmpresas.h"
-#include "core/company/TdmForm.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,9 +16,9 @@ namespace vex
 {
 
 TFrmAbreCnpj::TFrmAbreCnpj(
-    TdmForm& dm, IPrincipal& principal, IInteracao& ui, ModoAbreCnpj modo, QWidget* pai)
+    ICadastroEmpresas& cadastro, IPrincipal& principal, IInteracao& ui, ModoAbreCnpj modo, QWidget* pai)
     : QDialog(pai)
-    , m_dm(dm)
+    , m_cadastro(cadastro)
     , m_principal(principal)
     , m_ui(ui)
     , m_modo(modo)
@@ -126,7 +124,7 @@ bool TFrmAbreCnpj::Carrega()
     QList<EmpresaListada> empresas;
     bool lida = true;
     try {
-        empresas = ListaEmpresas(m_dm,
+        empresas = m_cadastro.Empresas(
             questionarios ? OrigemEmpresas::Questionarios : OrigemEmpresas::CopiaSeguranca,
             filtrada ? m_raizImportacao : QString());
     } catch (const VexErro&) {
@@ -187,11 +185,11 @@ void TFrmAbreCnpj::Abre()
     if (m_modo != ModoAbreCnpj::Abrir || raiz.isEmpty())
         return;
     try {
-        DefineEmpNova(raiz);
+        m_cadastro.PreparaAbertura(raiz);
     } catch (const VexErro& e) {
         m_ui.msgErro(e.texto());
     }
-    // The caller opens the questionnaire of this root (SessaoQuestionario).
+    // The caller opens the questionnaire of this root.
     m_raizAberta = raiz.left(8);
     m_confirmado = true;
     accept();
@@ -202,7 +200,7 @@ void TFrmAbreCnpj::Exclui()
     const QString raiz = raizSelecionada();
     if (m_modo != ModoAbreCnpj::Abrir || raiz.isEmpty())
         return;
-    if (!ExcluiQuestionario(m_dm, raiz, m_ui))
+    if (!m_cadastro.Exclui(raiz, m_ui))
         return;
     delete m_lista->selectedItems().first();
     m_lista->clearSelection();
