@@ -7,6 +7,7 @@
 #include "core/company/IPrincipal.h"
 #include "core/company/TdmForm.h"
 #include "gui/common/AuxiliaresEdicao.h"
+#include "gui/common/CampoDigitos.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -23,16 +24,11 @@ namespace vex
 namespace
 {
 
+// The CNPJ parts, typed in large centred digits.
 QLineEdit* editNumerico(const QString& nome, int tamanho)
 {
-    auto* e = new QLineEdit;
-    e->setObjectName(nome);
-    e->setMaxLength(tamanho);
+    QLineEdit* e = CampoDigitos(nome, tamanho, 2);
     e->setAlignment(Qt::AlignCenter);
-    QFont f = e->font();
-    f.setPointSize(f.pointSize() + 2);
-    e->setFont(f);
-    e->setFixedWidth(QFontMetrics(f).horizontalAdvance(QString(tamanho + 2, QLatin1Char('0'))) + 12);
     return e;
 }
 
