@@ -5,15 +5,12 @@
 #include "core/company/TdmForm.h"
 #include "core/company/UnidadesLocais.h"
 #include "gui/common/formulario/LimpaClipboard.h"
-#include "gui/company/TfrmCnae.h"
 #include "gui/company/TmcFormVex.h"
+#include "gui/company/telas/BlocoCnae.h"
 #include "gui/company/telas/TelasUnidade.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -57,17 +54,6 @@ const char* const kNomes[][2] = {
     { "V0221", "dbc00gDATIVEMP" },
 };
 
-QLineEdit* caixaSomenteLeitura(const QString& nome, int caracteres)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    if (caracteres > 0)
-        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('W'))) + 12);
-    return e;
-}
-
 } // namespace
 
 void DefineAlertaCapituloG(bool permitido)
@@ -95,21 +81,8 @@ TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
         "Encontra-se abaixo a classificação atribuída a esta Empresa. Se esta classificação não "
         "expressar a atividade exercida, selecione abaixo a classificação correta ou a descreva no "
         "item 221."));
-    Secao(QStringLiteral("Código CNAE - KORV"));
-    auto* korv = new QWidget;
-    auto* hk = new QHBoxLayout(korv);
-    hk->setContentsMargins(0, 0, 0, 0);
-    m_cnaeKorv = caixaSomenteLeitura(QStringLiteral("CnaeKorv"), 4);
-    m_dvCnaeKorv = caixaSomenteLeitura(QStringLiteral("DvCnaeKorv"), 1);
-    m_dscCnaeKorv = caixaSomenteLeitura(QStringLiteral("DscCnaeKorv"), 0);
-    hk->addWidget(m_cnaeKorv);
-    hk->addWidget(m_dvCnaeKorv);
-    hk->addWidget(m_dscCnaeKorv, 1);
-    Adiciona(korv);
-    Adiciona(m_form.ListaItens(kCnae));
-    m_btnCnae = new QPushButton(QStringLiteral("&Códigos CNAE"));
-    m_btnCnae->setObjectName(QStringLiteral("btnCnae"));
-    Adiciona(m_btnCnae, Qt::AlignLeft);
+    m_cnae = new BlocoCnae(m_form, kCnae);
+    Adiciona(m_cnae);
 
     Nota(QStringLiteral(
         "Descreva abaixo os três principais produtos fabricados e/ou serviços industriais prestados e "
@@ -135,10 +108,7 @@ TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
     LimpaClipboard::InstalaSemDigitos(m_form.Controle(QStringLiteral("V0221")));
 
     try {
-        const CnaeCadastro c = CnaeCadastroEmpresa(ctx.principal.CnpjAtual());
-        m_cnaeKorv->setText(c.classe);
-        m_dvCnaeKorv->setText(c.dv);
-        m_dscCnaeKorv->setText(c.descricao);
+        m_cnae->MostraCadastro(CnaeCadastroEmpresa(ctx.principal.CnpjAtual()));
     } catch (const VexErro& e) {
         ctx.ui.msgErro(e.texto());
     }
@@ -150,7 +120,7 @@ TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
         connect(c, &QCheckBox::clicked, this, &TmdicEcoG::Clique098);
     if (auto* c = m_form.Controle<QCheckBox>(QStringLiteral("V0105")))
         connect(c, &QCheckBox::clicked, this, &TmdicEcoG::Clique105);
-    connect(m_btnCnae, &QPushButton::clicked, this, &TmdicEcoG::PesquisaCnae);
+    connect(m_cnae->Botao(), &QPushButton::clicked, this, &TmdicEcoG::PesquisaCnae);
 }
 
 void TmdicEcoG::aplica(const EstadoCapituloG& e)
@@ -162,9 +132,9 @@ void TmdicEcoG::aplica(const EstadoCapituloG& e)
             c->setChecked(false);
     }
     m_form.Habilita(QStringLiteral("V0105"), e.v0105Editavel);
-    for (const char* n : { "V0099", "V0100", "V0101", "V0102", "V0103", "V0104", "CNAE", "DVCNAE", "V0221" })
+    for (const char* n : { "V0099", "V0100", "V0101", "V0102", "V0103", "V0104" })
         m_form.Habilita(QString::fromLatin1(n), e.camposUnica);
-    m_btnCnae->setEnabled(e.camposUnica);
+    m_cnae->Habilita(e.camposUnica);
     m_form.Habilita(QStringLiteral("V0106"), e.campo106);
     if (!e.alerta.isEmpty()) {
         m_alerta->setVisible(true);
@@ -199,13 +169,11 @@ void TmdicEcoG::PesquisaCnae()
         m_ctx.ui.msgErro(e.texto());
         return;
     }
-    if (TfrmCnae::PesquisaCnae(dm, m_ctx.ui, cnae, descricao, this) == QDialog::Accepted && !cnae.isEmpty()) {
+    if (BlocoCnae::Pesquisa(dm, m_ctx.ui, cnae, descricao, this)) {
         const bool aceita = AceitaCnaeEmpresa(cnae, m_ctx.ui);
         if (aceita) {
             try {
-                dm.qryEmp.campo(QStringLiteral("CNAE")).defineTextoEdicao(cnae.left(4));
-                dm.qryEmp.campo(QStringLiteral("DVCNAE")).defineTextoEdicao(cnae.mid(4));
-                dm.qryEmp.campo(QStringLiteral("V0221")).defineTextoEdicao(descricao);
+                m_cnae->Preenche(dm.qryEmp, cnae, descricao);
             } catch (const VexErro& e) {
                 m_ctx.ui.msgErro(e.texto());
             }

@@ -6,13 +6,12 @@
 #include "core/company/OpcaoUnidadeLocal.h"
 #include "gui/company/telas/TelaQuestionario.h"
 
-class QCheckBox;
-class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace vex
 {
+
+class BlocoCnae;
 
 // Whether chapter G may show its alert: false while a consistency check runs
 // (the check reopens chapter G to focus its fields). True at start-up.
@@ -40,10 +39,7 @@ private:
     void aplica(const EstadoCapituloG& e);
 
     OpcaoUnidadeLocal m_opcao;
-    QLineEdit* m_cnaeKorv = nullptr;
-    QLineEdit* m_dvCnaeKorv = nullptr;
-    QLineEdit* m_dscCnaeKorv = nullptr;
-    QPushButton* m_btnCnae = nullptr;
+    BlocoCnae* m_cnae = nullptr;
     QPlainTextEdit* m_alerta = nullptr;
     bool m_carregando = true;
 };

@@ -8,12 +8,11 @@
 #include "core/company/UnidadesLocais.h"
 #include "core/company/telas/EnderecoCadastro.h"
 #include "gui/common/formulario/LimpaClipboard.h"
-#include "gui/company/TfrmCnae.h"
+#include "gui/company/telas/BlocoCnae.h"
 #include "gui/company/telas/TelasUnidade.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -98,17 +97,6 @@ const DefControle kTipo[] = {
         "5 - Unidade Local não Produtiva (informe no Capítulo H - Parte II)=5" },
 };
 
-// The spellings the check's rules report for the fields of this screen.
-QLineEdit* caixaSomenteLeitura(const QString& nome, int caracteres)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('W'))) + 12);
-    return e;
-}
-
 } // namespace
 
 TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
@@ -136,24 +124,8 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     Secao(QStringLiteral("Endereço da Unidade Local"));
     Adiciona(m_form.ListaItens(kEndereco));
 
-    Secao(QStringLiteral("Código CNAE - KORV"));
-    auto* korv = new QWidget;
-    auto* hk = new QHBoxLayout(korv);
-    hk->setContentsMargins(0, 0, 0, 0);
-    m_cnaeKorv = caixaSomenteLeitura(QStringLiteral("CnaeKorv"), 4);
-    m_dvCnaeKorv = caixaSomenteLeitura(QStringLiteral("DvCnaeKorv"), 1);
-    m_dscCnaeKorv = new QLineEdit;
-    m_dscCnaeKorv->setObjectName(QStringLiteral("DscCnaeKorv"));
-    m_dscCnaeKorv->setReadOnly(true);
-    m_dscCnaeKorv->setFocusPolicy(Qt::NoFocus);
-    hk->addWidget(m_cnaeKorv);
-    hk->addWidget(m_dvCnaeKorv);
-    hk->addWidget(m_dscCnaeKorv, 1);
-    Adiciona(korv);
-    Adiciona(m_form.ListaItens(kCnae));
-    m_btnCnae = new QPushButton(QStringLiteral("&Códigos CNAE"));
-    m_btnCnae->setObjectName(QStringLiteral("btnCnae"));
-    Adiciona(m_btnCnae, Qt::AlignLeft);
+    m_cnae = new BlocoCnae(m_form, kCnae);
+    Adiciona(m_cnae);
 
     Secao(QStringLiteral("Situação da Unidade Local"));
     Adiciona(m_form.ListaItens(kSituacao));
@@ -165,10 +137,7 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     const QString empresa = ctx.principal.CnpjAtual();
     const QString ul = dm.qryUL.campo(QStringLiteral("ULALT")).texto();
     try {
-        const CnaeCadastro c = CnaeCadastroUnidade(empresa, ul);
-        m_cnaeKorv->setText(c.classe);
-        m_dvCnaeKorv->setText(c.dv);
-        m_dscCnaeKorv->setText(c.descricao);
+        m_cnae->MostraCadastro(CnaeCadastroUnidade(empresa, ul));
         m_ulNova->setChecked(UnidadeNova(empresa, ul));
         m_ulNova->setVisible(m_ulNova->isChecked());
     } catch (const VexErro& e) {
@@ -192,7 +161,7 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     // A clipboard text with a digit never reaches the activity description.
     LimpaClipboard::InstalaSemDigitos(m_form.Controle(QStringLiteral("DSCATIVUL")));
     connect(&m_form, &FormularioDados::mudou, this, &TmdicULI::mudou);
-    connect(m_btnCnae, &QPushButton::clicked, this, &TmdicULI::PesquisaCnae);
+    connect(m_cnae->Botao(), &QPushButton::clicked, this, &TmdicULI::PesquisaCnae);
     DefinePrimeiroCampo(m_form.Controle(QStringLiteral("NOMLOGULALT")));
 }
 
@@ -286,15 +255,13 @@ void TmdicULI::PesquisaCnae()
 {
     TdmForm& dm = m_ctx.dm;
     QString cnae, descricao;
-    if (TfrmCnae::PesquisaCnae(dm, m_ctx.ui, cnae, descricao, this) != QDialog::Accepted || cnae.isEmpty())
+    if (!BlocoCnae::Pesquisa(dm, m_ctx.ui, cnae, descricao, this))
         return;
     try {
         Dataset& ul = dm.qryUL;
         if (!ul.emEdicao())
             ul.edita();
-        ul.campo(QStringLiteral("CNAE")).defineTextoEdicao(cnae.left(4));
-        ul.campo(QStringLiteral("DVCNAE")).defineTextoEdicao(cnae.mid(4));
-        ul.campo(QStringLiteral("DSCATIVUL")).defineTextoEdicao(descricao);
+        m_cnae->Preenche(ul, cnae, descricao);
     } catch (const VexErro& e) {
         m_ctx.ui.msgErro(e.texto());
     }

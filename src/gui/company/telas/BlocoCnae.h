@@ -1,0 +1,55 @@
+#pragma once
+// The CNAE block of chapter G and of unit chapter I: under the heading
+// "Código CNAE - KORV", the class the register holds (read-only class, check
+// digit and description, filled by the screen), the informant's code, check
+// digit and activity as item rows of the screen's form, and the button
+// "&Códigos CNAE" that opens the CNAE look-up.
+#include "gui/common/formulario/DefControle.h"
+
+#include <QWidget>
+#include <span>
+
+class QLineEdit;
+class QPushButton;
+
+namespace vex
+{
+
+class DatasetBase;
+class FormularioDados;
+class IInteracao;
+class TdmForm;
+struct CnaeCadastro;
+
+class BlocoCnae : public QWidget
+{
+    Q_OBJECT
+public:
+    // informante: the code, check digit and activity rows, in that order;
+    // form makes their controls. The table and form must outlive the block.
+    BlocoCnae(FormularioDados& form, std::span<const DefControle, 3> informante, QWidget* pai = nullptr);
+
+    // Shows the class the register holds for the company or unit.
+    void MostraCadastro(const CnaeCadastro& cadastro);
+    // Enables or disables the informant's rows and the button together.
+    void Habilita(bool habilitado);
+
+    // The look-up dialog (parent pai): true when a class was chosen; cnae is
+    // then its 5 digits (class and check digit), descricao its text.
+    static bool Pesquisa(TdmForm& dm, IInteracao& ui, QString& cnae, QString& descricao, QWidget* pai);
+    // Writes a chosen class into the informant's fields of ds (in edit
+    // state): code, check digit and activity. Throws VexErro.
+    void Preenche(DatasetBase& ds, const QString& cnae, const QString& descricao) const;
+
+    QPushButton* Botao() const { return m_botao; }
+
+private:
+    FormularioDados& m_form;
+    std::span<const DefControle, 3> m_informante;
+    QLineEdit* m_classe;
+    QLineEdit* m_dv;
+    QLineEdit* m_descricao;
+    QPushButton* m_botao;
+};
+
+} // namespace vex
