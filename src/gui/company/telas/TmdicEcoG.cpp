@@ -23,8 +23,6 @@ namespace
 using R = TipoControle;
 namespace g = regra;
 
-bool g_alertaPermitido = true;
-
 const DefControle kUnica[] = {
     { "V0098", "Empresa de unidade local única", R::Caixa, 0, g::Nenhuma, "098" },
 };
@@ -55,16 +53,6 @@ const char* const kNomes[][2] = {
 };
 
 } // namespace
-
-void DefineAlertaCapituloG(bool permitido)
-{
-    g_alertaPermitido = permitido;
-}
-
-bool AlertaCapituloG()
-{
-    return g_alertaPermitido;
-}
 
 TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
     : TelaQuestionario(ctx, QStringLiteral("00G"), ctx.dm.qryEmp, pai)
@@ -113,7 +101,7 @@ TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
         ctx.ui.msgErro(e.texto());
     }
 
-    aplica(m_opcao.Abre(AlertaCapituloG()));
+    aplica(m_opcao.Abre(alertaPermitido()));
     m_carregando = false;
 
     if (auto* c = m_form.Controle<QCheckBox>(QStringLiteral("V0098")))
@@ -142,11 +130,16 @@ void TmdicEcoG::aplica(const EstadoCapituloG& e)
     }
 }
 
+bool TmdicEcoG::alertaPermitido() const
+{
+    return !m_ctx.estado || m_ctx.estado->alertaCapituloG;
+}
+
 void TmdicEcoG::Clique098()
 {
     if (m_carregando)
         return;
-    aplica(m_opcao.Clique098(AlertaCapituloG()));
+    aplica(m_opcao.Clique098(alertaPermitido()));
     m_ctx.navegador.AtualizaEstadoPrincipal();
 }
 
@@ -154,7 +147,7 @@ void TmdicEcoG::Clique105()
 {
     if (m_carregando)
         return;
-    aplica(m_opcao.Clique105(AlertaCapituloG()));
+    aplica(m_opcao.Clique105(alertaPermitido()));
     m_ctx.navegador.AtualizaEstadoPrincipal();
 }
 

@@ -13,11 +13,6 @@ namespace vex
 
 class BlocoCnae;
 
-// Whether chapter G may show its alert: false while a consistency check runs
-// (the check reopens chapter G to focus its fields). True at start-up.
-void DefineAlertaCapituloG(bool permitido);
-bool AlertaCapituloG();
-
 class TmdicEcoG : public TelaQuestionario
 {
     Q_OBJECT
@@ -37,6 +32,8 @@ public:
 
 private:
     void aplica(const EstadoCapituloG& e);
+    // The alert may show unless a consistency check is running (EstadoTelas).
+    bool alertaPermitido() const;
 
     OpcaoUnidadeLocal m_opcao;
     BlocoCnae* m_cnae = nullptr;
