@@ -41,60 +41,142 @@ const CamposEndereco& camposUL()
 }
 
 const DefControle kIdentificacao[] = {
-    { "ULALT", "Sufixo - Dv", R::Texto, 4, g::SomenteLeitura, "01" },
-    { "DVULALT", "Dv", R::Texto, 2, g::SomenteLeitura },
+    { .campo = "ULALT",
+        .rotulo = "Sufixo - Dv",
+        .tipo = R::Texto,
+        .largura = 4,
+        .regras = g::SomenteLeitura,
+        .item = "01" },
+    { .campo = "DVULALT", .rotulo = "Dv", .tipo = R::Texto, .largura = 2, .regras = g::SomenteLeitura },
 };
 
 const DefControle kEndereco[] = {
-    { "SGLUFULALT", "UF", R::Lista, 4, g::Nenhuma, "10", nullptr,
-        "|AC|AL|AM|AP|BA|CE|DF|ES|GO|MA|MG|MS|MT|PA|PB|PE|PI|PR|RJ|RN|RO|RR|RS|SC|SE|SP|TO" },
-    { "NMUNULALT", "Município", R::ListaDados, 40 },
-    { "NDISTRUL", "Distrito", R::ListaDados, 40 },
-    { "DESC_LOG", "Tipo do Logradouro", R::ListaDados, 20, g::Nenhuma, "02" },
-    { "DESC_LOG", "Tipo do Logradouro", R::ListaDados, 30, g::Nenhuma, "02", "DESC_LOGDF" },
-    { "NOMLOGULALT", "Logradouro", R::Texto, 52, g::Maiusculas },
-    { "NUMLOGULALT", "Número", R::Texto, 6, g::NumeroRua, "03" },
-    { "COMPLULALT", "Complemento", R::Texto, 28, g::Maiusculas, "04" },
-    { "BAIRROULALT", "Bairro/Distrito", R::ListaDados, 40, g::Nenhuma, "05" },
-    { "CEPULALT", "CEP", R::Texto, 8, g::Digitos | g::Avanca, "06" },
-    { "DDDULALT", "DDD", R::Texto, 2, g::Digitos | g::Avanca, "08" },
-    { "TELULALT", "Telefone", R::Texto, 9, g::Digitos },
-    { "RAMALULALT", "Ramal", R::Texto, 5, g::Digitos },
+    { .campo = "SGLUFULALT",
+        .rotulo = "UF",
+        .tipo = R::Lista,
+        .largura = 4,
+        .item = "10",
+        .opcoes = "|AC|AL|AM|AP|BA|CE|DF|ES|GO|MA|MG|MS|MT|PA|PB|PE|PI|PR|RJ|RN|RO|RR|RS|SC|SE|SP|TO" },
+    { .campo = "NMUNULALT", .rotulo = "Município", .tipo = R::ListaDados, .largura = 40 },
+    { .campo = "NDISTRUL", .rotulo = "Distrito", .tipo = R::ListaDados, .largura = 40 },
+    { .campo = "DESC_LOG",
+        .rotulo = "Tipo do Logradouro",
+        .tipo = R::ListaDados,
+        .largura = 20,
+        .item = "02" },
+    { .campo = "DESC_LOG",
+        .rotulo = "Tipo do Logradouro",
+        .tipo = R::ListaDados,
+        .largura = 30,
+        .item = "02",
+        .nome = "DESC_LOGDF" },
+    { .campo = "NOMLOGULALT",
+        .rotulo = "Logradouro",
+        .tipo = R::Texto,
+        .largura = 52,
+        .regras = g::Maiusculas },
+    { .campo = "NUMLOGULALT",
+        .rotulo = "Número",
+        .tipo = R::Texto,
+        .largura = 6,
+        .regras = g::NumeroRua,
+        .item = "03" },
+    { .campo = "COMPLULALT",
+        .rotulo = "Complemento",
+        .tipo = R::Texto,
+        .largura = 28,
+        .regras = g::Maiusculas,
+        .item = "04" },
+    { .campo = "BAIRROULALT",
+        .rotulo = "Bairro/Distrito",
+        .tipo = R::ListaDados,
+        .largura = 40,
+        .item = "05" },
+    { .campo = "CEPULALT",
+        .rotulo = "CEP",
+        .tipo = R::Texto,
+        .largura = 8,
+        .regras = g::Digitos | g::Avanca,
+        .item = "06" },
+    { .campo = "DDDULALT",
+        .rotulo = "DDD",
+        .tipo = R::Texto,
+        .largura = 2,
+        .regras = g::Digitos | g::Avanca,
+        .item = "08" },
+    { .campo = "TELULALT", .rotulo = "Telefone", .tipo = R::Texto, .largura = 9, .regras = g::Digitos },
+    { .campo = "RAMALULALT", .rotulo = "Ramal", .tipo = R::Texto, .largura = 5, .regras = g::Digitos },
 };
 
 const DefControle kCnae[] = {
-    { "CNAE", "Código CNAE - Informante", R::Texto, 4, g::Digitos | g::Avanca },
-    { "DVCNAE", "DV", R::Texto, 1, g::Avanca, "", "DvCnae" },
-    { "DSCATIVUL", "Descrição da Atividade", R::Texto, 80, g::Maiusculas | g::Letras, "11" },
+    { .campo = "CNAE",
+        .rotulo = "Código CNAE - Informante",
+        .tipo = R::Texto,
+        .largura = 4,
+        .regras = g::Digitos | g::Avanca },
+    { .campo = "DVCNAE",
+        .rotulo = "DV",
+        .tipo = R::Texto,
+        .largura = 1,
+        .regras = g::Avanca,
+        .nome = "DvCnae" },
+    { .campo = "DSCATIVUL",
+        .rotulo = "Descrição da Atividade",
+        .tipo = R::Texto,
+        .largura = 80,
+        .regras = g::Maiusculas | g::Letras,
+        .item = "11" },
 };
 
 const DefControle kSituacao[] = {
-    { "SITCADUL", "12 . Situação Cadastral", R::Lista, 22, g::Nenhuma, "", nullptr,
-        "|01 - Em Operação=1|02 - Em Implantação=2|03 - Paralisada=3|04 - Extinta=4" },
-    { "DATMESUL", "13 . Data de Ocorrência - Mês", R::Lista, 3, g::Nenhuma, "", nullptr,
-        "|01|02|03|04|05|06|07|08|09|10|11|12" },
-    { "DATANOUL", "Ano", R::Texto, 4, g::Digitos | g::Avanca },
-    { "OUTRASSIT", "14 . Outras situações", R::Radio, 0, g::Nenhuma, "", nullptr,
-        "1.Unidade adquirida ou arrendada de outra empresa.=1|"
-        "2.Unidade não consta da listagem de apoio por outro motivo.=2|"
-        "3.Unidade vendida ou arrendada para outra empresa.=3|4.Nenhuma opção=0" },
+    { .campo = "SITCADUL",
+        .rotulo = "12 . Situação Cadastral",
+        .tipo = R::Lista,
+        .largura = 22,
+        .opcoes = "|01 - Em Operação=1|02 - Em Implantação=2|03 - Paralisada=3|04 - Extinta=4" },
+    { .campo = "DATMESUL",
+        .rotulo = "13 . Data de Ocorrência - Mês",
+        .tipo = R::Lista,
+        .largura = 3,
+        .opcoes = "|01|02|03|04|05|06|07|08|09|10|11|12" },
+    { .campo = "DATANOUL",
+        .rotulo = "Ano",
+        .tipo = R::Texto,
+        .largura = 4,
+        .regras = g::Digitos | g::Avanca },
+    { .campo = "OUTRASSIT",
+        .rotulo = "14 . Outras situações",
+        .tipo = R::Radio,
+        .opcoes = "1.Unidade adquirida ou arrendada de outra empresa.=1|"
+                  "2.Unidade não consta da listagem de apoio por outro motivo.=2|"
+                  "3.Unidade vendida ou arrendada para outra empresa.=3|4.Nenhuma opção=0" },
 };
 
 const DefControle kLigacao[] = {
-    { "RAIZLIGUL", "15. CNPJ de Ligação da Unidade - Raiz", R::Texto, 8, g::Digitos | g::Avanca },
-    { "SUFLIGUL", "Sufixo", R::Texto, 4, g::Digitos | g::Avanca },
-    { "DVLIGUL", "DV", R::Texto, 2, g::Digitos | g::Avanca },
+    { .campo = "RAIZLIGUL",
+        .rotulo = "15. CNPJ de Ligação da Unidade - Raiz",
+        .tipo = R::Texto,
+        .largura = 8,
+        .regras = g::Digitos | g::Avanca },
+    { .campo = "SUFLIGUL",
+        .rotulo = "Sufixo",
+        .tipo = R::Texto,
+        .largura = 4,
+        .regras = g::Digitos | g::Avanca },
+    { .campo = "DVLIGUL", .rotulo = "DV", .tipo = R::Texto, .largura = 2, .regras = g::Digitos | g::Avanca },
 };
 
 const DefControle kTipo[] = {
-    { "DSC_TIPO_UL", "16 . Tipo da Unidade Local  e demais capítulos a preencher", R::Radio, 0, g::Nenhuma,
-        "", nullptr,
-        "1 - Unidade Local Produtiva Industrial (preencha os Capítulos J e K)=1|"
-        "2 - Unidade Local Produtiva de Comércio (preencha o Capítulo K)=2|"
-        "3 - Unidade Local Produtiva de Serviços não Industriais (preencha o Capítulo K)=3|"
-        "4 - Unidade Local Produtiva de Transporte, Construção, Agropecuária ou Geração de Energia Elétrica "
-        "(preencha o Capítulo K)=4|"
-        "5 - Unidade Local não Produtiva (informe no Capítulo H - Parte II)=5" },
+    { .campo = "DSC_TIPO_UL",
+        .rotulo = "16 . Tipo da Unidade Local  e demais capítulos a preencher",
+        .tipo = R::Radio,
+        .opcoes = "1 - Unidade Local Produtiva Industrial (preencha os Capítulos J e K)=1|"
+                  "2 - Unidade Local Produtiva de Comércio (preencha o Capítulo K)=2|"
+                  "3 - Unidade Local Produtiva de Serviços não Industriais (preencha o Capítulo K)=3|"
+                  "4 - Unidade Local Produtiva de Transporte, Construção, Agropecuária ou Geração de Energia "
+                  "Elétrica "
+                  "(preencha o Capítulo K)=4|"
+                  "5 - Unidade Local não Produtiva (informe no Capítulo H - Parte II)=5" },
 };
 
 } // namespace
