@@ -33,10 +33,23 @@ QLineEdit* caixaSomenteLeitura(const QString& nome, int caracteres)
 
 } // namespace
 
-BlocoCnae::BlocoCnae(FormularioDados& form, std::span<const DefControle, 3> informante, QWidget* pai)
+BlocoCnae::BlocoCnae(FormularioDados& form, const DefControle& atividade, const char* nomeDv, QWidget* pai)
     : QWidget(pai)
     , m_form(form)
-    , m_informante(informante)
+    , m_informante { {
+          { .campo = "CNAE",
+              .rotulo = "Código CNAE - Informante",
+              .tipo = TipoControle::Texto,
+              .largura = 4,
+              .regras = regra::Digitos | regra::Avanca },
+          { .campo = "DVCNAE",
+              .rotulo = "DV",
+              .tipo = TipoControle::Texto,
+              .largura = 1,
+              .regras = regra::Avanca,
+              .nome = nomeDv },
+          atividade,
+      } }
     , m_classe(caixaSomenteLeitura(QStringLiteral("CnaeKorv"), 4))
     , m_dv(caixaSomenteLeitura(QStringLiteral("DvCnaeKorv"), 1))
     , m_descricao(caixaSomenteLeitura(QStringLiteral("DscCnaeKorv"), 0))
@@ -55,7 +68,7 @@ BlocoCnae::BlocoCnae(FormularioDados& form, std::span<const DefControle, 3> info
     h->addWidget(m_dv);
     h->addWidget(m_descricao, 1);
     v->addWidget(korv);
-    v->addWidget(form.ListaItens(informante));
+    v->addWidget(form.ListaItens(m_informante));
     m_botao->setObjectName(QStringLiteral("btnCnae"));
     v->addWidget(m_botao, 0, Qt::AlignLeft);
 }

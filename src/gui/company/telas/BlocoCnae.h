@@ -1,13 +1,13 @@
 #pragma once
 // The CNAE block of chapter G and of unit chapter I: under the heading
 // "Código CNAE - KORV", the class the register holds (read-only class, check
-// digit and description, filled by the screen), the informant's code, check
-// digit and activity as item rows of the screen's form, and the button
-// "&Códigos CNAE" that opens the CNAE look-up.
+// digit and description, filled by the screen), the informant's code (CNAE),
+// check digit (DVCNAE) and activity as item rows of the screen's form, and
+// the button "&Códigos CNAE" that opens the CNAE look-up.
 #include "gui/common/formulario/DefControle.h"
 
 #include <QWidget>
-#include <span>
+#include <array>
 
 class QLineEdit;
 class QPushButton;
@@ -25,9 +25,11 @@ class BlocoCnae : public QWidget
 {
     Q_OBJECT
 public:
-    // informante: the code, check digit and activity rows, in that order;
-    // form makes their controls. The table and form must outlive the block.
-    BlocoCnae(FormularioDados& form, std::span<const DefControle, 3> informante, QWidget* pai = nullptr);
+    // form makes the informant's controls and must outlive the block.
+    // atividade: the screen's activity row; nomeDv: the check digit's control
+    // name suffix where it is not DVCNAE.
+    BlocoCnae(FormularioDados& form, const DefControle& atividade, const char* nomeDv = nullptr,
+        QWidget* pai = nullptr);
 
     // Shows the class the register holds for the company or unit.
     void MostraCadastro(const CnaeCadastro& cadastro);
@@ -45,7 +47,7 @@ public:
 
 private:
     FormularioDados& m_form;
-    std::span<const DefControle, 3> m_informante;
+    std::array<DefControle, 3> m_informante; // code, check digit, activity
     QLineEdit* m_classe;
     QLineEdit* m_dv;
     QLineEdit* m_descricao;

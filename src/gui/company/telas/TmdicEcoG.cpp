@@ -27,19 +27,14 @@ const DefControle kUnica[] = {
     { .campo = "V0098", .rotulo = "Empresa de unidade local única", .tipo = R::Caixa, .item = "098" },
 };
 
-const DefControle kCnae[] = {
-    { .campo = "CNAE",
-        .rotulo = "Código CNAE - Informante",
-        .tipo = R::Texto,
-        .largura = 4,
-        .regras = g::Digitos | g::Avanca },
-    { .campo = "DVCNAE", .rotulo = "DV", .tipo = R::Texto, .largura = 1, .regras = g::Avanca },
-    { .campo = "V0221",
-        .rotulo = "Descrição da atividade",
-        .tipo = R::Texto,
-        .largura = 100,
-        .regras = g::Maiusculas | g::Letras,
-        .item = "221" },
+// The informant's activity, under the CNAE code of the company.
+const DefControle kAtividade = {
+    .campo = "V0221",
+    .rotulo = "Descrição da atividade",
+    .tipo = R::Texto,
+    .largura = 100,
+    .regras = g::Maiusculas | g::Letras,
+    .item = "221",
 };
 
 const DefControle kProdutos[] = {
@@ -118,7 +113,7 @@ TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
         "Encontra-se abaixo a classificação atribuída a esta Empresa. Se esta classificação não "
         "expressar a atividade exercida, selecione abaixo a classificação correta ou a descreva no "
         "item 221."));
-    m_cnae = new BlocoCnae(m_form, kCnae);
+    m_cnae = new BlocoCnae(m_form, kAtividade);
     Adiciona(m_cnae);
 
     Nota(QStringLiteral(

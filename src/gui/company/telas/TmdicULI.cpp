@@ -108,24 +108,14 @@ const DefControle kEndereco[] = {
     { .campo = "RAMALULALT", .rotulo = "Ramal", .tipo = R::Texto, .largura = 5, .regras = g::Digitos },
 };
 
-const DefControle kCnae[] = {
-    { .campo = "CNAE",
-        .rotulo = "Código CNAE - Informante",
-        .tipo = R::Texto,
-        .largura = 4,
-        .regras = g::Digitos | g::Avanca },
-    { .campo = "DVCNAE",
-        .rotulo = "DV",
-        .tipo = R::Texto,
-        .largura = 1,
-        .regras = g::Avanca,
-        .nome = "DvCnae" },
-    { .campo = "DSCATIVUL",
-        .rotulo = "Descrição da Atividade",
-        .tipo = R::Texto,
-        .largura = 80,
-        .regras = g::Maiusculas | g::Letras,
-        .item = "11" },
+// The unit's activity, under its CNAE code.
+const DefControle kAtividade = {
+    .campo = "DSCATIVUL",
+    .rotulo = "Descrição da Atividade",
+    .tipo = R::Texto,
+    .largura = 80,
+    .regras = g::Maiusculas | g::Letras,
+    .item = "11",
 };
 
 const DefControle kSituacao[] = {
@@ -206,7 +196,7 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     Secao(QStringLiteral("Endereço da Unidade Local"));
     Adiciona(m_form.ListaItens(kEndereco));
 
-    m_cnae = new BlocoCnae(m_form, kCnae);
+    m_cnae = new BlocoCnae(m_form, kAtividade, "DvCnae");
     Adiciona(m_cnae);
 
     Secao(QStringLiteral("Situação da Unidade Local"));
