@@ -7,37 +7,46 @@
 namespace vex
 {
 
+namespace
+{
+
+// A heading label: its type scaled by escala (1: the screen's), bold or not,
+// in the colour cor (none when empty).
+QLabel* rotulo(const QString& texto, qreal escala, bool negrito, const char* cor)
+{
+    auto* l = new QLabel(texto);
+    QFont f = l->font();
+    if (escala != 1)
+        f.setPointSizeF(f.pointSizeF() * escala);
+    if (negrito)
+        f.setBold(true);
+    l->setFont(f);
+    if (*cor)
+        l->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(cor)));
+    return l;
+}
+
+} // namespace
+
 QLabel* RotuloParte(const QString& texto)
 {
-    auto* p = new QLabel(texto);
+    QLabel* p = rotulo(texto, 0.95, false, "#555");
     p->setObjectName(QStringLiteral("lblParte"));
-    QFont f = p->font();
-    f.setPointSizeF(f.pointSizeF() * 0.95);
-    p->setFont(f);
-    p->setStyleSheet(QStringLiteral("color: #555;"));
     return p;
 }
 
 QLabel* RotuloTitulo(const QString& texto)
 {
-    auto* t = new QLabel(texto);
+    QLabel* t = rotulo(texto, 1.2, true, "#1c3d6e");
     t->setObjectName(QStringLiteral("lblTitulo"));
     t->setWordWrap(true);
-    QFont f = t->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    t->setFont(f);
-    t->setStyleSheet(QStringLiteral("color: #1c3d6e;"));
     return t;
 }
 
 QLabel* RotuloSecao(const QString& texto)
 {
-    auto* s = new QLabel(texto);
+    QLabel* s = rotulo(texto, 1, true, "");
     s->setWordWrap(true);
-    QFont f = s->font();
-    f.setBold(true);
-    s->setFont(f);
     return s;
 }
 
