@@ -61,14 +61,12 @@ constexpr DefControle kB1[] = {
         "Revenda de mercadorias (bens adquiridos pela empresa para a venda sem transformação)"),
     Item("V0016", "016",
         "Prestações de serviços não-industriais, de transporte, de atividades agropastoris, energia "
-        "elétrica, "
-        "etc."),
+        "elétrica, etc."),
     Item("V0017", "017", "(-) Vendas canceladas e descontos incondicionais"),
     Item("V0018", "018", "(-) ICMS"),
     Item("V0019", "019",
         "(-) Demais impostos e contribuições incidentes sobre as vendas e serviços (IPI, ISS, Cofins, "
-        "Simples "
-        "Nacional - não incluir PIS/Pasep)"),
+        "Simples Nacional - não incluir PIS/Pasep)"),
     Item("V0019A", "19A", "(-) PIS / Pasep"),
     Total("V0020", "020", "Total da Receita Líquida de Vendas "),
 };
@@ -115,22 +113,19 @@ constexpr BlocoTela kBlocosB3[] = {
 constexpr DefControle kC1[] = {
     // Item 033 is chapter A's item 012: it shows V0012 itself.
     { .campo = "V0012",
-        .rotulo
-        = "Salários, retiradas e outras remunerações (inclusive 13º salário, férias, gratificações, hora "
-          "extra, participações nos lucros, etc.) - valor igual ao Capítulo A, item 12",
+        .rotulo = "Salários, retiradas e outras remunerações (inclusive 13º salário, férias, gratificações, "
+                  "hora extra, participações nos lucros, etc.) - valor igual ao Capítulo A, item 12",
         .tipo = TipoControle::Calculado,
         .largura = Dinheiro,
         .item = "033",
         .nome = "V0033" },
     Item("V0034", "034",
         "Contribuições para a previdência social (parte da empresa, ou seja, não inclua a parte descontada "
-        "dos "
-        "salários dos empregados, nem os recolhimentos relativos aos autônomos)"),
+        "dos salários dos empregados, nem os recolhimentos relativos aos autônomos)"),
     Item("V0035", "035", "FGTS (não incluir os 50% do FGTS pagos por motivo de dispensa - item 037)"),
     Item("V0036", "036",
         "Contribuições para a previdência privada (parte da empresa, ou seja, não inclua a parte descontada "
-        "dos "
-        "salários dos empregados)"),
+        "dos salários dos empregados)"),
     Item("V0037", "037",
         "Indenizações trabalhistas, rescisões contratuais e por dispensa incentivada - inclusive os 50% do "
         "FGTS"),
@@ -190,8 +185,7 @@ constexpr DefControle kC4[] = {
         "equipamentos"),
     Item("V0056", "056",
         "Serviços industriais prestados por terceiros (outras empresas ou autônomos). Por exemplo:  serviços "
-        "de "
-        "operação, instalação e/ ou montagem de máquinas e equipamentos, entre outros."),
+        "de operação, instalação e/ ou montagem de máquinas e equipamentos, entre outros."),
     Item("V0057", "057",
         "Serviços de manutenção e reparação de máquinas e equipamentos ligados à produção prestados por "
         "terceiros (incluir peças e acessórios quando fornecidos pela prestadora de serviços)"),
@@ -214,8 +208,7 @@ constexpr DefControle kC5[] = {
     Item("V0060", "060", "Aluguéis de máquinas, equipamentos e veículos"),
     Item("V0061", "061",
         "Depreciação, amortização e exaustão (valores relativos ao ano - não inclua depreciação, amortização "
-        "e "
-        "exaustão acumulada em nenhum código. incluir parcelas de amortização de arrendamento mercantil "
+        "e exaustão acumulada em nenhum código. incluir parcelas de amortização de arrendamento mercantil "
         "operacional (leasing operacional)"),
     Item("V0062", "062", "Despesas com propaganda pagas ou creditadas a terceiros"),
     Item("V0063", "063",
@@ -230,8 +223,7 @@ constexpr DefControle kC5[] = {
         "Resultados negativos de participações societárias e em sociedade em conta de participação"),
     Item("V0070", "070",
         "Serviços prestados por terceiros (informática, auditoria, advocacia, consultoria, limpeza, "
-        "vigilância, "
-        "manutenção de imóveis e equipamentos não ligados à produção, etc.)"),
+        "vigilância, manutenção de imóveis e equipamentos não ligados à produção, etc.)"),
     Item("V0070A", "70A", "Despesas com vendas, inclusive comissões(*)", Dinheiro, "V070A"),
     Item("V0070B", "70B", "Água e esgoto(*) ", Dinheiro, "V070B"),
     Item("V0070C", "70C", "Viagens e representações (inclusive diárias e estadas)(*)", Dinheiro, "V070C"),
@@ -240,8 +232,7 @@ constexpr DefControle kOutrosC5[] = {
     Item("V0071", "071",
         "Outros custos e despesas operacionais (correios, telefone, material de escritório, energia elétrica "
         "contabilizada como despesa, pesquisa e desenvolvimento, combustíveis e lubrificantes de veículos, "
-        "etc. "
-        "- não inclua gastos de pessoal nem provisões para imposto de renda)"),
+        "etc. - não inclua gastos de pessoal nem provisões para imposto de renda)"),
 };
 // The three main costs of item 071: description and value.
 constexpr DefControle kDetalheC5[] = {
@@ -343,9 +334,8 @@ constexpr DefControle kE3[] = {
 constexpr BlocoTela kBlocosE3[] = {
     { .tipo = B::Itens, .defs = kE3 },
     { .tipo = B::Nota,
-        .texto
-        = "O ativo imobilizado deve ser necessariamente menor do que o total do ativo, portanto, o valor "
-          "do item 210A tem que ser obrigatoriamente menor do que o valor do item 210." },
+        .texto = "O ativo imobilizado deve ser necessariamente menor do que o total do ativo, portanto, o "
+                 "valor do item 210A tem que ser obrigatoriamente menor do que o valor do item 210." },
 };
 
 // --- F
