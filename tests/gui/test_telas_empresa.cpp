@@ -219,7 +219,7 @@ TEST_F(TelasEmpresa, YearCaptionsShowTheSurveyYear)
         ASSERT_TRUE(nav->AbreCapitulo(c.linha));
         EXPECT_TRUE(rotulos().contains(c.texto)) << qPrintable(c.texto);
     }
-    for (const DefTelaEconomica& d : TelasEconomicas()) {
+    for (const DefTelaEconomica& d : telasEconomicas()) {
         const int linha = vexcom::LinhaDoCodigo(QString::fromLatin1(d.id));
         ASSERT_TRUE(nav->AbreCapitulo(linha)) << d.id;
         ASSERT_EQ(nav->TelaAtual()->objectName(), QStringLiteral("tela") + QString::fromLatin1(d.id));

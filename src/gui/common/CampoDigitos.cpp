@@ -5,7 +5,7 @@
 namespace vex
 {
 
-QLineEdit* CampoDigitos(const QString& nome, int digitos, int aumentoFonte)
+QLineEdit* campoDigitos(const QString& nome, int digitos, int aumentoFonte)
 {
     auto* e = new QLineEdit;
     e->setObjectName(nome);

@@ -12,6 +12,6 @@ namespace vex
 // as digitos + 2 digits of its font plus the frame; aumentoFonte enlarges
 // the font by that many points first. Which keys it refuses, and what it
 // says about them, stays with the form it is on.
-QLineEdit* CampoDigitos(const QString& nome, int digitos, int aumentoFonte = 0);
+QLineEdit* campoDigitos(const QString& nome, int digitos, int aumentoFonte = 0);
 
 } // namespace vex

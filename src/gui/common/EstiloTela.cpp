@@ -28,14 +28,14 @@ QLabel* rotulo(const QString& texto, qreal escala, bool negrito, const char* cor
 
 } // namespace
 
-QLabel* RotuloParte(const QString& texto)
+QLabel* rotuloParte(const QString& texto)
 {
     QLabel* p = rotulo(texto, 0.95, false, "#555");
     p->setObjectName(QStringLiteral("lblParte"));
     return p;
 }
 
-QLabel* RotuloTitulo(const QString& texto)
+QLabel* rotuloTitulo(const QString& texto)
 {
     QLabel* t = rotulo(texto, 1.2, true, "#1c3d6e");
     t->setObjectName(QStringLiteral("lblTitulo"));
@@ -43,18 +43,18 @@ QLabel* RotuloTitulo(const QString& texto)
     return t;
 }
 
-QLabel* RotuloSecao(const QString& texto)
+QLabel* rotuloSecao(const QString& texto)
 {
     QLabel* s = rotulo(texto, 1, true, "");
     s->setWordWrap(true);
     return s;
 }
 
-void AdicionaCabecalho(QBoxLayout* layout, const QString& parte, const QString& titulo)
+void adicionaCabecalho(QBoxLayout* layout, const QString& parte, const QString& titulo)
 {
     if (!parte.isEmpty())
-        layout->addWidget(RotuloParte(parte));
-    layout->addWidget(RotuloTitulo(titulo));
+        layout->addWidget(rotuloParte(parte));
+    layout->addWidget(rotuloTitulo(titulo));
     auto* linha = new QFrame;
     linha->setFrameShape(QFrame::HLine);
     linha->setFrameShadow(QFrame::Sunken);

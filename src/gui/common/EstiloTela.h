@@ -13,14 +13,14 @@ namespace vex
 {
 
 // The part a chapter belongs to ("II - Informações Econômicas da Empresa"), named lblParte.
-QLabel* RotuloParte(const QString& texto);
+QLabel* rotuloParte(const QString& texto);
 // A chapter title, word-wrapped, named lblTitulo.
-QLabel* RotuloTitulo(const QString& texto);
+QLabel* rotuloTitulo(const QString& texto);
 // A section heading inside a screen, word-wrapped.
-QLabel* RotuloSecao(const QString& texto);
+QLabel* rotuloSecao(const QString& texto);
 
 // Appends a chapter's heading to layout: the part (nothing when empty), the
 // title and a sunken rule.
-void AdicionaCabecalho(QBoxLayout* layout, const QString& parte, const QString& titulo);
+void adicionaCabecalho(QBoxLayout* layout, const QString& parte, const QString& titulo);
 
 } // namespace vex

@@ -94,10 +94,10 @@ bool ControladorErros::VerificarPendencias()
     // Chapter G shows no alert while the check runs (its screen may be reopened below).
     const QPointer<TmcFormVex> navegador = m_navegador;
     if (navegador)
-        navegador->EstadoDasTelas().alertaCapituloG = false;
+        navegador->estadoDasTelas().alertaCapituloG = false;
     const auto restaura = qScopeGuard([navegador] {
         if (navegador)
-            navegador->EstadoDasTelas().alertaCapituloG = true;
+            navegador->estadoDasTelas().alertaCapituloG = true;
     });
     if (m_navegador && m_navegador->LinhaAtual() > 0 && !m_navegador->AbreCapitulo(m_navegador->LinhaAtual()))
         return false; // the screen keeps an unfinished justification (or is being switched)

@@ -32,7 +32,7 @@ PainelCapitulo::PainelCapitulo(int linha, QWidget* pai)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setSpacing(4);
-    AdicionaCabecalho(layout, parte.linha != capitulo.linha ? parte.texto : QString(), capitulo.texto);
+    adicionaCabecalho(layout, parte.linha != capitulo.linha ? parte.texto : QString(), capitulo.texto);
     layout->addStretch(1);
 }
 

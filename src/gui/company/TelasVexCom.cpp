@@ -26,9 +26,9 @@ const RegistroTelas& TelasVexCom()
         r.Registra(4, CriaTela<TmdicCad03B>);
         r.Registra(5, CriaTela<TmdicCad004>);
         // Chapters A to F (lines 7 to 23): one row each of the economic table.
-        for (const DefTelaEconomica& d : TelasEconomicas())
+        for (const DefTelaEconomica& d : telasEconomicas())
             r.Registra(vexcom::LinhaDoCodigo(QString::fromLatin1(d.id)),
-                [&d](const ContextoTela& c) { return CriaTelaEconomica(c, d); });
+                [&d](const ContextoTela& c) { return criaTelaEconomica(c, d); });
         r.Registra(24, CriaTmdicEcoG);
         r.Registra(25, CriaTela<TmdicRegH>);
         r.Registra(26, CriaTela<TmdicObs>);

@@ -29,13 +29,13 @@ TfrmIncUL::TfrmIncUL(const QString& raiz, IInteracao& ui, QWidget* pai)
     texto->setWordWrap(true);
     texto->setMinimumWidth(320);
 
-    m_raiz = CampoDigitos(QStringLiteral("edtRaiz"), 8);
+    m_raiz = campoDigitos(QStringLiteral("edtRaiz"), 8);
     m_raiz->setText(raiz);
     m_raiz->setReadOnly(true);
     m_raiz->setFocusPolicy(Qt::NoFocus);
     m_raiz->setStyleSheet(QStringLiteral("background: palette(window);"));
-    m_sufixo = CampoDigitos(QStringLiteral("edtSufixo"), 4);
-    m_dv = CampoDigitos(QStringLiteral("edtDv"), 2);
+    m_sufixo = campoDigitos(QStringLiteral("edtSufixo"), 4);
+    m_dv = campoDigitos(QStringLiteral("edtDv"), 2);
     const auto* digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     m_sufixo->setValidator(digitos);
     m_dv->setValidator(digitos);

@@ -27,7 +27,7 @@ namespace
 // The CNPJ parts, typed in large centred digits.
 QLineEdit* editNumerico(const QString& nome, int tamanho)
 {
-    QLineEdit* e = CampoDigitos(nome, tamanho, 2);
+    QLineEdit* e = campoDigitos(nome, tamanho, 2);
     e->setAlignment(Qt::AlignCenter);
     return e;
 }

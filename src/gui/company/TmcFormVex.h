@@ -95,7 +95,7 @@ public:
     void DefineUlAtual(const QString& ul) { m_ulAtual = ul; }
 
     // What the screens built here share (ContextoTela::estado).
-    EstadoTelas& EstadoDasTelas() { return m_estadoTelas; }
+    EstadoTelas& estadoDasTelas() { return m_estadoTelas; }
 
     // The line whose screen is shown (after the heading rule), 0 before the first.
     int LinhaAtual() const { return m_linhaAtual; }

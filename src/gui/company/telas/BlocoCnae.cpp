@@ -60,7 +60,7 @@ BlocoCnae::BlocoCnae(FormularioDados& form, const DefControle& atividade, const 
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(8);
-    v->addWidget(RotuloSecao(QStringLiteral("Código CNAE - KORV")));
+    v->addWidget(rotuloSecao(QStringLiteral("Código CNAE - KORV")));
     auto* korv = new QWidget;
     auto* h = new QHBoxLayout(korv);
     h->setContentsMargins(0, 0, 0, 0);
@@ -73,26 +73,26 @@ BlocoCnae::BlocoCnae(FormularioDados& form, const DefControle& atividade, const 
     v->addWidget(m_botao, 0, Qt::AlignLeft);
 }
 
-void BlocoCnae::MostraCadastro(const CnaeCadastro& cadastro)
+void BlocoCnae::mostraCadastro(const CnaeCadastro& cadastro)
 {
     m_classe->setText(cadastro.classe);
     m_dv->setText(cadastro.dv);
     m_descricao->setText(cadastro.descricao);
 }
 
-void BlocoCnae::Habilita(bool habilitado)
+void BlocoCnae::habilita(bool habilitado)
 {
     for (const DefControle& d : m_informante)
         m_form.Habilita(NomeDe(d), habilitado);
     m_botao->setEnabled(habilitado);
 }
 
-bool BlocoCnae::Pesquisa(TdmForm& dm, IInteracao& ui, QString& cnae, QString& descricao, QWidget* pai)
+bool BlocoCnae::pesquisa(TdmForm& dm, IInteracao& ui, QString& cnae, QString& descricao, QWidget* pai)
 {
     return TfrmCnae::PesquisaCnae(dm, ui, cnae, descricao, pai) == QDialog::Accepted && !cnae.isEmpty();
 }
 
-void BlocoCnae::Preenche(DatasetBase& ds, const QString& cnae, const QString& descricao) const
+void BlocoCnae::preenche(DatasetBase& ds, const QString& cnae, const QString& descricao) const
 {
     ds.campo(QString::fromUtf8(m_informante[0].campo)).defineTextoEdicao(cnae.left(4));
     ds.campo(QString::fromUtf8(m_informante[1].campo)).defineTextoEdicao(cnae.mid(4));

@@ -32,18 +32,18 @@ public:
         QWidget* pai = nullptr);
 
     // Shows the class the register holds for the company or unit.
-    void MostraCadastro(const CnaeCadastro& cadastro);
+    void mostraCadastro(const CnaeCadastro& cadastro);
     // Enables or disables the informant's rows and the button together.
-    void Habilita(bool habilitado);
+    void habilita(bool habilitado);
 
     // The look-up dialog (parent pai): true when a class was chosen; cnae is
     // then its 5 digits (class and check digit), descricao its text.
-    static bool Pesquisa(TdmForm& dm, IInteracao& ui, QString& cnae, QString& descricao, QWidget* pai);
+    static bool pesquisa(TdmForm& dm, IInteracao& ui, QString& cnae, QString& descricao, QWidget* pai);
     // Writes a chosen class into the informant's fields of ds (in edit
     // state): code, check digit and activity. Throws VexErro.
-    void Preenche(DatasetBase& ds, const QString& cnae, const QString& descricao) const;
+    void preenche(DatasetBase& ds, const QString& cnae, const QString& descricao) const;
 
-    QPushButton* Botao() const { return m_botao; }
+    QPushButton* botao() const { return m_botao; }
 
 private:
     FormularioDados& m_form;

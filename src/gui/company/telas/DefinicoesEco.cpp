@@ -443,7 +443,7 @@ const DefTelaEconomica kTelas[] = {
 
 } // namespace
 
-std::span<const DefTelaEconomica> TelasEconomicas()
+std::span<const DefTelaEconomica> telasEconomicas()
 {
     return kTelas;
 }

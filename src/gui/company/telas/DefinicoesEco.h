@@ -49,7 +49,7 @@ struct DefTelaEconomica {
 };
 
 // The screens of chapters A to F, in outline order.
-std::span<const DefTelaEconomica> TelasEconomicas();
+std::span<const DefTelaEconomica> telasEconomicas();
 
 namespace eco
 {

@@ -25,14 +25,14 @@ TelaQuestionario::TelaQuestionario(const ContextoTela& ctx, const QString& id, D
 
 void TelaQuestionario::Titulo(const QString& parte, const QString& titulo, const QString& secao)
 {
-    AdicionaCabecalho(m_corpo, parte, titulo);
+    adicionaCabecalho(m_corpo, parte, titulo);
     if (!secao.isEmpty())
         Secao(secao);
 }
 
 QLabel* TelaQuestionario::Secao(const QString& texto)
 {
-    QLabel* s = RotuloSecao(texto);
+    QLabel* s = rotuloSecao(texto);
     m_corpo->addWidget(s);
     return s;
 }

@@ -112,7 +112,7 @@ void TelaEconomica::atualizaTotais(const QString& campo)
     }
 }
 
-QWidget* CriaTelaEconomica(const ContextoTela& ctx, const DefTelaEconomica& def)
+QWidget* criaTelaEconomica(const ContextoTela& ctx, const DefTelaEconomica& def)
 {
     if (def.cria)
         return def.cria(ctx, def);

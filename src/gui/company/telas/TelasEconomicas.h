@@ -12,7 +12,7 @@ class QLineEdit;
 namespace vex
 {
 
-// A screen of chapters A to F, built from its row of TelasEconomicas(): the
+// A screen of chapters A to F, built from its row of telasEconomicas(): the
 // heading, its pieces in order and the clipboard rule. Every change or exit
 // of a bound item recomputes the totals it enters, then runs the row's
 // handler. A screen with behaviour of its own derives from it and adds that
@@ -21,7 +21,7 @@ class TelaEconomica : public TelaQuestionario
 {
     Q_OBJECT
 public:
-    // def must outlive the screen (the rows of TelasEconomicas() do).
+    // def must outlive the screen (the rows of telasEconomicas() do).
     TelaEconomica(const ContextoTela& ctx, const DefTelaEconomica& def);
 
 protected:
@@ -38,7 +38,7 @@ private:
 };
 
 // The screen of an economic row: its class when it has one, else a TelaEconomica.
-QWidget* CriaTelaEconomica(const ContextoTela& ctx, const DefTelaEconomica& def);
+QWidget* criaTelaEconomica(const ContextoTela& ctx, const DefTelaEconomica& def);
 
 class TmdicEcoA : public TelaEconomica
 {

@@ -47,7 +47,7 @@ QWidget* TelaUnidadeVazia(const QString& titulo)
     w->setObjectName(QStringLiteral("telaUnidadeVazia"));
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(16, 10, 16, 10);
-    l->addWidget(RotuloTitulo(titulo));
+    l->addWidget(rotuloTitulo(titulo));
     l->addWidget(
         new QLabel(QStringLiteral("Não há Unidade Local a informar: a empresa é de unidade local única ou "
                                   "a relação de Unidades Locais está vazia.")));

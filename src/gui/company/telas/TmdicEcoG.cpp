@@ -140,7 +140,7 @@ TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
     LimpaClipboard::InstalaSemDigitos(m_form.Controle(QStringLiteral("V0221")));
 
     try {
-        m_cnae->MostraCadastro(CnaeCadastroEmpresa(ctx.principal.CnpjAtual()));
+        m_cnae->mostraCadastro(CnaeCadastroEmpresa(ctx.principal.CnpjAtual()));
     } catch (const VexErro& e) {
         ctx.ui.msgErro(e.texto());
     }
@@ -152,7 +152,7 @@ TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
         connect(c, &QCheckBox::clicked, this, &TmdicEcoG::Clique098);
     if (auto* c = m_form.Controle<QCheckBox>(QStringLiteral("V0105")))
         connect(c, &QCheckBox::clicked, this, &TmdicEcoG::Clique105);
-    connect(m_cnae->Botao(), &QPushButton::clicked, this, &TmdicEcoG::PesquisaCnae);
+    connect(m_cnae->botao(), &QPushButton::clicked, this, &TmdicEcoG::PesquisaCnae);
 }
 
 void TmdicEcoG::aplica(const EstadoCapituloG& e)
@@ -166,7 +166,7 @@ void TmdicEcoG::aplica(const EstadoCapituloG& e)
     m_form.Habilita(QStringLiteral("V0105"), e.v0105Editavel);
     for (const char* n : { "V0099", "V0100", "V0101", "V0102", "V0103", "V0104" })
         m_form.Habilita(QString::fromLatin1(n), e.camposUnica);
-    m_cnae->Habilita(e.camposUnica);
+    m_cnae->habilita(e.camposUnica);
     m_form.Habilita(QStringLiteral("V0106"), e.campo106);
     if (!e.alerta.isEmpty()) {
         m_alerta->setVisible(true);
@@ -206,11 +206,11 @@ void TmdicEcoG::PesquisaCnae()
         m_ctx.ui.msgErro(e.texto());
         return;
     }
-    if (BlocoCnae::Pesquisa(dm, m_ctx.ui, cnae, descricao, this)) {
+    if (BlocoCnae::pesquisa(dm, m_ctx.ui, cnae, descricao, this)) {
         const bool aceita = AceitaCnaeEmpresa(cnae, m_ctx.ui);
         if (aceita) {
             try {
-                m_cnae->Preenche(dm.qryEmp, cnae, descricao);
+                m_cnae->preenche(dm.qryEmp, cnae, descricao);
             } catch (const VexErro& e) {
                 m_ctx.ui.msgErro(e.texto());
             }

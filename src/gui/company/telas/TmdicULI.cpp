@@ -209,7 +209,7 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     const QString empresa = ctx.principal.CnpjAtual();
     const QString ul = dm.qryUL.campo(QStringLiteral("ULALT")).texto();
     try {
-        m_cnae->MostraCadastro(CnaeCadastroUnidade(empresa, ul));
+        m_cnae->mostraCadastro(CnaeCadastroUnidade(empresa, ul));
         m_ulNova->setChecked(UnidadeNova(empresa, ul));
         m_ulNova->setVisible(m_ulNova->isChecked());
     } catch (const VexErro& e) {
@@ -233,7 +233,7 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     // A clipboard text with a digit never reaches the activity description.
     LimpaClipboard::InstalaSemDigitos(m_form.Controle(QStringLiteral("DSCATIVUL")));
     connect(&m_form, &FormularioDados::mudou, this, &TmdicULI::mudou);
-    connect(m_cnae->Botao(), &QPushButton::clicked, this, &TmdicULI::PesquisaCnae);
+    connect(m_cnae->botao(), &QPushButton::clicked, this, &TmdicULI::PesquisaCnae);
     DefinePrimeiroCampo(m_form.Controle(QStringLiteral("NOMLOGULALT")));
 }
 
@@ -327,13 +327,13 @@ void TmdicULI::PesquisaCnae()
 {
     TdmForm& dm = m_ctx.dm;
     QString cnae, descricao;
-    if (!BlocoCnae::Pesquisa(dm, m_ctx.ui, cnae, descricao, this))
+    if (!BlocoCnae::pesquisa(dm, m_ctx.ui, cnae, descricao, this))
         return;
     try {
         Dataset& ul = dm.qryUL;
         if (!ul.emEdicao())
             ul.edita();
-        m_cnae->Preenche(ul, cnae, descricao);
+        m_cnae->preenche(ul, cnae, descricao);
     } catch (const VexErro& e) {
         m_ctx.ui.msgErro(e.texto());
     }
