@@ -14,12 +14,14 @@
 #include "gui/company/TfrmVexInfC.h"
 #include "gui/company/TmcFormVex.h"
 #include "gui/company/TmdicJust.h"
+#include "gui/company/telas/TmdicEcoG.h"
 
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSqlError>
 #include <QSqlQuery>
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
@@ -203,6 +205,54 @@ TEST_F(ListaErros, ARunWithoutErrorsSaysSoInBlueAndRecordsNoErrors)
     clicaLinha(0);
     EXPECT_EQ(nav->LinhaAtual(), antes);
     EXPECT_EQ(nav->BarraErro(), nullptr);
+}
+
+// Chapter G's alert is for the user: the check's own reopening of the screen
+// shows none, while screens opened before or after the check (and the one
+// the check built, once the check is over) show it again.
+class AlertaCapituloG : public ListaErros
+{
+protected:
+    void SetUp() override
+    {
+        ListaErros::SetUp();
+        erros = std::make_unique<ControladorErros>(*dm, ui, janela, nullptr, nullptr,
+            [](IInteracao& u, IPrincipal& p) { return std::make_unique<CriticaSemRegras>(u, p); });
+        telas.Registra(24, CriaTmdicEcoG);
+    }
+    // The text chapter G shows in its alert; empty when it shows none.
+    QString alerta() const
+    {
+        auto* g = qobject_cast<TmdicEcoG*>(nav->TelaAtual());
+        return g && g->Alerta()->isVisibleTo(g) ? g->Alerta()->toPlainText() : QString();
+    }
+};
+
+TEST_F(AlertaCapituloG, TheCheckReopensChapterGWithoutItsAlert)
+{
+    abre();
+    // Several units answered while the register lists none: the alert of the single-unit register.
+    dm->qryEmp.campo(QStringLiteral("V0098")).defineTexto(QStringLiteral("F"));
+    dm->qryEmp.campo(QStringLiteral("V0105")).defineTexto(QStringLiteral("T"));
+    ASSERT_TRUE(nav->AbreCapitulo(24));
+    const QString antes = alerta();
+    EXPECT_FALSE(antes.isEmpty());
+    ASSERT_TRUE(erros->VerificarPendencias());
+    EXPECT_EQ(alerta(), QString()) << "reopened by the check";
+    ASSERT_TRUE(nav->AbreCapitulo(24));
+    EXPECT_EQ(alerta(), antes) << "opened again by the user";
+}
+
+TEST_F(AlertaCapituloG, TheScreenTheCheckReopenedAlertsOnTheNextClick)
+{
+    abre();
+    ASSERT_TRUE(nav->AbreCapitulo(24));
+    ASSERT_EQ(alerta(), QString());
+    ASSERT_TRUE(erros->VerificarPendencias());
+    auto* varias = nav->TelaAtual()->findChild<QCheckBox*>(QStringLiteral("dbc00GV0105"));
+    ASSERT_NE(varias, nullptr);
+    varias->click();
+    EXPECT_TRUE(alerta().startsWith(QStringLiteral("Preencha o Capítulo H"))) << qPrintable(alerta());
 }
 
 TEST_F(ListaErros, ShowingAnEmptyListSaysNoErrorAndClicksOnItDoNothing)

@@ -6,6 +6,7 @@
 // neighbourhood list's incremental search.
 #include "AmbienteVexCom.h"
 #include "core/company/Cadastro.h"
+#include "core/company/CapitulosVexCom.h"
 #include "gui/common/TSelectComboBox.h"
 #include "gui/company/ComandosVexCom.h"
 #include "gui/company/TfrmVexInfC.h"
@@ -189,6 +190,42 @@ TEST_F(TelasEmpresa, EveryScreenHasTheRulesControlsAndUnclippedCaptions)
                 QStringLiteral("%1/tela_%2.png").arg(qEnvironmentVariable("VEX_CAPTURA")).arg(c.linha));
     }
     EXPECT_EQ(ui.mensagens().join(QLatin1Char('\n')), QString());
+}
+
+// The economic captions that name a year show the survey year or the one
+// before it; no screen of chapters A to F shows a year placeholder.
+TEST_F(TelasEmpresa, YearCaptionsShowTheSurveyYear)
+{
+    abre();
+    const int ano = principal.AnoPesq().toInt();
+    ASSERT_GT(ano, 2000);
+    auto rotulos = [this] {
+        QStringList r;
+        for (QLabel* l : nav->TelaAtual()->findChildren<QLabel*>())
+            r << l->text();
+        return r;
+    };
+    struct Caso {
+        int linha;
+        QString texto;
+    };
+    const QList<Caso> casos = {
+        { 7, QStringLiteral("Em 31/12/%1").arg(ano) },
+        { 14, QStringLiteral("Estoque em 31/12/%1").arg(ano - 1) },
+        { 14, QStringLiteral("Estoque em 31/12/%1").arg(ano) },
+        { 22, QStringLiteral("Ativo Imobilizado (saldo em 31/12/%1").arg(ano) },
+    };
+    for (const Caso& c : casos) {
+        ASSERT_TRUE(nav->AbreCapitulo(c.linha));
+        EXPECT_TRUE(rotulos().contains(c.texto)) << qPrintable(c.texto);
+    }
+    for (const DefTelaEconomica& d : telasEconomicas()) {
+        const int linha = vexcom::LinhaDoCodigo(QString::fromLatin1(d.id));
+        ASSERT_TRUE(nav->AbreCapitulo(linha)) << d.id;
+        ASSERT_EQ(nav->TelaAtual()->objectName(), QStringLiteral("tela") + QString::fromLatin1(d.id));
+        for (const QString& t : rotulos())
+            EXPECT_FALSE(t.contains(QLatin1String("{ANO"))) << d.id << ": " << qPrintable(t);
+    }
 }
 
 // Changing the state clears municipality, district, neighbourhood and the

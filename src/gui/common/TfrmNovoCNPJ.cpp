@@ -6,6 +6,7 @@
 #include "core/common/base/VexErro.h"
 #include "core/common/valida/Cnpj.h"
 #include "gui/common/AuxiliaresEdicao.h"
+#include "gui/common/CampoDigitos.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -22,16 +23,11 @@ namespace vex
 namespace
 {
 
+// The CNPJ parts, typed in large centred digits.
 QLineEdit* editNumerico(const QString& nome, int tamanho)
 {
-    auto* e = new QLineEdit;
-    e->setObjectName(nome);
-    e->setMaxLength(tamanho);
+    QLineEdit* e = campoDigitos(nome, tamanho, 2);
     e->setAlignment(Qt::AlignCenter);
-    QFont f = e->font();
-    f.setPointSize(f.pointSize() + 2);
-    e->setFont(f);
-    e->setFixedWidth(QFontMetrics(f).horizontalAdvance(QString(tamanho + 2, QLatin1Char('0'))) + 12);
     return e;
 }
 

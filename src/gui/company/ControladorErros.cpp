@@ -10,7 +10,6 @@
 #include "gui/common/TfrmJust.h"
 #include "gui/company/IJanelaPrincipal.h"
 #include "gui/company/TmcFormVex.h"
-#include "gui/company/telas/TmdicEcoG.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -93,8 +92,13 @@ void ControladorErros::DefineNavegador(TmcFormVex* navegador)
 bool ControladorErros::VerificarPendencias()
 {
     // Chapter G shows no alert while the check runs (its screen may be reopened below).
-    DefineAlertaCapituloG(false);
-    const auto restaura = qScopeGuard([] { DefineAlertaCapituloG(true); });
+    const QPointer<TmcFormVex> navegador = m_navegador;
+    if (navegador)
+        navegador->estadoDasTelas().alertaCapituloG = false;
+    const auto restaura = qScopeGuard([navegador] {
+        if (navegador)
+            navegador->estadoDasTelas().alertaCapituloG = true;
+    });
     if (m_navegador && m_navegador->LinhaAtual() > 0 && !m_navegador->AbreCapitulo(m_navegador->LinhaAtual()))
         return false; // the screen keeps an unfinished justification (or is being switched)
     m_campos.clear();

@@ -1,9 +1,8 @@
 #include "gui/company/PainelCapitulo.h"
 
 #include "core/company/CapitulosVexCom.h"
+#include "gui/common/EstiloTela.h"
 
-#include <QFrame>
-#include <QLabel>
 #include <QVBoxLayout>
 
 namespace vex
@@ -33,25 +32,7 @@ PainelCapitulo::PainelCapitulo(int linha, QWidget* pai)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 18, 24, 18);
     layout->setSpacing(4);
-    if (parte.linha != capitulo.linha) {
-        auto* p = new QLabel(parte.texto);
-        p->setObjectName(QStringLiteral("lblParte"));
-        p->setStyleSheet(QStringLiteral("color: #555555;"));
-        layout->addWidget(p);
-    }
-    auto* t = new QLabel(capitulo.texto);
-    t->setObjectName(QStringLiteral("lblTitulo"));
-    t->setWordWrap(true);
-    QFont f = t->font();
-    f.setBold(true);
-    f.setPointSize(14);
-    t->setFont(f);
-    t->setStyleSheet(QStringLiteral("color: #1f3f7a;"));
-    layout->addWidget(t);
-    auto* linhaH = new QFrame;
-    linhaH->setFrameShape(QFrame::HLine);
-    linhaH->setFrameShadow(QFrame::Sunken);
-    layout->addWidget(linhaH);
+    adicionaCabecalho(layout, parte.linha != capitulo.linha ? parte.texto : QString(), capitulo.texto);
     layout->addStretch(1);
 }
 

@@ -15,6 +15,14 @@ class IPrincipal;
 class TdmForm;
 class TmcFormVex;
 
+// What the screens of one open questionnaire share besides its data; the
+// navigator keeps it for as long as it lives.
+struct EstadoTelas {
+    // Whether chapter G may show its alert: false while a consistency check
+    // runs (the check reopens the screen on show, which may be chapter G).
+    bool alertaCapituloG = true;
+};
+
 // What a screen is built with. linha is the line whose screen is built
 // (after the heading rule), not necessarily the one clicked.
 struct ContextoTela {
@@ -23,6 +31,8 @@ struct ContextoTela {
     IInteracao& ui;
     TmcFormVex& navegador;
     int linha;
+    // The navigator's shared state; nullptr (a screen built on its own): the defaults.
+    EstadoTelas* estado = nullptr;
 };
 
 // Builds the screen widget (unparented; the navigator takes it over). May

@@ -1,5 +1,6 @@
 // The table of vexcom's chapter screens.
 #include "core/common/base/IPrincipal.h"
+#include "core/company/CapitulosVexCom.h"
 #include "gui/common/PainelInstrucoes.h"
 #include "gui/company/RegistroTelas.h"
 #include "gui/company/TmdicJust.h"
@@ -24,20 +25,10 @@ const RegistroTelas& TelasVexCom()
         r.Registra(3, CriaTela<TmdicCad03A>);
         r.Registra(4, CriaTela<TmdicCad03B>);
         r.Registra(5, CriaTela<TmdicCad004>);
-        r.Registra(7, CriaTela<TmdicEcoA>);
-        r.Registra(9, CriaTela<TmdicEcoB1>);
-        r.Registra(10, CriaTela<TmdicEcoB2>);
-        r.Registra(11, CriaTela<TmdicEcoB3>);
-        r.Registra(13, CriaTela<TmdicEcoC1>);
-        r.Registra(14, CriaTela<TmdicEcoC2>);
-        r.Registra(15, CriaTela<TmdicEcoC3>);
-        r.Registra(16, CriaTela<TmdicEcoC4>);
-        r.Registra(17, CriaTela<TmdicEcoC5>);
-        r.Registra(18, CriaTela<TmdicEcoD>);
-        r.Registra(20, CriaTela<TmdicEcoE1>);
-        r.Registra(21, CriaTela<TmdicEcoE2>);
-        r.Registra(22, CriaTela<TmdicEcoE3>);
-        r.Registra(23, CriaTela<TmdicEcoF>);
+        // Chapters A to F (lines 7 to 23): one row each of the economic table.
+        for (const DefTelaEconomica& d : telasEconomicas())
+            r.Registra(vexcom::LinhaDoCodigo(QString::fromLatin1(d.id)),
+                [&d](const ContextoTela& c) { return criaTelaEconomica(c, d); });
         r.Registra(24, CriaTmdicEcoG);
         r.Registra(25, CriaTela<TmdicRegH>);
         r.Registra(26, CriaTela<TmdicObs>);

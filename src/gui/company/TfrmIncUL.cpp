@@ -2,6 +2,7 @@
 
 #include "core/common/base/Interacao.h"
 #include "core/common/valida/Cnpj.h"
+#include "gui/common/CampoDigitos.h"
 
 #include <QFocusEvent>
 #include <QFormLayout>
@@ -14,20 +15,6 @@
 
 namespace vex
 {
-
-namespace
-{
-
-QLineEdit* edit(const QString& nome, int tamanho)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(nome);
-    e->setMaxLength(tamanho);
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(tamanho + 2, QLatin1Char('0'))) + 14);
-    return e;
-}
-
-} // namespace
 
 TfrmIncUL::TfrmIncUL(const QString& raiz, IInteracao& ui, QWidget* pai)
     : QDialog(pai)
@@ -42,13 +29,13 @@ TfrmIncUL::TfrmIncUL(const QString& raiz, IInteracao& ui, QWidget* pai)
     texto->setWordWrap(true);
     texto->setMinimumWidth(320);
 
-    m_raiz = edit(QStringLiteral("edtRaiz"), 8);
+    m_raiz = campoDigitos(QStringLiteral("edtRaiz"), 8);
     m_raiz->setText(raiz);
     m_raiz->setReadOnly(true);
     m_raiz->setFocusPolicy(Qt::NoFocus);
     m_raiz->setStyleSheet(QStringLiteral("background: palette(window);"));
-    m_sufixo = edit(QStringLiteral("edtSufixo"), 4);
-    m_dv = edit(QStringLiteral("edtDv"), 2);
+    m_sufixo = campoDigitos(QStringLiteral("edtSufixo"), 4);
+    m_dv = campoDigitos(QStringLiteral("edtDv"), 2);
     const auto* digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
     m_sufixo->setValidator(digitos);
     m_dv->setValidator(digitos);

@@ -256,7 +256,7 @@ bool TmcFormVex::trocaCapitulo(int linha, const ErroSelecionado* erro)
     QWidget* tela = nullptr;
     if (const FabricaTela fabrica = m_telas.Fabrica(linha)) {
         try {
-            tela = fabrica(ContextoTela { m_dm, m_principal, m_ui, *this, linhaTela });
+            tela = fabrica(ContextoTela { m_dm, m_principal, m_ui, *this, linhaTela, &m_estadoTelas });
         } catch (const VexErro& e) {
             m_ui.msgErro(e.texto());
         }

@@ -94,6 +94,9 @@ public:
     const QString& UlAtual() const { return m_ulAtual; }
     void DefineUlAtual(const QString& ul) { m_ulAtual = ul; }
 
+    // What the screens built here share (ContextoTela::estado).
+    EstadoTelas& estadoDasTelas() { return m_estadoTelas; }
+
     // The line whose screen is shown (after the heading rule), 0 before the first.
     int LinhaAtual() const { return m_linhaAtual; }
     QWidget* TelaAtual() const { return m_tela; }
@@ -145,6 +148,7 @@ private:
 
     QString m_ajudaHtml;
     QString m_ulAtual;
+    EstadoTelas m_estadoTelas;
     int m_linhaAtual = 0;
     bool m_ocupado = false;
     bool m_mostrado = false;

@@ -1,7 +1,9 @@
 #pragma once
 // One line of a chapter screen's control table: which field a control edits,
 // how it is named, captioned and typed, and the entry rules of its keys.
-// Screens keep a const array of these and hand it to FormularioDados.
+// Screens keep a const array of these and hand it to FormularioDados; rows
+// are written with designated initialisers, so each reads by name:
+//   { .campo = "V0013", .tipo = TipoControle::Radio, .item = "013", .opcoes = "01 - Sim=T|02 - Não=F" }
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +51,7 @@ struct DefControle {
     int linha = -1; // grid position for FormularioDados::MontaGrade
     int coluna = -1;
     const char* sufixo = ""; // text after the editor ("%")
+    int colunas = 0; // single-line edits: width in letters M when narrower than largura (0: fits largura)
 };
 
 // The name suffix of a definition: nome when given, else campo.

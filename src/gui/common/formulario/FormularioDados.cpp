@@ -168,6 +168,8 @@ QWidget* FormularioDados::criaEditor(const DefControle& d, Ligacao& l)
             e->setMaxLength(d.largura);
             e->setFixedWidth(larguraPara(e, d.largura, numero));
         }
+        if (d.colunas > 0)
+            e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('M')) * d.colunas);
         if (d.tipo == TipoControle::Calculado || (d.regras & regra::SomenteLeitura)) {
             // Shown greyed and skipped by Tab, yet the error list can still
             // put the focus on it.

@@ -14,8 +14,12 @@
 // (GravaEContinua) and the navigator.
 //
 // Typical use inside a screen's constructor:
-//   static const DefControle defs[] = {{"V0014", "Venda de ...", TipoControle::Numero, 12, regra::Digitos,
-//   "014"}, ...}; FormularioDados f(this, "dbc0B1", dm.qryEmp, ui); layout->addWidget(f.ListaItens(defs));
+//   static constexpr DefControle defs[] = {
+//       { .campo = "V0014", .rotulo = "Venda de ...", .largura = 12, .regras = regra::Digitos, .item = "014"
+//       },
+//   };
+//   FormularioDados f(this, "dbc0B1", dm.qryEmp, ui);
+//   layout->addWidget(f.ListaItens(defs));
 //   connect(&f, &FormularioDados::mudou, this, [](const QString& campo) { ... });
 #include "gui/common/formulario/DefControle.h"
 

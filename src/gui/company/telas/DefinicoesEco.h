@@ -1,9 +1,57 @@
 #pragma once
-// Shorthands for the control tables of the economic chapters: money items
-// take up to 12 digits, head counts 5, percentages 3.
+// The economic chapters A to F as data: one row per screen (its id, titles
+// and pieces in screen order), built by TelaEconomica, and the shorthands of
+// their control tables: money items take up to 12 digits, head counts 5,
+// percentages 3.
 #include "gui/common/formulario/DefControle.h"
 
-namespace vex::eco
+#include <span>
+
+namespace vex
+{
+
+class DatasetBase;
+class TelaEconomica;
+struct ContextoTela;
+
+// What a piece of an economic screen is.
+enum class TipoBloco {
+    Texto, // a paragraph in the screen's type (B1's question)
+    Nota, // a note in smaller italic type
+    Secao, // a bold section heading
+    Itens, // item rows "item | caption | editor" of defs (FormularioDados::ListaItens)
+    Grade, // a table of defs (FormularioDados::MontaGrade): column headers in texto, row captions in linhas
+    Exibicao, // a money value that is only shown, not stored, captioned texto (C2's two results)
+};
+
+// One piece of an economic screen. Texts, and the captions of item rows,
+// may name the survey year as {ANO} and the year before as {ANO-1}; lists of
+// headers or row captions separate them with "|".
+struct BlocoTela {
+    TipoBloco tipo;
+    const char* texto = "";
+    std::span<const DefControle> defs = {};
+    const char* linhas = "";
+    const char* nome = ""; // object name of the piece's label or box, for the screen's own handler
+};
+
+// One economic screen. Its outline line is the one of its id.
+struct DefTelaEconomica {
+    const char* id; // "0B1": the controls are "dbc" + id + field
+    const char* titulo;
+    const char* secao = ""; // subtitle under the title; "" for none
+    std::span<const BlocoTela> blocos;
+    bool limpaClipboard = true; // false: Ctrl+C and Ctrl+V work as usual (chapter F)
+    // Runs after the totals on every change and exit of a field; may throw VexErro.
+    void (*aoMudar)(DatasetBase& ds, const QString& campo) = nullptr;
+    // The screen's class where it has behaviour of its own; nullptr: TelaEconomica.
+    TelaEconomica* (*cria)(const ContextoTela& ctx, const DefTelaEconomica& def) = nullptr;
+};
+
+// The screens of chapters A to F, in outline order.
+std::span<const DefTelaEconomica> telasEconomicas();
+
+namespace eco
 {
 
 inline constexpr int Dinheiro = 12;
@@ -14,28 +62,48 @@ inline constexpr int Porcento = 3;
 constexpr DefControle Item(const char* campo, const char* item, const char* rotulo, int largura = Dinheiro,
     const char* nome = nullptr)
 {
-    return { campo, rotulo, TipoControle::Numero, largura, regra::Digitos, item, nome };
+    return { .campo = campo,
+        .rotulo = rotulo,
+        .tipo = TipoControle::Numero,
+        .largura = largura,
+        .regras = regra::Digitos,
+        .item = item,
+        .nome = nome };
 }
 
 // A computed total of a list.
 constexpr DefControle Total(const char* campo, const char* item, const char* rotulo, int largura = Dinheiro)
 {
-    return { campo, rotulo, TipoControle::Calculado, largura, regra::Nenhuma, item };
+    return {
+        .campo = campo, .rotulo = rotulo, .tipo = TipoControle::Calculado, .largura = largura, .item = item
+    };
 }
 
 // A cell of a grid at (linha, coluna); computed when total.
 constexpr DefControle Celula(
     const char* campo, const char* item, int linha, int coluna, int largura = Dinheiro, bool total = false)
 {
-    return { campo, "", total ? TipoControle::Calculado : TipoControle::Numero, largura,
-        total ? regra::Nenhuma : regra::Digitos, item, nullptr, "", linha, coluna };
+    return { .campo = campo,
+        .tipo = total ? TipoControle::Calculado : TipoControle::Numero,
+        .largura = largura,
+        .regras = total ? regra::Nenhuma : regra::Digitos,
+        .item = item,
+        .linha = linha,
+        .coluna = coluna };
 }
 
 // A percentage item, followed by "%".
 constexpr DefControle Porcentagem(const char* campo, const char* item, const char* rotulo, bool total = false)
 {
-    return { campo, rotulo, total ? TipoControle::Calculado : TipoControle::Numero, Porcento,
-        total ? regra::Nenhuma : regra::Digitos, item, nullptr, "", -1, -1, "%" };
+    return { .campo = campo,
+        .rotulo = rotulo,
+        .tipo = total ? TipoControle::Calculado : TipoControle::Numero,
+        .largura = Porcento,
+        .regras = total ? regra::Nenhuma : regra::Digitos,
+        .item = item,
+        .sufixo = "%" };
 }
 
-} // namespace vex::eco
+} // namespace eco
+
+} // namespace vex

@@ -1,8 +1,8 @@
 #include "gui/company/telas/TelaQuestionario.h"
 
+#include "gui/common/EstiloTela.h"
 #include "gui/common/formulario/LimpaClipboard.h"
 
-#include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -25,39 +25,14 @@ TelaQuestionario::TelaQuestionario(const ContextoTela& ctx, const QString& id, D
 
 void TelaQuestionario::Titulo(const QString& parte, const QString& titulo, const QString& secao)
 {
-    if (!parte.isEmpty()) {
-        auto* p = new QLabel(parte);
-        p->setObjectName(QStringLiteral("lblParte"));
-        QFont f = p->font();
-        f.setPointSizeF(f.pointSizeF() * 0.95);
-        p->setFont(f);
-        p->setStyleSheet(QStringLiteral("color: #555;"));
-        m_corpo->addWidget(p);
-    }
-    auto* t = new QLabel(titulo);
-    t->setObjectName(QStringLiteral("lblTitulo"));
-    t->setWordWrap(true);
-    QFont f = t->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    t->setFont(f);
-    t->setStyleSheet(QStringLiteral("color: #1c3d6e;"));
-    m_corpo->addWidget(t);
-    auto* linha = new QFrame;
-    linha->setFrameShape(QFrame::HLine);
-    linha->setFrameShadow(QFrame::Sunken);
-    m_corpo->addWidget(linha);
+    adicionaCabecalho(m_corpo, parte, titulo);
     if (!secao.isEmpty())
         Secao(secao);
 }
 
 QLabel* TelaQuestionario::Secao(const QString& texto)
 {
-    auto* s = new QLabel(texto);
-    s->setWordWrap(true);
-    QFont f = s->font();
-    f.setBold(true);
-    s->setFont(f);
+    QLabel* s = rotuloSecao(texto);
     m_corpo->addWidget(s);
     return s;
 }

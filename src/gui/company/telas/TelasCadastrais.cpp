@@ -70,16 +70,6 @@ const char* opcoesUF()
     return opcoes.constData();
 }
 
-// A definition whose field name lives in nome (kept alive by the caller).
-DefControle def(const QByteArray& nome, TipoControle tipo, int largura, unsigned regras,
-    const char* opcoes = "", const char* rotulo = "", const char* nomeControle = nullptr)
-{
-    DefControle d { nome.constData(), rotulo, tipo, largura, regras };
-    d.opcoes = opcoes;
-    d.nome = nomeControle;
-    return d;
-}
-
 void focaDepois(QWidget* w, bool seleciona)
 {
     QTimer::singleShot(0, w, [w, seleciona] {
@@ -122,6 +112,11 @@ QString TelaEndereco::nomeTipoDF() const
     return QString(m_c.tipoLogradouro).replace(QStringLiteral("DESC_LOG_"), QStringLiteral("DESC_LOGDF_"));
 }
 
+QWidget* TelaEndereco::controle(const char* campo) const
+{
+    return m_form.Controle(QString::fromLatin1(campo));
+}
+
 QString TelaEndereco::valor(const QString& campo) const
 {
     const DatasetBase& ds = m_form.Dataset();
@@ -152,27 +147,48 @@ QWidget* TelaEndereco::MontaEndereco()
     FormularioDados& f = m_form;
     TdmForm& dm = m_ctx.dm;
 
-    QWidget* cUF = f.Cria(def(uf, TipoControle::Lista, 4, regra::Letras, opcoesUF()));
-    QWidget* cMun = f.Cria(def(mun, TipoControle::ListaDados, 30, regra::Nenhuma));
-    QWidget* cDist = f.Cria(def(dist, TipoControle::ListaDados, 24, regra::Nenhuma));
-    QWidget* cTipo = f.Cria(def(tipo, TipoControle::ListaDados, 18, regra::Nenhuma));
-    DefControle dDF = def(tipo, TipoControle::ListaDados, 18, regra::Nenhuma, "", "", tipoDF.constData());
-    QWidget* cTipoDF = f.Cria(dDF);
+    using T = TipoControle;
+    QWidget* cUF = f.Cria({ .campo = uf.constData(),
+        .tipo = T::Lista,
+        .largura = 4,
+        .regras = regra::Letras,
+        .opcoes = opcoesUF() });
+    QWidget* cMun = f.Cria({ .campo = mun.constData(), .tipo = T::ListaDados, .largura = 30 });
+    QWidget* cDist = f.Cria({ .campo = dist.constData(), .tipo = T::ListaDados, .largura = 24 });
+    QWidget* cTipo = f.Cria({ .campo = tipo.constData(), .tipo = T::ListaDados, .largura = 18 });
+    QWidget* cTipoDF = f.Cria(
+        { .campo = tipo.constData(), .tipo = T::ListaDados, .largura = 18, .nome = tipoDF.constData() });
     f.DefineFonte(m_c.municipio, dm.qryMunic, QStringLiteral("DSCMUNIC"));
     f.DefineFonte(m_c.distrito, m_distritos, QStringLiteral("DSCDISTRITO"));
     f.DefineFonte(m_c.tipoLogradouro, dm.qryLograd, QStringLiteral("DESC_LOG"));
     f.DefineFonte(QString::fromLatin1(tipoDF), dm.qryLogradDF, QStringLiteral("DESC_LOGRAD"));
 
-    QWidget* cLograd = f.Cria(def(lograd, TipoControle::Texto, 52, regra::Maiusculas));
-    cLograd->setFixedWidth(cLograd->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 24);
-    QWidget* cNum = f.Cria(def(num, TipoControle::Texto, 6, regra::NumeroRua));
-    QWidget* cCompl = f.Cria(def(complem, TipoControle::Texto, 28, regra::Maiusculas));
-    QWidget* cBairro = f.Cria(def(bairro, TipoControle::Texto, 45, regra::Maiusculas));
-    cBairro->setFixedWidth(cBairro->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 18);
-    QWidget* cCep = f.Cria(def(cep, TipoControle::Texto, 8, regra::Digitos | regra::Avanca));
-    QWidget* cDdd = f.Cria(def(ddd, TipoControle::Texto, 2, regra::Digitos | regra::Avanca));
-    QWidget* cTel = f.Cria(def(tel, TipoControle::Texto, 9, regra::Digitos));
-    QWidget* cRamal = f.Cria(def(ramal, TipoControle::Texto, 5, regra::Digitos));
+    QWidget* cLograd = f.Cria({ .campo = lograd.constData(),
+        .tipo = T::Texto,
+        .largura = 52,
+        .regras = regra::Maiusculas,
+        .colunas = 24 });
+    QWidget* cNum
+        = f.Cria({ .campo = num.constData(), .tipo = T::Texto, .largura = 6, .regras = regra::NumeroRua });
+    QWidget* cCompl = f.Cria(
+        { .campo = complem.constData(), .tipo = T::Texto, .largura = 28, .regras = regra::Maiusculas });
+    QWidget* cBairro = f.Cria({ .campo = bairro.constData(),
+        .tipo = T::Texto,
+        .largura = 45,
+        .regras = regra::Maiusculas,
+        .colunas = 18 });
+    QWidget* cCep = f.Cria({ .campo = cep.constData(),
+        .tipo = T::Texto,
+        .largura = 8,
+        .regras = regra::Digitos | regra::Avanca });
+    QWidget* cDdd = f.Cria({ .campo = ddd.constData(),
+        .tipo = T::Texto,
+        .largura = 2,
+        .regras = regra::Digitos | regra::Avanca });
+    QWidget* cTel
+        = f.Cria({ .campo = tel.constData(), .tipo = T::Texto, .largura = 9, .regras = regra::Digitos });
+    QWidget* cRamal
+        = f.Cria({ .campo = ramal.constData(), .tipo = T::Texto, .largura = 5, .regras = regra::Digitos });
 
     m_bairros = new TSelectComboBox;
     m_bairros->setObjectName(QStringLiteral("cbxBairros"));
@@ -331,52 +347,47 @@ void TelaEndereco::HabilitaEndereco(bool habilitado)
 
 // ---------------------------------------------------------------- head office
 
-TmdicCad03A::TmdicCad03A(const ContextoTela& ctx)
-    : TelaEndereco(ctx, QStringLiteral("03A"), CamposEndereco::Sede(), ctx.dm.qryDistEmp,
-        { QStringLiteral("DDDEMPALT"), QStringLiteral("TELEMPALT"), QStringLiteral("RAMALEMPALT") })
-    , m_trava(TravaSedeDe(ctx.principal))
+namespace
 {
-    static constexpr DefControle ident[] = {
-        { "EMPRESA", "", TipoControle::Texto, 8, regra::SomenteLeitura },
-        { "SEDE", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca },
-        { "DVCNPJ", "", TipoControle::Texto, 2, regra::SomenteLeitura },
-        { "RAZAO", "", TipoControle::Texto, 55, regra::Maiusculas },
-        { "EMPNOVA", "Empresa Nova", TipoControle::Caixa, 0, regra::Nenhuma, "", nullptr, "1|0" },
-        { "SITE", "", TipoControle::Texto, 70, regra::Minusculas },
-    };
-    static constexpr DefControle informante[] = {
-        { "NRESP", "", TipoControle::Texto, 55, regra::Maiusculas },
-        { "CARGORESP", "", TipoControle::Texto, 55, regra::Maiusculas },
-        { "DDDRESP", "", TipoControle::Texto, 2, regra::Digitos | regra::Avanca },
-        { "TELRESP", "", TipoControle::Texto, 9, regra::Digitos },
-        { "RAMALRESP", "", TipoControle::Texto, 5, regra::Digitos },
-        { "EMAILRESP", "", TipoControle::Texto, 50, regra::Minusculas },
-    };
-    static constexpr DefControle meios[] = {
-        { "UTILINTERNET", "Internet (download)", TipoControle::Caixa },
-        { "UTILEMAIL", "Correio Eletrônico (E-Mail)", TipoControle::Caixa },
-        { "UTILDISK", "Disquete", TipoControle::Caixa, 0, regra::Oculto },
-        { "UTILCD", "Cd-Rom", TipoControle::Caixa, 0, regra::Oculto },
-        { "RETIFICA", "Marque aqui se estiver retificando alguma informação no questionário",
-            TipoControle::Caixa, 0, regra::Nenhuma, "", nullptr, "1|0" },
-    };
-    FormularioDados& f = m_form;
-    QList<QWidget*> c;
-    for (const DefControle& d : ident)
-        c << f.Cria(d);
-    const int m = c[0]->fontMetrics().horizontalAdvance(QLatin1Char('M'));
-    c[3]->setFixedWidth(m * 26);
-    c[5]->setFixedWidth(m * 26);
-    c[4]->setAttribute(Qt::WA_TransparentForMouseEvents);
-    c[4]->setFocusPolicy(Qt::NoFocus);
-    auto* importado = new QLabel(QStringLiteral("IMPORTADO"));
-    importado->setObjectName(QStringLiteral("lblImportado"));
-    importado->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
 
-    Titulo(ParteCadastral, QStringLiteral("Da Sede da Empresa"));
-    auto* cnpj = new QWidget;
-    faixaCnpj(cnpj, c[0], c[1], c[2]);
+using T = TipoControle;
 
+constexpr DefControle kIdentificacaoSede[] = {
+    { .campo = "EMPRESA", .tipo = T::Texto, .largura = 8, .regras = regra::SomenteLeitura },
+    { .campo = "SEDE", .tipo = T::Texto, .largura = 4, .regras = regra::Digitos | regra::Avanca },
+    { .campo = "DVCNPJ", .tipo = T::Texto, .largura = 2, .regras = regra::SomenteLeitura },
+    { .campo = "RAZAO", .tipo = T::Texto, .largura = 55, .regras = regra::Maiusculas, .colunas = 26 },
+    { .campo = "EMPNOVA", .rotulo = "Empresa Nova", .tipo = T::Caixa, .opcoes = "1|0" },
+    { .campo = "SITE", .tipo = T::Texto, .largura = 70, .regras = regra::Minusculas, .colunas = 26 },
+};
+
+constexpr DefControle kInformante[] = {
+    { .campo = "NRESP", .tipo = T::Texto, .largura = 55, .regras = regra::Maiusculas, .colunas = 24 },
+    { .campo = "CARGORESP", .tipo = T::Texto, .largura = 55, .regras = regra::Maiusculas, .colunas = 18 },
+    { .campo = "DDDRESP", .tipo = T::Texto, .largura = 2, .regras = regra::Digitos | regra::Avanca },
+    { .campo = "TELRESP", .tipo = T::Texto, .largura = 9, .regras = regra::Digitos },
+    { .campo = "RAMALRESP", .tipo = T::Texto, .largura = 5, .regras = regra::Digitos },
+    { .campo = "EMAILRESP", .tipo = T::Texto, .largura = 50, .regras = regra::Minusculas, .colunas = 22 },
+};
+
+constexpr DefControle kMeios[] = {
+    { .campo = "UTILINTERNET", .rotulo = "Internet (download)", .tipo = T::Caixa },
+    { .campo = "UTILEMAIL", .rotulo = "Correio Eletrônico (E-Mail)", .tipo = T::Caixa },
+    { .campo = "UTILDISK", .rotulo = "Disquete", .tipo = T::Caixa, .regras = regra::Oculto },
+    { .campo = "UTILCD", .rotulo = "Cd-Rom", .tipo = T::Caixa, .regras = regra::Oculto },
+};
+
+constexpr DefControle kRetifica = {
+    .campo = "RETIFICA",
+    .rotulo = "Marque aqui se estiver retificando alguma informação no questionário",
+    .tipo = T::Caixa,
+    .opcoes = "1|0",
+};
+
+// The note beside the CNPJ while the head office's suffix is invalid: a
+// balloon, hidden until then.
+QWidget* avisoBloqueio()
+{
     auto* aviso
         = new QLabel(QStringLiteral("**ATENÇÃO**\nEnquanto o sufixo da sede\nestiver inválido,  o sistema\n"
                                     "estará bloqueado !!!"));
@@ -388,53 +399,23 @@ TmdicCad03A::TmdicCad03A(const ContextoTela& ctx)
     FormaBalao(aviso);
     aviso->setFixedSize(aviso->size());
     aviso->hide();
-    m_aviso = aviso;
+    return aviso;
+}
 
-    auto* topo = new QWidget;
-    auto* ht = new QHBoxLayout(topo);
-    ht->setContentsMargins(0, 0, 0, 0);
-    auto* esquerda = new QWidget;
-    auto* ve = new QVBoxLayout(esquerda);
-    ve->setContentsMargins(0, 0, 0, 0);
-    ve->addWidget(
-        linha({ { QStringLiteral("CNPJ:"), cnpj }, { QString(), c[4] }, { QString(), importado } }));
-    ve->addWidget(linha({ { QStringLiteral("Razão Social:"), c[3] } }));
-    ve->addWidget(linha({ { QStringLiteral("Endereço Virtual (site):"), c[5] } }));
-    ht->addWidget(esquerda, 1);
-    ht->addWidget(aviso, 0, Qt::AlignTop);
-    Adiciona(grupo(QStringLiteral("Identificação"), { topo }));
+} // namespace
+
+TmdicCad03A::TmdicCad03A(const ContextoTela& ctx)
+    : TelaEndereco(ctx, QStringLiteral("03A"), CamposEndereco::Sede(), ctx.dm.qryDistEmp,
+        { QStringLiteral("DDDEMPALT"), QStringLiteral("TELEMPALT"), QStringLiteral("RAMALEMPALT") })
+    , m_trava(TravaSedeDe(ctx.principal))
+{
+    Titulo(ParteCadastral, QStringLiteral("Da Sede da Empresa"));
+    Adiciona(montaIdentificacao());
     Adiciona(MontaEndereco());
-
-    QList<QWidget*> r;
-    for (const DefControle& d : informante)
-        r << f.Cria(d);
-    r[0]->setFixedWidth(m * 24);
-    r[1]->setFixedWidth(m * 18);
-    r[5]->setFixedWidth(m * 22);
-    Adiciona(grupo(QStringLiteral("Informante"),
-        { linha({ { QStringLiteral("Nome:"), r[0] }, { QStringLiteral("Cargo:"), r[1] } }),
-            linha({ { QStringLiteral("DDD:"), r[2] }, { QStringLiteral("Telefone:"), r[3] },
-                { QStringLiteral("Ramal:"), r[4] }, { QStringLiteral("E-mail:"), r[5] } }) }));
-
-    QList<QWidget*> u;
-    for (const DefControle& d : meios)
-        u << f.Cria(d);
-    u[2]->setParent(this);
-    u[3]->setParent(this);
-    u[2]->hide();
-    u[3]->hide();
-    Adiciona(grupo(QStringLiteral("Meios utilizados para receber o questionário"),
-        { linha({ { QString(), u[0] }, { QString(), u[1] } }) }));
-    Adiciona(u[4]);
-
-    // What the stored row says about the row itself.
-    const DatasetBase& ds = m_form.Dataset();
-    auto lido = [&ds](const char* campo) {
-        return ds.ativo() ? ds.campo(QString::fromLatin1(campo)).texto() : QString();
-    };
-    c[4]->setVisible(lido("EMPNOVA") == QLatin1String("1"));
-    importado->setVisible(lido("IND_IMPORTADO") == QLatin1String("1"));
-    u[4]->setEnabled(lido("GRAVAQST") == QLatin1String("1"));
+    Adiciona(montaInformante());
+    Adiciona(montaMeios());
+    Adiciona(m_form.Cria(kRetifica));
+    mostraSituacaoRegistro();
 
     connect(&m_form, &FormularioDados::mudou, this, [this](const QString& campo) {
         if (campo == QLatin1String("SEDE"))
@@ -449,8 +430,76 @@ TmdicCad03A::TmdicCad03A(const ContextoTela& ctx)
             m_ctx.navegador.DefineRazaoSocial(m_form.Dataset().campo(QStringLiteral("RAZAO")).texto());
     });
     IniciaEndereco();
-    DefinePrimeiroCampo(c[1]);
+    DefinePrimeiroCampo(controle("SEDE"));
     Finaliza();
+}
+
+QWidget* TmdicCad03A::montaIdentificacao()
+{
+    for (const DefControle& d : kIdentificacaoSede)
+        m_form.Cria(d);
+    // Only says whether the company is new to the survey: not a thing to click.
+    QWidget* nova = controle("EMPNOVA");
+    nova->setAttribute(Qt::WA_TransparentForMouseEvents);
+    nova->setFocusPolicy(Qt::NoFocus);
+    m_importado = new QLabel(QStringLiteral("IMPORTADO"));
+    m_importado->setObjectName(QStringLiteral("lblImportado"));
+    m_importado->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold;"));
+    auto* cnpj = new QWidget;
+    faixaCnpj(cnpj, controle("EMPRESA"), controle("SEDE"), controle("DVCNPJ"));
+    m_aviso = avisoBloqueio();
+
+    auto* topo = new QWidget;
+    auto* ht = new QHBoxLayout(topo);
+    ht->setContentsMargins(0, 0, 0, 0);
+    auto* esquerda = new QWidget;
+    auto* ve = new QVBoxLayout(esquerda);
+    ve->setContentsMargins(0, 0, 0, 0);
+    ve->addWidget(
+        linha({ { QStringLiteral("CNPJ:"), cnpj }, { QString(), nova }, { QString(), m_importado } }));
+    ve->addWidget(linha({ { QStringLiteral("Razão Social:"), controle("RAZAO") } }));
+    ve->addWidget(linha({ { QStringLiteral("Endereço Virtual (site):"), controle("SITE") } }));
+    ht->addWidget(esquerda, 1);
+    ht->addWidget(m_aviso, 0, Qt::AlignTop);
+    return grupo(QStringLiteral("Identificação"), { topo });
+}
+
+QWidget* TmdicCad03A::montaInformante()
+{
+    for (const DefControle& d : kInformante)
+        m_form.Cria(d);
+    return grupo(QStringLiteral("Informante"),
+        { linha({ { QStringLiteral("Nome:"), controle("NRESP") },
+              { QStringLiteral("Cargo:"), controle("CARGORESP") } }),
+            linha({ { QStringLiteral("DDD:"), controle("DDDRESP") },
+                { QStringLiteral("Telefone:"), controle("TELRESP") },
+                { QStringLiteral("Ramal:"), controle("RAMALRESP") },
+                { QStringLiteral("E-mail:"), controle("EMAILRESP") } }) });
+}
+
+QWidget* TmdicCad03A::montaMeios()
+{
+    for (const DefControle& d : kMeios) {
+        QWidget* w = m_form.Cria(d);
+        // The ways no longer offered stay bound, owned by the screen and never shown.
+        if (d.regras & regra::Oculto) {
+            w->setParent(this);
+            w->hide();
+        }
+    }
+    return grupo(QStringLiteral("Meios utilizados para receber o questionário"),
+        { linha({ { QString(), controle("UTILINTERNET") }, { QString(), controle("UTILEMAIL") } }) });
+}
+
+void TmdicCad03A::mostraSituacaoRegistro()
+{
+    const DatasetBase& ds = m_form.Dataset();
+    auto lido = [&ds](const char* campo) {
+        return ds.ativo() ? ds.campo(QString::fromLatin1(campo)).texto() : QString();
+    };
+    controle("EMPNOVA")->setVisible(lido("EMPNOVA") == QLatin1String("1"));
+    m_importado->setVisible(lido("IND_IMPORTADO") == QLatin1String("1"));
+    controle("RETIFICA")->setEnabled(lido("GRAVAQST") == QLatin1String("1"));
 }
 
 void TmdicCad03A::mudouSede()
@@ -517,16 +566,19 @@ TmdicCad03B::TmdicCad03B(const ContextoTela& ctx)
         { QStringLiteral("DDDUCALT"), QStringLiteral("TELUCALT"), QStringLiteral("RAMALUCALT") })
 {
     static constexpr DefControle ident[] = {
-        { "EMPRESA", "", TipoControle::Texto, 8, regra::SomenteLeitura, "", "EMPRESAUC" },
-        { "UCALT", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca },
-        { "DVUCALT", "", TipoControle::Texto, 2, regra::SomenteLeitura },
+        { .campo = "EMPRESA",
+            .tipo = T::Texto,
+            .largura = 8,
+            .regras = regra::SomenteLeitura,
+            .nome = "EMPRESAUC" },
+        { .campo = "UCALT", .tipo = T::Texto, .largura = 4, .regras = regra::Digitos | regra::Avanca },
+        { .campo = "DVUCALT", .tipo = T::Texto, .largura = 2, .regras = regra::SomenteLeitura },
     };
-    QList<QWidget*> c;
     for (const DefControle& d : ident)
-        c << m_form.Cria(d);
+        m_form.Cria(d);
     Titulo(ParteCadastral, QStringLiteral("Da Unidade de Coleta"));
     auto* cnpj = new QWidget;
-    faixaCnpj(cnpj, c[0], c[1], c[2]);
+    faixaCnpj(cnpj, controle("EMPRESAUC"), controle("UCALT"), controle("DVUCALT"));
     m_copia = new QCheckBox(
         QStringLiteral("Marque aqui se o endereço da unidade de coleta for o mesmo da sede da empresa."));
     m_copia->setObjectName(QStringLiteral("chkcopend"));
@@ -544,7 +596,7 @@ TmdicCad03B::TmdicCad03B(const ContextoTela& ctx)
             saiuSufixo();
     });
     IniciaEndereco();
-    DefinePrimeiroCampo(c[1]);
+    DefinePrimeiroCampo(controle("UCALT"));
     Finaliza();
 }
 
@@ -591,64 +643,76 @@ void TmdicCad03B::copiaSede(bool marcado)
 TmdicCad004::TmdicCad004(const ContextoTela& ctx)
     : TelaQuestionario(ctx, QStringLiteral("004"), ctx.dm.qryCad)
 {
-    static constexpr DefControle situacao[] = {
-        { "SITCAD", "", TipoControle::Radio, 0, regra::Nenhuma, "", nullptr,
-            "01 - Em operação=01|02 - Em implantação/pré-operação=02|03 - Paralisada com informação=03|"
-            "04 - Extinta com informação=04" },
+    static constexpr DefControle situacao = {
+        .campo = "SITCAD",
+        .tipo = T::Radio,
+        .opcoes = "01 - Em operação=01|02 - Em implantação/pré-operação=02|03 - Paralisada com informação=03|"
+                  "04 - Extinta com informação=04",
     };
     static constexpr DefControle data[] = {
-        { "DATMES", "", TipoControle::Lista, 4, regra::Nenhuma, "", nullptr,
-            "|01|02|03|04|05|06|07|08|09|10|11|12" },
-        { "DATANO", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca },
+        { .campo = "DATMES",
+            .tipo = T::Lista,
+            .largura = 4,
+            .opcoes = "|01|02|03|04|05|06|07|08|09|10|11|12" },
+        { .campo = "DATANO", .tipo = T::Texto, .largura = 4, .regras = regra::Digitos | regra::Avanca },
     };
-    static constexpr DefControle mudancas[] = {
-        { "MUDESTR", "03. Mudanças Estruturais", TipoControle::Radio, 0, regra::Nenhuma, "", nullptr,
-            "01 - Fusão ou cisão total=01|02 - Cisão parcial=02|03 - Incorporação de/por outra empresa=03|"
-            "06 - Alteração de CNPJ por outros motivos (esclareça em \"OBSERVAÇÕES\")=06|00 - Não houve "
-            "mudança=00" },
-        { "OUTFORMASLIG", " 03A. Outras formas de ligação entre empresas", TipoControle::Radio, 0,
-            regra::Nenhuma, "", nullptr,
-            "01 - A empresa fornece mão de obra que atua na atividade-fim de outra(s) empresa(s)=01|"
-            "02 - A empresa contrata mão de obra terceirizada que atua em sua atividade-fim=02|"
-            "03 - A empresa recebe/envia valores a título de compartilhamento ou concentração de custos e "
-            "despesas=03|"
-            "00 - Não há outras formas de ligação entre empresas=00" },
+    static constexpr DefControle mudancas = {
+        .campo = "MUDESTR",
+        .rotulo = "03. Mudanças Estruturais",
+        .tipo = T::Radio,
+        .opcoes
+        = "01 - Fusão ou cisão total=01|02 - Cisão parcial=02|03 - Incorporação de/por outra empresa=03|"
+          "06 - Alteração de CNPJ por outros motivos (esclareça em \"OBSERVAÇÕES\")=06|00 - Não houve "
+          "mudança=00",
     };
+    static constexpr DefControle outrasFormas = {
+        .campo = "OUTFORMASLIG",
+        .rotulo = " 03A. Outras formas de ligação entre empresas",
+        .tipo = T::Radio,
+        .opcoes
+        = "01 - A empresa fornece mão de obra que atua na atividade-fim de outra(s) empresa(s)=01|"
+          "02 - A empresa contrata mão de obra terceirizada que atua em sua atividade-fim=02|"
+          "03 - A empresa recebe/envia valores a título de compartilhamento ou concentração de custos e "
+          "despesas=03|"
+          "00 - Não há outras formas de ligação entre empresas=00",
+    };
+    // The CNPJs of up to three companies involved: root, order number and check digits each.
     static constexpr DefControle ligadas[] = {
-        { "RAIZLIG1", "", TipoControle::Texto, 8, regra::Digitos | regra::Avanca },
-        { "SUFLIG1", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca },
-        { "DVLIG1", "", TipoControle::Texto, 2, regra::Digitos | regra::Avanca },
-        { "RAIZLIG2", "", TipoControle::Texto, 8, regra::Digitos | regra::Avanca },
-        { "SUFLIG2", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca },
-        { "DVLIG2", "", TipoControle::Texto, 2, regra::Digitos | regra::Avanca },
-        { "RAIZLIG3", "", TipoControle::Texto, 8, regra::Digitos | regra::Avanca },
-        { "SUFLIG3", "", TipoControle::Texto, 4, regra::Digitos | regra::Avanca },
-        { "DVLIG3", "", TipoControle::Texto, 2, regra::Digitos | regra::Avanca },
+        { .campo = "RAIZLIG1", .tipo = T::Texto, .largura = 8, .regras = regra::Digitos | regra::Avanca },
+        { .campo = "SUFLIG1", .tipo = T::Texto, .largura = 4, .regras = regra::Digitos | regra::Avanca },
+        { .campo = "DVLIG1", .tipo = T::Texto, .largura = 2, .regras = regra::Digitos | regra::Avanca },
+        { .campo = "RAIZLIG2", .tipo = T::Texto, .largura = 8, .regras = regra::Digitos | regra::Avanca },
+        { .campo = "SUFLIG2", .tipo = T::Texto, .largura = 4, .regras = regra::Digitos | regra::Avanca },
+        { .campo = "DVLIG2", .tipo = T::Texto, .largura = 2, .regras = regra::Digitos | regra::Avanca },
+        { .campo = "RAIZLIG3", .tipo = T::Texto, .largura = 8, .regras = regra::Digitos | regra::Avanca },
+        { .campo = "SUFLIG3", .tipo = T::Texto, .largura = 4, .regras = regra::Digitos | regra::Avanca },
+        { .campo = "DVLIG3", .tipo = T::Texto, .largura = 2, .regras = regra::Digitos | regra::Avanca },
     };
     Titulo(ParteCadastral, QStringLiteral("Complementares"));
-    auto* sit = qobject_cast<QGroupBox*>(m_form.Cria(situacao[0]));
+    auto* sit = qobject_cast<QGroupBox*>(m_form.Cria(situacao));
     sit->setTitle(QStringLiteral("Situação cadastral em 31/12/") + ctx.principal.AnoPesq());
     QWidget* mes = m_form.Cria(data[0]);
     QWidget* ano = m_form.Cria(data[1]);
     auto* v = qobject_cast<QVBoxLayout*>(sit->layout());
     v->addWidget(linha({ { QStringLiteral("Data (mês/ano):"), mes }, { QStringLiteral("/"), ano } }));
     Adiciona(sit);
-    QWidget* mud = m_form.Cria(mudancas[0]);
-    Adiciona(mud);
-    QList<QWidget*> cnpjs;
+    Adiciona(m_form.Cria(mudancas));
     for (const DefControle& d : ligadas)
-        cnpjs << m_form.Cria(d);
+        m_form.Cria(d);
     auto* g = new QGroupBox(QStringLiteral("CNPJ das empresas envolvidas"));
     auto* vg = new QVBoxLayout(g);
-    for (int i = 0; i < 3; ++i) {
+    for (int n = 1; n <= 3; ++n) {
         auto* l = new QWidget;
-        QHBoxLayout* h = faixaCnpj(l, cnpjs[3 * i], cnpjs[3 * i + 1], cnpjs[3 * i + 2]);
-        h->insertWidget(0, new QLabel(QStringLiteral("%1.").arg(i + 1)));
+        auto parte = [this, n](const char* prefixo) {
+            return m_form.Controle(QString::fromLatin1(prefixo) + QString::number(n));
+        };
+        QHBoxLayout* h = faixaCnpj(l, parte("RAIZLIG"), parte("SUFLIG"), parte("DVLIG"));
+        h->insertWidget(0, new QLabel(QStringLiteral("%1.").arg(n)));
         h->addStretch(1);
         vg->addWidget(l);
     }
     Adiciona(g);
-    Adiciona(m_form.Cria(mudancas[1]));
+    Adiciona(m_form.Cria(outrasFormas));
     Finaliza();
 }
 

@@ -42,6 +42,8 @@ protected:
     void HabilitaEndereco(bool habilitado);
     // Runs a change of the row (edit state ensured); a failure is shown, never thrown.
     void executa(const std::function<void()>& passo);
+    // The control made for campo (a name suffix), nullptr when none.
+    QWidget* controle(const char* campo) const;
 
 private:
     void mudouUF();
@@ -76,11 +78,18 @@ public:
     QWidget* AvisoBloqueio() const { return m_aviso; }
 
 private:
+    // The screen's blocks, top to bottom, around the address block.
+    QWidget* montaIdentificacao();
+    QWidget* montaInformante();
+    QWidget* montaMeios();
+    // What the stored row says about itself: new company, imported, recorded for delivery.
+    void mostraSituacaoRegistro();
     void mudouSede();
     void saiuSede();
     void saiuSite();
     std::function<void(bool)> m_trava;
     QWidget* m_aviso = nullptr;
+    QLabel* m_importado = nullptr;
     bool m_perguntando = false;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 // The screens of "II - Informações Econômicas da Empresa": chapters A to F
-// over the economic row (INFEMPC), chapter H and the general remarks over
-// the regional row (INFREGC). Each keeps its computed totals up to date
-// (TotaisEconomicos) and never refuses a value: the consistency check does.
+// over the economic row (INFEMPC), described as data in DefinicoesEco,
+// chapter H and the general remarks over the regional row (INFREGC). Each
+// keeps its computed totals up to date (TotaisEconomicos) and never refuses
+// a value: the consistency check does.
+#include "gui/company/telas/DefinicoesEco.h"
 #include "gui/company/telas/TelaQuestionario.h"
 
 class QLineEdit;
@@ -10,51 +12,50 @@ class QLineEdit;
 namespace vex
 {
 
-// Common to chapters A to F: every change or exit of a bound item
-// recomputes the totals it enters.
+// A screen of chapters A to F, built from its row of telasEconomicas(): the
+// heading, its pieces in order and the clipboard rule. Every change or exit
+// of a bound item recomputes the totals it enters, then runs the row's
+// handler. A screen with behaviour of its own derives from it and adds that
+// behaviour to the built screen.
 class TelaEconomica : public TelaQuestionario
 {
     Q_OBJECT
 public:
-    TelaEconomica(const ContextoTela& ctx, const QString& id, DatasetBase& ds, QWidget* pai = nullptr);
+    // def must outlive the screen (the rows of telasEconomicas() do).
+    TelaEconomica(const ContextoTela& ctx, const DefTelaEconomica& def);
 
 protected:
-    // Recomputes campo's totals; errors are shown, never thrown.
+    // Recomputes campo's totals, then the row's handler; errors are shown, never thrown.
     void atualizaTotais(const QString& campo);
-    static QString parte();
+
+private:
+    void monta(const BlocoTela& bloco);
+    // t with {ANO} and {ANO-1} replaced by the survey year and the year before.
+    QString texto(const char* t) const;
+    QWidget* exibicao(const BlocoTela& bloco);
+
+    const DefTelaEconomica& m_def;
 };
+
+// The screen of an economic row: its class when it has one, else a TelaEconomica.
+QWidget* criaTelaEconomica(const ContextoTela& ctx, const DefTelaEconomica& def);
 
 class TmdicEcoA : public TelaEconomica
 {
     Q_OBJECT
 public:
-    explicit TmdicEcoA(const ContextoTela& ctx);
+    TmdicEcoA(const ContextoTela& ctx, const DefTelaEconomica& def);
     // Saves INFEMPC; item 033 already follows item 012 on every change.
     void AoFechar() override;
 };
 
-class TmdicEcoB1 : public TelaEconomica
-{
-    Q_OBJECT public : explicit TmdicEcoB1(const ContextoTela& ctx);
-};
-class TmdicEcoB2 : public TelaEconomica
-{
-    Q_OBJECT public : explicit TmdicEcoB2(const ContextoTela& ctx);
-};
-class TmdicEcoB3 : public TelaEconomica
-{
-    Q_OBJECT public : explicit TmdicEcoB3(const ContextoTela& ctx);
-};
-class TmdicEcoC1 : public TelaEconomica
-{
-    Q_OBJECT public : explicit TmdicEcoC1(const ContextoTela& ctx);
-};
-
+// Chapter C2 shows the consumption of raw materials and the cost of the
+// goods resold, computed from its items and not stored.
 class TmdicEcoC2 : public TelaEconomica
 {
     Q_OBJECT
 public:
-    explicit TmdicEcoC2(const ContextoTela& ctx);
+    TmdicEcoC2(const ContextoTela& ctx, const DefTelaEconomica& def);
     // The two display-only boxes (not stored).
     QLineEdit* ConsumoMaterias() const { return m_consumo; }
     QLineEdit* CustoMercadorias() const { return m_custo; }
@@ -68,40 +69,12 @@ private:
     QLineEdit* m_custo;
 };
 
-class TmdicEcoC3 : public TelaEconomica
-{
-    Q_OBJECT public : explicit TmdicEcoC3(const ContextoTela& ctx);
-};
-class TmdicEcoC4 : public TelaEconomica
-{
-    Q_OBJECT public : explicit TmdicEcoC4(const ContextoTela& ctx);
-};
-class TmdicEcoC5 : public TelaEconomica
-{
-    Q_OBJECT public : explicit TmdicEcoC5(const ContextoTela& ctx);
-};
-class TmdicEcoD : public TelaEconomica
-{
-    Q_OBJECT public : explicit TmdicEcoD(const ContextoTela& ctx);
-};
-class TmdicEcoE1 : public TelaEconomica
-{
-    Q_OBJECT public : explicit TmdicEcoE1(const ContextoTela& ctx);
-};
-class TmdicEcoE2 : public TelaEconomica
-{
-    Q_OBJECT public : explicit TmdicEcoE2(const ContextoTela& ctx);
-};
-class TmdicEcoE3 : public TelaEconomica
-{
-    Q_OBJECT public : explicit TmdicEcoE3(const ContextoTela& ctx);
-};
-
+// Chapter F: the self-production answer (237) opens its five boxes.
 class TmdicEcoF : public TelaEconomica
 {
     Q_OBJECT
 public:
-    explicit TmdicEcoF(const ContextoTela& ctx);
+    TmdicEcoF(const ContextoTela& ctx, const DefTelaEconomica& def);
 
 private:
     // Opens the five boxes for "01 - Sim"; grava: otherwise zero them.

@@ -91,8 +91,9 @@ TmdicRegH::TmdicRegH(const ContextoTela& ctx)
             for (int c = 0; c < 3; ++c) {
                 const QByteArray campo
                     = QStringLiteral("V%1").arg(itens[c], 4, 10, QLatin1Char('0')).toLatin1();
-                const DefControle d { campo.constData(), "", TipoControle::Numero,
-                    c == 2 ? eco::Dinheiro : eco::Pessoas, regra::Digitos };
+                const DefControle d { .campo = campo.constData(),
+                    .largura = c == 2 ? eco::Dinheiro : eco::Pessoas,
+                    .regras = regra::Digitos };
                 g->addWidget(m_form.Cria(d), linha, c + 1, Qt::AlignCenter);
             }
             ++linha;
@@ -119,7 +120,7 @@ TmdicObs::TmdicObs(const ContextoTela& ctx)
     : TelaQuestionario(ctx, QStringLiteral("Obs"), ctx.dm.qryReg)
 {
     static constexpr DefControle defs[] = {
-        { "OBSGERAL", "", TipoControle::Memo, 500 },
+        { .campo = "OBSGERAL", .tipo = TipoControle::Memo, .largura = 500 },
     };
     Titulo(QStringLiteral("II - Informações Econômicas da Empresa"), QStringLiteral("OBSERVAÇÕES"));
     Nota(QStringLiteral("(até 500 caracteres)"));

@@ -3,6 +3,7 @@
 #include "core/common/base/VexErro.h"
 #include "core/company/TdmForm.h"
 #include "core/company/UnidadesLocais.h"
+#include "gui/common/EstiloTela.h"
 #include "gui/company/TmcFormVex.h"
 
 #include <QLabel>
@@ -46,14 +47,7 @@ QWidget* TelaUnidadeVazia(const QString& titulo)
     w->setObjectName(QStringLiteral("telaUnidadeVazia"));
     auto* l = new QVBoxLayout(w);
     l->setContentsMargins(16, 10, 16, 10);
-    auto* t = new QLabel(titulo);
-    t->setWordWrap(true);
-    QFont f = t->font();
-    f.setBold(true);
-    f.setPointSizeF(f.pointSizeF() * 1.2);
-    t->setFont(f);
-    t->setStyleSheet(QStringLiteral("color: #1c3d6e;"));
-    l->addWidget(t);
+    l->addWidget(rotuloTitulo(titulo));
     l->addWidget(
         new QLabel(QStringLiteral("Não há Unidade Local a informar: a empresa é de unidade local única ou "
                                   "a relação de Unidades Locais está vazia.")));

@@ -5,15 +5,12 @@
 #include "core/company/TdmForm.h"
 #include "core/company/UnidadesLocais.h"
 #include "gui/common/formulario/LimpaClipboard.h"
-#include "gui/company/TfrmCnae.h"
 #include "gui/company/TmcFormVex.h"
+#include "gui/company/telas/BlocoCnae.h"
 #include "gui/company/telas/TelasUnidade.h"
 
 #include <QCheckBox>
-#include <QDialog>
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -26,30 +23,72 @@ namespace
 using R = TipoControle;
 namespace g = regra;
 
-bool g_alertaPermitido = true;
-
 const DefControle kUnica[] = {
-    { "V0098", "Empresa de unidade local única", R::Caixa, 0, g::Nenhuma, "098" },
+    { .campo = "V0098", .rotulo = "Empresa de unidade local única", .tipo = R::Caixa, .item = "098" },
 };
 
-const DefControle kCnae[] = {
-    { "CNAE", "Código CNAE - Informante", R::Texto, 4, g::Digitos | g::Avanca },
-    { "DVCNAE", "DV", R::Texto, 1, g::Avanca },
-    { "V0221", "Descrição da atividade", R::Texto, 100, g::Maiusculas | g::Letras, "221" },
+// The informant's activity, under the CNAE code of the company.
+const DefControle kAtividade = {
+    .campo = "V0221",
+    .rotulo = "Descrição da atividade",
+    .tipo = R::Texto,
+    .largura = 100,
+    .regras = g::Maiusculas | g::Letras,
+    .item = "221",
 };
 
 const DefControle kProdutos[] = {
-    { "V0099", "", R::Texto, 60, g::Maiusculas | g::Letras, "099", nullptr, "", 0, 0 },
-    { "V0102", "%", R::Numero, 3, g::Digitos, "102", nullptr, "", 0, 1 },
-    { "V0100", "", R::Texto, 60, g::Maiusculas | g::Letras, "100", nullptr, "", 1, 0 },
-    { "V0103", "%", R::Numero, 3, g::Digitos, "103", nullptr, "", 1, 1 },
-    { "V0101", "", R::Texto, 60, g::Maiusculas | g::Letras, "101", nullptr, "", 2, 0 },
-    { "V0104", "%", R::Numero, 3, g::Digitos, "104", nullptr, "", 2, 1 },
+    { .campo = "V0099",
+        .tipo = R::Texto,
+        .largura = 60,
+        .regras = g::Maiusculas | g::Letras,
+        .item = "099",
+        .linha = 0,
+        .coluna = 0 },
+    { .campo = "V0102",
+        .rotulo = "%",
+        .largura = 3,
+        .regras = g::Digitos,
+        .item = "102",
+        .linha = 0,
+        .coluna = 1 },
+    { .campo = "V0100",
+        .tipo = R::Texto,
+        .largura = 60,
+        .regras = g::Maiusculas | g::Letras,
+        .item = "100",
+        .linha = 1,
+        .coluna = 0 },
+    { .campo = "V0103",
+        .rotulo = "%",
+        .largura = 3,
+        .regras = g::Digitos,
+        .item = "103",
+        .linha = 1,
+        .coluna = 1 },
+    { .campo = "V0101",
+        .tipo = R::Texto,
+        .largura = 60,
+        .regras = g::Maiusculas | g::Letras,
+        .item = "101",
+        .linha = 2,
+        .coluna = 0 },
+    { .campo = "V0104",
+        .rotulo = "%",
+        .largura = 3,
+        .regras = g::Digitos,
+        .item = "104",
+        .linha = 2,
+        .coluna = 1 },
 };
 
 const DefControle kVarias[] = {
-    { "V0105", "Empresa com mais de uma unidade local", R::Caixa, 0, g::Nenhuma, "105" },
-    { "V0106", "Indique o número de unidades locais", R::Numero, 3, g::Digitos, "106" },
+    { .campo = "V0105", .rotulo = "Empresa com mais de uma unidade local", .tipo = R::Caixa, .item = "105" },
+    { .campo = "V0106",
+        .rotulo = "Indique o número de unidades locais",
+        .largura = 3,
+        .regras = g::Digitos,
+        .item = "106" },
 };
 
 // The names the check's rules and the chapter's own table give these fields.
@@ -57,28 +96,7 @@ const char* const kNomes[][2] = {
     { "V0221", "dbc00gDATIVEMP" },
 };
 
-QLineEdit* caixaSomenteLeitura(const QString& nome, int caracteres)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    if (caracteres > 0)
-        e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('W'))) + 12);
-    return e;
-}
-
 } // namespace
-
-void DefineAlertaCapituloG(bool permitido)
-{
-    g_alertaPermitido = permitido;
-}
-
-bool AlertaCapituloG()
-{
-    return g_alertaPermitido;
-}
 
 TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
     : TelaQuestionario(ctx, QStringLiteral("00G"), ctx.dm.qryEmp, pai)
@@ -95,21 +113,8 @@ TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
         "Encontra-se abaixo a classificação atribuída a esta Empresa. Se esta classificação não "
         "expressar a atividade exercida, selecione abaixo a classificação correta ou a descreva no "
         "item 221."));
-    Secao(QStringLiteral("Código CNAE - KORV"));
-    auto* korv = new QWidget;
-    auto* hk = new QHBoxLayout(korv);
-    hk->setContentsMargins(0, 0, 0, 0);
-    m_cnaeKorv = caixaSomenteLeitura(QStringLiteral("CnaeKorv"), 4);
-    m_dvCnaeKorv = caixaSomenteLeitura(QStringLiteral("DvCnaeKorv"), 1);
-    m_dscCnaeKorv = caixaSomenteLeitura(QStringLiteral("DscCnaeKorv"), 0);
-    hk->addWidget(m_cnaeKorv);
-    hk->addWidget(m_dvCnaeKorv);
-    hk->addWidget(m_dscCnaeKorv, 1);
-    Adiciona(korv);
-    Adiciona(m_form.ListaItens(kCnae));
-    m_btnCnae = new QPushButton(QStringLiteral("&Códigos CNAE"));
-    m_btnCnae->setObjectName(QStringLiteral("btnCnae"));
-    Adiciona(m_btnCnae, Qt::AlignLeft);
+    m_cnae = new BlocoCnae(m_form, kAtividade);
+    Adiciona(m_cnae);
 
     Nota(QStringLiteral(
         "Descreva abaixo os três principais produtos fabricados e/ou serviços industriais prestados e "
@@ -135,22 +140,19 @@ TmdicEcoG::TmdicEcoG(const ContextoTela& ctx, QWidget* pai)
     LimpaClipboard::InstalaSemDigitos(m_form.Controle(QStringLiteral("V0221")));
 
     try {
-        const CnaeCadastro c = CnaeCadastroEmpresa(ctx.principal.CnpjAtual());
-        m_cnaeKorv->setText(c.classe);
-        m_dvCnaeKorv->setText(c.dv);
-        m_dscCnaeKorv->setText(c.descricao);
+        m_cnae->mostraCadastro(CnaeCadastroEmpresa(ctx.principal.CnpjAtual()));
     } catch (const VexErro& e) {
         ctx.ui.msgErro(e.texto());
     }
 
-    aplica(m_opcao.Abre(AlertaCapituloG()));
+    aplica(m_opcao.Abre(alertaPermitido()));
     m_carregando = false;
 
     if (auto* c = m_form.Controle<QCheckBox>(QStringLiteral("V0098")))
         connect(c, &QCheckBox::clicked, this, &TmdicEcoG::Clique098);
     if (auto* c = m_form.Controle<QCheckBox>(QStringLiteral("V0105")))
         connect(c, &QCheckBox::clicked, this, &TmdicEcoG::Clique105);
-    connect(m_btnCnae, &QPushButton::clicked, this, &TmdicEcoG::PesquisaCnae);
+    connect(m_cnae->botao(), &QPushButton::clicked, this, &TmdicEcoG::PesquisaCnae);
 }
 
 void TmdicEcoG::aplica(const EstadoCapituloG& e)
@@ -162,9 +164,9 @@ void TmdicEcoG::aplica(const EstadoCapituloG& e)
             c->setChecked(false);
     }
     m_form.Habilita(QStringLiteral("V0105"), e.v0105Editavel);
-    for (const char* n : { "V0099", "V0100", "V0101", "V0102", "V0103", "V0104", "CNAE", "DVCNAE", "V0221" })
+    for (const char* n : { "V0099", "V0100", "V0101", "V0102", "V0103", "V0104" })
         m_form.Habilita(QString::fromLatin1(n), e.camposUnica);
-    m_btnCnae->setEnabled(e.camposUnica);
+    m_cnae->habilita(e.camposUnica);
     m_form.Habilita(QStringLiteral("V0106"), e.campo106);
     if (!e.alerta.isEmpty()) {
         m_alerta->setVisible(true);
@@ -172,11 +174,16 @@ void TmdicEcoG::aplica(const EstadoCapituloG& e)
     }
 }
 
+bool TmdicEcoG::alertaPermitido() const
+{
+    return !m_ctx.estado || m_ctx.estado->alertaCapituloG;
+}
+
 void TmdicEcoG::Clique098()
 {
     if (m_carregando)
         return;
-    aplica(m_opcao.Clique098(AlertaCapituloG()));
+    aplica(m_opcao.Clique098(alertaPermitido()));
     m_ctx.navegador.AtualizaEstadoPrincipal();
 }
 
@@ -184,7 +191,7 @@ void TmdicEcoG::Clique105()
 {
     if (m_carregando)
         return;
-    aplica(m_opcao.Clique105(AlertaCapituloG()));
+    aplica(m_opcao.Clique105(alertaPermitido()));
     m_ctx.navegador.AtualizaEstadoPrincipal();
 }
 
@@ -199,13 +206,11 @@ void TmdicEcoG::PesquisaCnae()
         m_ctx.ui.msgErro(e.texto());
         return;
     }
-    if (TfrmCnae::PesquisaCnae(dm, m_ctx.ui, cnae, descricao, this) == QDialog::Accepted && !cnae.isEmpty()) {
+    if (BlocoCnae::pesquisa(dm, m_ctx.ui, cnae, descricao, this)) {
         const bool aceita = AceitaCnaeEmpresa(cnae, m_ctx.ui);
         if (aceita) {
             try {
-                dm.qryEmp.campo(QStringLiteral("CNAE")).defineTextoEdicao(cnae.left(4));
-                dm.qryEmp.campo(QStringLiteral("DVCNAE")).defineTextoEdicao(cnae.mid(4));
-                dm.qryEmp.campo(QStringLiteral("V0221")).defineTextoEdicao(descricao);
+                m_cnae->preenche(dm.qryEmp, cnae, descricao);
             } catch (const VexErro& e) {
                 m_ctx.ui.msgErro(e.texto());
             }

@@ -6,18 +6,12 @@
 #include "core/company/OpcaoUnidadeLocal.h"
 #include "gui/company/telas/TelaQuestionario.h"
 
-class QCheckBox;
-class QLineEdit;
 class QPlainTextEdit;
-class QPushButton;
 
 namespace vex
 {
 
-// Whether chapter G may show its alert: false while a consistency check runs
-// (the check reopens chapter G to focus its fields). True at start-up.
-void DefineAlertaCapituloG(bool permitido);
-bool AlertaCapituloG();
+class BlocoCnae;
 
 class TmdicEcoG : public TelaQuestionario
 {
@@ -38,12 +32,11 @@ public:
 
 private:
     void aplica(const EstadoCapituloG& e);
+    // The alert may show unless a consistency check is running (EstadoTelas).
+    bool alertaPermitido() const;
 
     OpcaoUnidadeLocal m_opcao;
-    QLineEdit* m_cnaeKorv = nullptr;
-    QLineEdit* m_dvCnaeKorv = nullptr;
-    QLineEdit* m_dscCnaeKorv = nullptr;
-    QPushButton* m_btnCnae = nullptr;
+    BlocoCnae* m_cnae = nullptr;
     QPlainTextEdit* m_alerta = nullptr;
     bool m_carregando = true;
 };

@@ -13,7 +13,7 @@ namespace
 const QString kTitulo = QStringLiteral("OBSERVAÇÃO DA UL");
 
 const DefControle kObs[] = {
-    { "OBSUL", "", TipoControle::Memo, 500 },
+    { .campo = "OBSUL", .tipo = TipoControle::Memo, .largura = 500 },
 };
 
 } // namespace

@@ -8,12 +8,11 @@
 #include "core/company/UnidadesLocais.h"
 #include "core/company/telas/EnderecoCadastro.h"
 #include "gui/common/formulario/LimpaClipboard.h"
-#include "gui/company/TfrmCnae.h"
+#include "gui/company/telas/BlocoCnae.h"
 #include "gui/company/telas/TelasUnidade.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -42,72 +41,133 @@ const CamposEndereco& camposUL()
 }
 
 const DefControle kIdentificacao[] = {
-    { "ULALT", "Sufixo - Dv", R::Texto, 4, g::SomenteLeitura, "01" },
-    { "DVULALT", "Dv", R::Texto, 2, g::SomenteLeitura },
+    { .campo = "ULALT",
+        .rotulo = "Sufixo - Dv",
+        .tipo = R::Texto,
+        .largura = 4,
+        .regras = g::SomenteLeitura,
+        .item = "01" },
+    { .campo = "DVULALT", .rotulo = "Dv", .tipo = R::Texto, .largura = 2, .regras = g::SomenteLeitura },
 };
 
 const DefControle kEndereco[] = {
-    { "SGLUFULALT", "UF", R::Lista, 4, g::Nenhuma, "10", nullptr,
-        "|AC|AL|AM|AP|BA|CE|DF|ES|GO|MA|MG|MS|MT|PA|PB|PE|PI|PR|RJ|RN|RO|RR|RS|SC|SE|SP|TO" },
-    { "NMUNULALT", "Município", R::ListaDados, 40 },
-    { "NDISTRUL", "Distrito", R::ListaDados, 40 },
-    { "DESC_LOG", "Tipo do Logradouro", R::ListaDados, 20, g::Nenhuma, "02" },
-    { "DESC_LOG", "Tipo do Logradouro", R::ListaDados, 30, g::Nenhuma, "02", "DESC_LOGDF" },
-    { "NOMLOGULALT", "Logradouro", R::Texto, 52, g::Maiusculas },
-    { "NUMLOGULALT", "Número", R::Texto, 6, g::NumeroRua, "03" },
-    { "COMPLULALT", "Complemento", R::Texto, 28, g::Maiusculas, "04" },
-    { "BAIRROULALT", "Bairro/Distrito", R::ListaDados, 40, g::Nenhuma, "05" },
-    { "CEPULALT", "CEP", R::Texto, 8, g::Digitos | g::Avanca, "06" },
-    { "DDDULALT", "DDD", R::Texto, 2, g::Digitos | g::Avanca, "08" },
-    { "TELULALT", "Telefone", R::Texto, 9, g::Digitos },
-    { "RAMALULALT", "Ramal", R::Texto, 5, g::Digitos },
+    { .campo = "SGLUFULALT",
+        .rotulo = "UF",
+        .tipo = R::Lista,
+        .largura = 4,
+        .item = "10",
+        .opcoes = "|AC|AL|AM|AP|BA|CE|DF|ES|GO|MA|MG|MS|MT|PA|PB|PE|PI|PR|RJ|RN|RO|RR|RS|SC|SE|SP|TO" },
+    { .campo = "NMUNULALT", .rotulo = "Município", .tipo = R::ListaDados, .largura = 40 },
+    { .campo = "NDISTRUL", .rotulo = "Distrito", .tipo = R::ListaDados, .largura = 40 },
+    { .campo = "DESC_LOG",
+        .rotulo = "Tipo do Logradouro",
+        .tipo = R::ListaDados,
+        .largura = 20,
+        .item = "02" },
+    { .campo = "DESC_LOG",
+        .rotulo = "Tipo do Logradouro",
+        .tipo = R::ListaDados,
+        .largura = 30,
+        .item = "02",
+        .nome = "DESC_LOGDF" },
+    { .campo = "NOMLOGULALT",
+        .rotulo = "Logradouro",
+        .tipo = R::Texto,
+        .largura = 52,
+        .regras = g::Maiusculas },
+    { .campo = "NUMLOGULALT",
+        .rotulo = "Número",
+        .tipo = R::Texto,
+        .largura = 6,
+        .regras = g::NumeroRua,
+        .item = "03" },
+    { .campo = "COMPLULALT",
+        .rotulo = "Complemento",
+        .tipo = R::Texto,
+        .largura = 28,
+        .regras = g::Maiusculas,
+        .item = "04" },
+    { .campo = "BAIRROULALT",
+        .rotulo = "Bairro/Distrito",
+        .tipo = R::ListaDados,
+        .largura = 40,
+        .item = "05" },
+    { .campo = "CEPULALT",
+        .rotulo = "CEP",
+        .tipo = R::Texto,
+        .largura = 8,
+        .regras = g::Digitos | g::Avanca,
+        .item = "06" },
+    { .campo = "DDDULALT",
+        .rotulo = "DDD",
+        .tipo = R::Texto,
+        .largura = 2,
+        .regras = g::Digitos | g::Avanca,
+        .item = "08" },
+    { .campo = "TELULALT", .rotulo = "Telefone", .tipo = R::Texto, .largura = 9, .regras = g::Digitos },
+    { .campo = "RAMALULALT", .rotulo = "Ramal", .tipo = R::Texto, .largura = 5, .regras = g::Digitos },
 };
 
-const DefControle kCnae[] = {
-    { "CNAE", "Código CNAE - Informante", R::Texto, 4, g::Digitos | g::Avanca },
-    { "DVCNAE", "DV", R::Texto, 1, g::Avanca, "", "DvCnae" },
-    { "DSCATIVUL", "Descrição da Atividade", R::Texto, 80, g::Maiusculas | g::Letras, "11" },
+// The unit's activity, under its CNAE code.
+const DefControle kAtividade = {
+    .campo = "DSCATIVUL",
+    .rotulo = "Descrição da Atividade",
+    .tipo = R::Texto,
+    .largura = 80,
+    .regras = g::Maiusculas | g::Letras,
+    .item = "11",
 };
 
 const DefControle kSituacao[] = {
-    { "SITCADUL", "12 . Situação Cadastral", R::Lista, 22, g::Nenhuma, "", nullptr,
-        "|01 - Em Operação=1|02 - Em Implantação=2|03 - Paralisada=3|04 - Extinta=4" },
-    { "DATMESUL", "13 . Data de Ocorrência - Mês", R::Lista, 3, g::Nenhuma, "", nullptr,
-        "|01|02|03|04|05|06|07|08|09|10|11|12" },
-    { "DATANOUL", "Ano", R::Texto, 4, g::Digitos | g::Avanca },
-    { "OUTRASSIT", "14 . Outras situações", R::Radio, 0, g::Nenhuma, "", nullptr,
-        "1.Unidade adquirida ou arrendada de outra empresa.=1|"
-        "2.Unidade não consta da listagem de apoio por outro motivo.=2|"
-        "3.Unidade vendida ou arrendada para outra empresa.=3|4.Nenhuma opção=0" },
+    { .campo = "SITCADUL",
+        .rotulo = "12 . Situação Cadastral",
+        .tipo = R::Lista,
+        .largura = 22,
+        .opcoes = "|01 - Em Operação=1|02 - Em Implantação=2|03 - Paralisada=3|04 - Extinta=4" },
+    { .campo = "DATMESUL",
+        .rotulo = "13 . Data de Ocorrência - Mês",
+        .tipo = R::Lista,
+        .largura = 3,
+        .opcoes = "|01|02|03|04|05|06|07|08|09|10|11|12" },
+    { .campo = "DATANOUL",
+        .rotulo = "Ano",
+        .tipo = R::Texto,
+        .largura = 4,
+        .regras = g::Digitos | g::Avanca },
+    { .campo = "OUTRASSIT",
+        .rotulo = "14 . Outras situações",
+        .tipo = R::Radio,
+        .opcoes = "1.Unidade adquirida ou arrendada de outra empresa.=1|"
+                  "2.Unidade não consta da listagem de apoio por outro motivo.=2|"
+                  "3.Unidade vendida ou arrendada para outra empresa.=3|4.Nenhuma opção=0" },
 };
 
 const DefControle kLigacao[] = {
-    { "RAIZLIGUL", "15. CNPJ de Ligação da Unidade - Raiz", R::Texto, 8, g::Digitos | g::Avanca },
-    { "SUFLIGUL", "Sufixo", R::Texto, 4, g::Digitos | g::Avanca },
-    { "DVLIGUL", "DV", R::Texto, 2, g::Digitos | g::Avanca },
+    { .campo = "RAIZLIGUL",
+        .rotulo = "15. CNPJ de Ligação da Unidade - Raiz",
+        .tipo = R::Texto,
+        .largura = 8,
+        .regras = g::Digitos | g::Avanca },
+    { .campo = "SUFLIGUL",
+        .rotulo = "Sufixo",
+        .tipo = R::Texto,
+        .largura = 4,
+        .regras = g::Digitos | g::Avanca },
+    { .campo = "DVLIGUL", .rotulo = "DV", .tipo = R::Texto, .largura = 2, .regras = g::Digitos | g::Avanca },
 };
 
 const DefControle kTipo[] = {
-    { "DSC_TIPO_UL", "16 . Tipo da Unidade Local  e demais capítulos a preencher", R::Radio, 0, g::Nenhuma,
-        "", nullptr,
-        "1 - Unidade Local Produtiva Industrial (preencha os Capítulos J e K)=1|"
-        "2 - Unidade Local Produtiva de Comércio (preencha o Capítulo K)=2|"
-        "3 - Unidade Local Produtiva de Serviços não Industriais (preencha o Capítulo K)=3|"
-        "4 - Unidade Local Produtiva de Transporte, Construção, Agropecuária ou Geração de Energia Elétrica "
-        "(preencha o Capítulo K)=4|"
-        "5 - Unidade Local não Produtiva (informe no Capítulo H - Parte II)=5" },
+    { .campo = "DSC_TIPO_UL",
+        .rotulo = "16 . Tipo da Unidade Local  e demais capítulos a preencher",
+        .tipo = R::Radio,
+        .opcoes = "1 - Unidade Local Produtiva Industrial (preencha os Capítulos J e K)=1|"
+                  "2 - Unidade Local Produtiva de Comércio (preencha o Capítulo K)=2|"
+                  "3 - Unidade Local Produtiva de Serviços não Industriais (preencha o Capítulo K)=3|"
+                  "4 - Unidade Local Produtiva de Transporte, Construção, Agropecuária ou Geração de Energia "
+                  "Elétrica "
+                  "(preencha o Capítulo K)=4|"
+                  "5 - Unidade Local não Produtiva (informe no Capítulo H - Parte II)=5" },
 };
-
-// The spellings the check's rules report for the fields of this screen.
-QLineEdit* caixaSomenteLeitura(const QString& nome, int caracteres)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('W'))) + 12);
-    return e;
-}
 
 } // namespace
 
@@ -136,24 +196,8 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     Secao(QStringLiteral("Endereço da Unidade Local"));
     Adiciona(m_form.ListaItens(kEndereco));
 
-    Secao(QStringLiteral("Código CNAE - KORV"));
-    auto* korv = new QWidget;
-    auto* hk = new QHBoxLayout(korv);
-    hk->setContentsMargins(0, 0, 0, 0);
-    m_cnaeKorv = caixaSomenteLeitura(QStringLiteral("CnaeKorv"), 4);
-    m_dvCnaeKorv = caixaSomenteLeitura(QStringLiteral("DvCnaeKorv"), 1);
-    m_dscCnaeKorv = new QLineEdit;
-    m_dscCnaeKorv->setObjectName(QStringLiteral("DscCnaeKorv"));
-    m_dscCnaeKorv->setReadOnly(true);
-    m_dscCnaeKorv->setFocusPolicy(Qt::NoFocus);
-    hk->addWidget(m_cnaeKorv);
-    hk->addWidget(m_dvCnaeKorv);
-    hk->addWidget(m_dscCnaeKorv, 1);
-    Adiciona(korv);
-    Adiciona(m_form.ListaItens(kCnae));
-    m_btnCnae = new QPushButton(QStringLiteral("&Códigos CNAE"));
-    m_btnCnae->setObjectName(QStringLiteral("btnCnae"));
-    Adiciona(m_btnCnae, Qt::AlignLeft);
+    m_cnae = new BlocoCnae(m_form, kAtividade, "DvCnae");
+    Adiciona(m_cnae);
 
     Secao(QStringLiteral("Situação da Unidade Local"));
     Adiciona(m_form.ListaItens(kSituacao));
@@ -165,10 +209,7 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     const QString empresa = ctx.principal.CnpjAtual();
     const QString ul = dm.qryUL.campo(QStringLiteral("ULALT")).texto();
     try {
-        const CnaeCadastro c = CnaeCadastroUnidade(empresa, ul);
-        m_cnaeKorv->setText(c.classe);
-        m_dvCnaeKorv->setText(c.dv);
-        m_dscCnaeKorv->setText(c.descricao);
+        m_cnae->mostraCadastro(CnaeCadastroUnidade(empresa, ul));
         m_ulNova->setChecked(UnidadeNova(empresa, ul));
         m_ulNova->setVisible(m_ulNova->isChecked());
     } catch (const VexErro& e) {
@@ -192,7 +233,7 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     // A clipboard text with a digit never reaches the activity description.
     LimpaClipboard::InstalaSemDigitos(m_form.Controle(QStringLiteral("DSCATIVUL")));
     connect(&m_form, &FormularioDados::mudou, this, &TmdicULI::mudou);
-    connect(m_btnCnae, &QPushButton::clicked, this, &TmdicULI::PesquisaCnae);
+    connect(m_cnae->botao(), &QPushButton::clicked, this, &TmdicULI::PesquisaCnae);
     DefinePrimeiroCampo(m_form.Controle(QStringLiteral("NOMLOGULALT")));
 }
 
@@ -286,15 +327,13 @@ void TmdicULI::PesquisaCnae()
 {
     TdmForm& dm = m_ctx.dm;
     QString cnae, descricao;
-    if (TfrmCnae::PesquisaCnae(dm, m_ctx.ui, cnae, descricao, this) != QDialog::Accepted || cnae.isEmpty())
+    if (!BlocoCnae::pesquisa(dm, m_ctx.ui, cnae, descricao, this))
         return;
     try {
         Dataset& ul = dm.qryUL;
         if (!ul.emEdicao())
             ul.edita();
-        ul.campo(QStringLiteral("CNAE")).defineTextoEdicao(cnae.left(4));
-        ul.campo(QStringLiteral("DVCNAE")).defineTextoEdicao(cnae.mid(4));
-        ul.campo(QStringLiteral("DSCATIVUL")).defineTextoEdicao(descricao);
+        m_cnae->preenche(ul, cnae, descricao);
     } catch (const VexErro& e) {
         m_ctx.ui.msgErro(e.texto());
     }

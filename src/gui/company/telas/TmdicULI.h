@@ -7,11 +7,11 @@
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
-class QPushButton;
 
 namespace vex
 {
+
+class BlocoCnae;
 
 class TmdicULI : public TelaQuestionario
 {
@@ -35,10 +35,7 @@ private:
 
     QCheckBox* m_ulNova = nullptr;
     QLabel* m_importado = nullptr;
-    QLineEdit* m_cnaeKorv = nullptr;
-    QLineEdit* m_dvCnaeKorv = nullptr;
-    QLineEdit* m_dscCnaeKorv = nullptr;
-    QPushButton* m_btnCnae = nullptr;
+    BlocoCnae* m_cnae = nullptr;
     QString m_tipo; // the stored type of item 16
 };
 
