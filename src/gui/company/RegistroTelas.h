@@ -1,11 +1,8 @@
 #pragma once
-// How chapter screens plug into the questionnaire navigator: one table from
-// outline line to the function that builds that line's screen. A heading line
-// (2, 6, 8, 12, 19) shows the screen registered for the line below it.
-#include <QHash>
-#include <functional>
-
-class QWidget;
+// How vexcom's chapter screens plug into its navigator: what a screen is
+// built with (ContextoTela) and the registry over the 33-line outline, where
+// a heading line (2, 6, 8, 12, 19) shows the screen of the line below it.
+#include "gui/common/RegistroTelasBase.h"
 
 namespace vex
 {
@@ -35,39 +32,13 @@ struct ContextoTela {
     EstadoTelas* estado = nullptr;
 };
 
-// Builds the screen widget (unparented; the navigator takes it over). May
-// return nullptr when the screen cannot be built (after telling the user).
-using FabricaTela = std::function<QWidget*(const ContextoTela& contexto)>;
+using FabricaTela = FabricaTelaDe<ContextoTela>;
 
-// Optional interface of a screen widget, found by dynamic_cast.
-class ITelaCapitulo
+class RegistroTelas : public RegistroTelasDe<ContextoTela>
 {
 public:
-    virtual ~ITelaCapitulo() = default;
-    // The field that gets the focus when the screen opens; nullptr: the first
-    // focusable control in tab order.
-    virtual QWidget* PrimeiroCampo() { return nullptr; }
-    // Called right before the screen is taken down: finish pending edits.
-    virtual void AoFechar() { }
-    // True while the screen holds an unfinished justification: closing the
-    // questionnaire then stops (the screen has put the focus on it).
-    virtual bool JustificativaPendente() { return false; }
-};
-
-class RegistroTelas
-{
-public:
-    // Registers the screen of linha (1..33, ErroInterno otherwise),
-    // replacing an earlier one.
-    void Registra(int linha, FabricaTela fabrica);
-
-    // The factory that builds what linha shows (heading lines give the line
-    // below); an empty function when that line has no screen.
-    FabricaTela Fabrica(int linha) const;
-    bool Possui(int linha) const { return bool(Fabrica(linha)); }
-
-private:
-    QHash<int, FabricaTela> m_fabricas;
+    // The vexcom outline (vexcom::LinhasRoteiro lines, vexcom::LinhaDaTela).
+    RegistroTelas();
 };
 
 // The screens of vexcom: line 1 shows the instructions panel; the chapter
