@@ -7,12 +7,30 @@
 namespace vexctl
 {
 
+QString ComandoErroListado::descricao() const
+{
+    return QString::fromUtf8(m_perfil.verbo)
+        + QStringLiteral(" um erro listado pela verificação (0: gravada, 1: recusada, 3: "
+                         "questionário não aberto)");
+}
+
+QString ComandoErroListado::uso() const
+{
+    const QString texto
+        = m_perfil.texto ? QStringLiteral(" %1 TEXTO").arg(QLatin1String(m_perfil.texto)) : QString();
+    return nome() + QStringLiteral(" [--dir PASTA] RAIZ_CNPJ CODIGO") + texto + QStringLiteral(" [--ul UL]");
+}
+
 int ComandoErroListado::executa(const QStringList& args, Contexto& ctx)
 {
-    const Argumentos a(
-        args, QStringList { QStringLiteral("--dir"), QStringLiteral("--ul") } + opcoesProprias());
+    QStringList opcoes { QStringLiteral("--dir"), QStringLiteral("--ul") };
+    const QString opcaoTexto = m_perfil.texto ? QString::fromLatin1(m_perfil.texto) : QString();
+    if (!opcaoTexto.isEmpty())
+        opcoes << opcaoTexto;
+    const Argumentos a(args, opcoes);
     const int codigo = a.posicionais().size() == 2 ? LeCodigo(a.posicionais().at(1)) : -1;
-    if (!a.ok() || codigo < 0 || !RaizValida(a.posicionais().first()) || !argumentosCompletos(a))
+    if (!a.ok() || codigo < 0 || !RaizValida(a.posicionais().first())
+        || (!opcaoTexto.isEmpty() && !a.tem(opcaoTexto)))
         return usoErrado(ctx, a);
     QuestionarioAberto q(ctx);
     if (!q.abre(a.valor(QStringLiteral("--dir"), ctx.pastaPrograma), a.posicionais().first()))
@@ -22,11 +40,11 @@ int ComandoErroListado::executa(const QStringList& args, Contexto& ctx)
     int rc = 1;
     if (linha >= 0) {
         const vex::EntradaErro& e = q.lista().entrada(linha);
-        if (e.tipo != tipo())
+        if (e.tipo != m_perfil.tipo)
             ctx.err << "vexctl " << nome() << ": o erro " << vex::FormataCodigo(codigo) << " não pode ser "
-                    << participio() << '\n';
+                    << m_perfil.participio << '\n';
         else
-            rc = responde(q, e, codigo, a, ctx);
+            rc = responde(q, e, codigo, opcaoTexto.isEmpty() ? QString() : a.valor(opcaoTexto), ctx);
     }
     q.fecha();
     return rc;

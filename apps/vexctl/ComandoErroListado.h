@@ -16,22 +16,34 @@ namespace vexctl
 class ComandoErroListado : public Comando
 {
 public:
+    // What tells one such command from the other.
+    struct Perfil {
+        const char* nome; // "confirm"
+        const char* verbo; // "confirma", for the description
+        vex::TipoErro tipo; // the kind of error it answers
+        const char* participio; // "confirmado", for "o erro NNN não pode ser ..."
+        const char* texto = nullptr; // the required option with the answer's text ("--text"), if any
+    };
+    explicit ComandoErroListado(const Perfil& perfil)
+        : m_perfil(perfil)
+    {
+    }
+
+    QString nome() const override { return QString::fromLatin1(m_perfil.nome); }
+    QString descricao() const override;
+    QString uso() const override;
     // Exit codes: 0 stored, 1 refused, 2 usage, 3 questionnaire not opened.
     int executa(const QStringList& args, Contexto& ctx) override;
 
 protected:
-    // The kind of error the command answers (ekConfirme, ekJustifique).
-    virtual vex::TipoErro tipo() const = 0;
-    // "confirmado" / "justificado", for "o erro NNN não pode ser ...".
-    virtual QString participio() const = 0;
-    // Options with a value besides --dir and --ul, and whether the command
-    // line has what the command needs.
-    virtual QStringList opcoesProprias() const { return {}; }
-    virtual bool argumentosCompletos(const Argumentos&) const { return true; }
-    // Stores the answer for the listed error e of code codigo; returns the exit code.
+    // Stores the answer for the listed error e of code codigo (texto: the
+    // value of the profile's text option); returns the exit code.
     virtual int responde(
-        QuestionarioAberto& q, const vex::EntradaErro& e, int codigo, const Argumentos& a, Contexto& ctx)
+        QuestionarioAberto& q, const vex::EntradaErro& e, int codigo, const QString& texto, Contexto& ctx)
         = 0;
+
+private:
+    Perfil m_perfil;
 };
 
 } // namespace vexctl

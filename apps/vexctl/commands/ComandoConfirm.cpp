@@ -12,23 +12,14 @@ namespace vexctl
 class ComandoConfirm : public ComandoErroListado
 {
 public:
-    QString nome() const override { return QStringLiteral("confirm"); }
-    QString descricao() const override
+    ComandoConfirm()
+        : ComandoErroListado({ "confirm", "confirma", vex::ekConfirme, "confirmado" })
     {
-        return QStringLiteral("confirma um erro listado pela verificação (0: gravada, 1: recusada, 3: "
-                              "questionário não aberto)");
-    }
-    QString uso() const override
-    {
-        return QStringLiteral("confirm [--dir PASTA] RAIZ_CNPJ CODIGO [--ul UL]");
     }
 
 protected:
-    vex::TipoErro tipo() const override { return vex::ekConfirme; }
-    QString participio() const override { return QStringLiteral("confirmado"); }
-
-    int responde(QuestionarioAberto& q, const vex::EntradaErro& e, int codigo, const Argumentos&,
-        Contexto& ctx) override
+    int responde(
+        QuestionarioAberto& q, const vex::EntradaErro& e, int codigo, const QString&, Contexto& ctx) override
     {
         const QString cod = vex::FormataCodigo(codigo);
         switch (vex::JustificativaErro(q.dm(), ctx.ui).Confirma(codigo, e.ul, e.legenda)) {

@@ -12,29 +12,17 @@ namespace vexctl
 class ComandoJustify : public ComandoErroListado
 {
 public:
-    QString nome() const override { return QStringLiteral("justify"); }
-    QString descricao() const override
+    ComandoJustify()
+        : ComandoErroListado({ "justify", "justifica", vex::ekJustifique, "justificado", "--text" })
     {
-        return QStringLiteral("justifica um erro listado pela verificação (0: gravada, 1: recusada, 3: "
-                              "questionário não aberto)");
-    }
-    QString uso() const override
-    {
-        return QStringLiteral("justify [--dir PASTA] RAIZ_CNPJ CODIGO --text TEXTO [--ul UL]");
     }
 
 protected:
-    vex::TipoErro tipo() const override { return vex::ekJustifique; }
-    QString participio() const override { return QStringLiteral("justificado"); }
-    QStringList opcoesProprias() const override { return { QStringLiteral("--text") }; }
-    bool argumentosCompletos(const Argumentos& a) const override { return a.tem(QStringLiteral("--text")); }
-
-    int responde(QuestionarioAberto& q, const vex::EntradaErro& e, int codigo, const Argumentos& a,
+    int responde(QuestionarioAberto& q, const vex::EntradaErro& e, int codigo, const QString& texto,
         Contexto& ctx) override
     {
         const QString cod = vex::FormataCodigo(codigo);
-        const auto r = vex::JustificativaErro(q.dm(), ctx.ui)
-                           .Justifica(codigo, e.ul, a.valor(QStringLiteral("--text")), e.legenda);
+        const auto r = vex::JustificativaErro(q.dm(), ctx.ui).Justifica(codigo, e.ul, texto, e.legenda);
         if (r == vex::ResultadoJustificativa::Gravada) {
             ctx.out << "Justificativa do erro " << cod << " gravada\n";
             return 0;
