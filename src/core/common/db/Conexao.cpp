@@ -1,12 +1,12 @@
 #include "core/common/db/Conexao.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Comando.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
 #include <sqlite3.h>
 
@@ -70,13 +70,6 @@ sqlite3* handleDe(QSqlDatabase& db)
     if (!h)
         throw ErroInterno(QStringLiteral("[abreConexao] erro interno: conexão não é SQLite"));
     return h;
-}
-
-void executa(QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw ErroBanco(q.lastError().text());
 }
 
 } // namespace
@@ -161,9 +154,9 @@ QSqlDatabase abreConexao(const QString& arquivo, const QString& nomeConexao, boo
         throw ErroBanco(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
                             .arg(QDir::toNativeSeparators(arquivo), erro));
     }
-    executa(db, QStringLiteral("PRAGMA journal_mode=DELETE"));
-    executa(db, QStringLiteral("PRAGMA synchronous=FULL"));
-    executa(db, QStringLiteral("PRAGMA busy_timeout=5000"));
+    executaComando(db, QStringLiteral("PRAGMA journal_mode=DELETE"));
+    executaComando(db, QStringLiteral("PRAGMA synchronous=FULL"));
+    executaComando(db, QStringLiteral("PRAGMA busy_timeout=5000"));
     registraFuncoesUnicode(db);
     return db;
 }

@@ -22,28 +22,6 @@ bool identificadorSimples(const QString& nome)
     return true;
 }
 
-QString aspas(const QString& nome)
-{
-    QString s = nome;
-    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
-QSqlQuery executa(
-    const QSqlDatabase& db, const QString& sql, const QString& contexto, const QVariantMap& parametros)
-{
-    QSqlQuery q(db);
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-            q.bindValue(it.key(), it.value());
-        ok = q.exec();
-    }
-    if (!ok)
-        throw ErroBanco(contexto + QStringLiteral(": ") + q.lastError().text());
-    return q;
-}
-
 ConexaoArquivo::ConexaoArquivo(const QString& arquivo, bool somenteLeitura)
 {
     static QAtomicInteger<int> contador;
