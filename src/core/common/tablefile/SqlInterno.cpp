@@ -1,9 +1,9 @@
 #include "core/common/tablefile/SqlInterno.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Conexao.h"
 
 #include <QAtomicInteger>
-#include <QSqlError>
 
 namespace vex::tabela_interno
 {
@@ -22,30 +22,25 @@ bool identificadorSimples(const QString& nome)
     return true;
 }
 
-ConexaoArquivo::ConexaoArquivo(const QString& arquivo, bool somenteLeitura)
+ConexaoArquivo::ConexaoArquivo(const QString& arquivo, bool somenteLeitura, const QString& contexto)
 {
     static QAtomicInteger<int> contador;
-    m_nome = QStringLiteral("vex_tabela_%1").arg(contador.fetchAndAddRelaxed(1));
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nome);
-    m_db.setDatabaseName(arquivo);
-    if (somenteLeitura)
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!m_db.open()) {
-        const QString erro = m_db.lastError().text();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_nome);
-        m_nome.clear();
-        throw ErroBanco(QStringLiteral("Não foi possível abrir a tabela %1: %2").arg(arquivo, erro));
+    const QString nome = QStringLiteral("vex_tabela_%1").arg(contador.fetchAndAddRelaxed(1));
+    try {
+        m_db = abreConexao(arquivo, nome, OpcoesConexao { .somenteLeitura = somenteLeitura });
+    } catch (const ErroConexao& e) {
+        fechaConexao(nome);
+        if (!e.aberta())
+            throw ErroBanco(QStringLiteral("Não foi possível abrir a tabela %1: %2").arg(arquivo, e.causa()));
+        throw ErroBanco(contexto + QStringLiteral(": ") + e.causa());
     }
+    m_nome = nome;
 }
 
 ConexaoArquivo::~ConexaoArquivo()
 {
-    if (m_nome.isEmpty())
-        return;
-    m_db.close();
     m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_nome);
+    fechaConexao(m_nome);
 }
 
 } // namespace vex::tabela_interno

@@ -176,7 +176,7 @@ bool verificaTabela(const QString& arquivoDat, QString* motivo)
                 .arg(nativo(
                     QDir(fi.absolutePath()).filePath(fi.completeBaseName() + extensoesTabela::Indices))));
     try {
-        tabela_interno::ConexaoArquivo conexao(arquivo, true);
+        tabela_interno::ConexaoArquivo conexao(arquivo, true, danificada(arquivo));
         return verificaAberta(conexao.db(), arquivo, idx, fi.completeBaseName().toUpper(), motivo);
     } catch (const VexErro& e) {
         return falha(motivo, e.texto());
@@ -190,7 +190,7 @@ bool reparaTabela(const QString& arquivoDat, QString* motivo)
         return false;
     try {
         const QString contexto = QStringLiteral("Não foi possível reparar a tabela %1").arg(nativo(arquivo));
-        tabela_interno::ConexaoArquivo conexao(arquivo, false);
+        tabela_interno::ConexaoArquivo conexao(arquivo, false, contexto);
         executaComando(conexao.db(), QStringLiteral("REINDEX"), {}, contexto);
         const QString erro = integridade(conexao.db(), arquivo);
         return erro.isEmpty() || falha(motivo, erro);
@@ -206,7 +206,7 @@ bool otimizaTabela(const QString& arquivoDat, QString* motivo)
         return false;
     try {
         const QString contexto = QStringLiteral("Não foi possível otimizar a tabela %1").arg(nativo(arquivo));
-        tabela_interno::ConexaoArquivo conexao(arquivo, false);
+        tabela_interno::ConexaoArquivo conexao(arquivo, false, contexto);
         executaComando(conexao.db(), QStringLiteral("VACUUM"), {}, contexto);
         return true;
     } catch (const VexErro& e) {
