@@ -90,10 +90,11 @@ TEST_F(ConexaoTeste, EveryFailureSaysWhereItStoppedAndKeepsTheDriversCause)
         } catch (const ErroConexao& e) {
             EXPECT_TRUE(e.texto().startsWith(c.inicio)) << qPrintable(e.texto());
             EXPECT_EQ(e.aberta(), c.aberta);
-            if (c.aberta)
+            if (c.aberta) {
                 EXPECT_EQ(e.texto(), e.causa());
-            else if (c.opcoes.somenteLeitura)
+            } else if (c.opcoes.somenteLeitura) {
                 EXPECT_EQ(e.texto(), c.inicio + e.causa());
+            }
         }
         fechaConexao(kConexao);
     }
