@@ -56,17 +56,20 @@ function(vex_core_module name dir)
   set_target_properties(${name} PROPERTIES VEX_PCH ${pch})
 endfunction()
 
-# vex_test_area(NAME dir LIBS ...) -> executable test_NAME registered with ctest
+# vex_test_area(NAME dir LIBS ...) -> executable test_NAME registered with ctest.
+# LIBS are what the area's tests use; every area gets the entry point and the
+# source and program paths (vex_testsupport), nothing else.
 function(vex_test_area name dir)
   cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   if(NOT srcs)
     return()
   endif()
+  vex_pch_de(pch ${T_LIBS})
   add_executable(test_${name} ${srcs})
   set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_link_libraries(test_${name} PRIVATE ${T_LIBS} vex_testsupport GTest::gtest GTest::gmock)
-  target_precompile_headers(test_${name} REUSE_FROM vex_pch)
+  target_precompile_headers(test_${name} REUSE_FROM ${pch})
   gtest_discover_tests(test_${name}
     DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
