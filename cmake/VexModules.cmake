@@ -34,10 +34,11 @@ endfunction()
 
 # vex_core_module(NAME dir DEPENDS a b ... LIBS x y ...)
 # DEPENDS names the core modules whose headers the folder includes, no more and
-# no less; LIBS the outside libraries it uses. Qt Core comes with every module,
-# Qt Sql only through LIBS or DEPENDS.
+# no less (test_camadas holds the sources to it); LIBS the outside libraries
+# it uses. Qt Core comes with every module, Qt Sql only through LIBS or DEPENDS.
 function(vex_core_module name dir)
   cmake_parse_arguments(M "" "" "DEPENDS;LIBS" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY VEX_MODULOS_CORE ${name})
   vex_pch_de(pch ${M_DEPENDS} ${M_LIBS})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp ${dir}/*.h)
   list(FILTER srcs INCLUDE REGEX "\\.cpp$")
@@ -53,7 +54,24 @@ function(vex_core_module name dir)
     target_link_libraries(${name} PUBLIC Qt6::Core ${M_DEPENDS} ${M_LIBS})
     target_precompile_headers(${name} REUSE_FROM ${pch})
   endif()
-  set_target_properties(${name} PROPERTIES VEX_PCH ${pch})
+  set_target_properties(${name} PROPERTIES VEX_PASTA ${dir} VEX_DEPENDS "${M_DEPENDS}" VEX_PCH ${pch})
+endfunction()
+
+# vex_tabela_modulos(arquivo): writes the core modules as the include-rule test
+# reads them, one per line: name, folder under src/, the modules of DEPENDS.
+function(vex_tabela_modulos arquivo)
+  get_property(modulos GLOBAL PROPERTY VEX_MODULOS_CORE)
+  set(texto "")
+  foreach(m ${modulos})
+    get_target_property(pasta ${m} VEX_PASTA)
+    get_target_property(deps ${m} VEX_DEPENDS)
+    if(NOT deps)
+      set(deps "")
+    endif()
+    list(JOIN deps " " deps)
+    string(APPEND texto "${m} ${pasta} ${deps}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${arquivo} CONTENT "${texto}" @ONLY)
 endfunction()
 
 # vex_test_area(NAME dir LIBS ...) -> executable test_NAME registered with ctest.
