@@ -28,7 +28,8 @@ protected:
 TEST_F(ComandoTeste, ValuesAreBoundByNameWhateverTheSpelling)
 {
     executaComando(m_db, QStringLiteral("INSERT INTO T_CADUL VALUES (:pEmp, :ul)"),
-        { { QStringLiteral(":PEMP"), QStringLiteral("1' or '1'='1") }, { QStringLiteral("UL"), QStringLiteral("0001") } });
+        { { QStringLiteral(":PEMP"), QStringLiteral("1' or '1'='1") },
+            { QStringLiteral("UL"), QStringLiteral("0001") } });
     QSqlQuery q = executaComando(m_db,
         QStringLiteral("select ':pemp' || ul from T_CADUL where empresa = :pemp and :PEmp <> ''"),
         { { QStringLiteral("pemp"), QStringLiteral("1' or '1'='1") } });
