@@ -1,6 +1,7 @@
 #include "BancoTeste.h"
 #include "core/common/base/InteracaoGravada.h"
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Conexao.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/common/text/SysId.h"
 #include "core/company/Cadastro.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace vex;
@@ -89,6 +91,26 @@ TEST_F(Cadastro, AFailedCreationLeavesNothingAndSaysWhy)
                        "CodUf inválido"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from infcadc")), QStringLiteral("0"));
     EXPECT_EQ(valor(QStringLiteral("select count(*) from infempc")), QStringLiteral("0"));
+}
+
+TEST_F(Cadastro, CreationWritesOnlyThroughTheModulesConnection)
+{
+    // The default-database registry points at another, empty store.
+    QTemporaryDir outraPasta;
+    EsqueceDatabasePadrao();
+    RegistraDatabase(abreConexao(outraPasta.filePath(QStringLiteral("outra.db")), QStringLiteral("outra")));
+    unidade(QStringLiteral("0002"), QStringLiteral("2"), QStringLiteral("35"));
+    unidade(QStringLiteral("0003"), QStringLiteral("1"), QStringLiteral("35"));
+
+    EXPECT_EQ(CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
+        QString());
+    EXPECT_EQ(valor(QStringLiteral("select v0098||v0105||cast(v0106 as integer) from infempc")),
+        QStringLiteral("FT2"));
+    EXPECT_EQ(valor(QStringLiteral("select cast(v0158 as integer) from infregc")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("select group_concat(ulalt, ',') from inful")), QStringLiteral("0003"));
+    EXPECT_TRUE(DatabasePadrao().tables().isEmpty());
+    EsqueceDatabasePadrao();
+    fechaConexao(QStringLiteral("outra"));
 }
 
 TEST_F(Cadastro, TrzFldUFMapsEveryStateOfTheTable)

@@ -4,6 +4,7 @@
 #include "core/common/tablefile/ExportaTabela.h"
 #include "core/common/tablefile/VerificaTabela.h"
 
+#include <QDir>
 #include <QFile>
 #include <functional>
 
@@ -146,4 +147,36 @@ TEST_F(VerificaTabela, OptimiseGivesBackTheSpaceOfDeletedRows)
     grava(dat(), "texto");
     EXPECT_FALSE(otimizaTabela(dat(), &motivo));
     EXPECT_TRUE(motivo.contains(QStringLiteral("não é uma tabela do sistema")));
+}
+
+TEST_F(VerificaTabela, ADamagedSchemaIsReportedInTheWordsOfEachOperation)
+{
+    // The table's statement in the schema page no longer parses; the header stays sound.
+    QByteArray bytes = le(dat());
+    const qsizetype pos = bytes.indexOf("CREATE TABLE");
+    ASSERT_GT(pos, 0);
+    bytes[pos + 3] = 'Z';
+    grava(dat(), bytes);
+
+    const QString nome = QDir::toNativeSeparators(dat());
+    const struct {
+        const char* nome;
+        std::function<bool(QString*)> operacao;
+        QString inicio;
+    } casos[] = {
+        { "verify", [this](QString* m) { return verificaTabela(dat(), m); },
+            QStringLiteral("A tabela %1 está danificada: ").arg(nome) },
+        { "repair", [this](QString* m) { return reparaTabela(dat(), m); },
+            QStringLiteral("Não foi possível reparar a tabela %1: ").arg(nome) },
+        { "optimise", [this](QString* m) { return otimizaTabela(dat(), m); },
+            QStringLiteral("Não foi possível otimizar a tabela %1: ").arg(nome) },
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        QString motivo;
+        EXPECT_FALSE(c.operacao(&motivo));
+        EXPECT_TRUE(motivo.startsWith(c.inicio + QStringLiteral("malformed database schema")))
+            << motivo.toStdString();
+    }
+    EXPECT_EQ(le(dat()), bytes) << "a failed operation leaves the file as it was";
 }

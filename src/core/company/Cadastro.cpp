@@ -1,6 +1,7 @@
 #include "core/company/Cadastro.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Comando.h"
 #include "core/common/db/Savepoint.h"
 #include "core/common/db/Transacao.h"
 #include "core/common/db/uDBUtils.h"
@@ -18,28 +19,37 @@ QVariantMap porEmpresa(const QString& raiz)
     return { { QStringLiteral("pempresa"), raiz } };
 }
 
+// True when the statement yields a row.
+bool temLinha(const QSqlDatabase& db, const QString& sql, const QVariantMap& valores)
+{
+    return executaComando(db, sql, valores).next();
+}
+
 } // namespace
 
 QString CriaEmpresa(TdmForm& dm, const QString& raiz, const QString& sede, const QString& dv)
 {
     const QString ano = dm.principal().AnoPesq();
     try {
-        Transacao t(dm.dbVexCom());
+        // Every statement on the module's connection: the one its transaction and qryCadUl use.
+        const QSqlDatabase db = dm.dbVexCom();
+        Transacao t(db);
         const QVariantMap emp { { QStringLiteral("emp"), raiz } };
-        const bool existe = ExisteSQL(
-            QStringLiteral("select distinct 'T' as existe from t_cadul where empresa = :emp"), nullptr, emp);
-        QString total;
-        ExisteSQL(QStringLiteral("select Count(*) as total from t_cadul where empresa = :emp"), &total, emp);
-        const int qtd = total.toInt();
+        const bool existe = temLinha(
+            db, QStringLiteral("select distinct 'T' as existe from t_cadul where empresa = :emp"), emp);
+        QSqlQuery total = executaComando(
+            db, QStringLiteral("select Count(*) as total from t_cadul where empresa = :emp"), emp);
+        const int qtd = total.next() ? total.value(0).toInt() : 0;
         const bool unica = qtd < 2;
 
-        ExecutaSQL(QStringLiteral(
-                       "insert into INFCADC (ANOPESQ, EMPRESA, SEDE, DVCNPJ, EMPNOVA, MARCAERRO, RETIFICA, "
-                       "GRAVAQST, IND_IMPORTADO) values (:ano, :emp, :sede, :dv, :nova, 'E', 0, 0, 0)"),
+        executaComando(db,
+            QStringLiteral(
+                "insert into INFCADC (ANOPESQ, EMPRESA, SEDE, DVCNPJ, EMPNOVA, MARCAERRO, RETIFICA, "
+                "GRAVAQST, IND_IMPORTADO) values (:ano, :emp, :sede, :dv, :nova, 'E', 0, 0, 0)"),
             { { QStringLiteral("ano"), ano }, { QStringLiteral("emp"), raiz },
                 { QStringLiteral("sede"), sede }, { QStringLiteral("dv"), dv },
                 { QStringLiteral("nova"), existe ? QStringLiteral("0") : QStringLiteral("1") } });
-        ExecutaSQL(
+        executaComando(db,
             QStringLiteral(
                 "insert into INFEMPC (ANOPESQ, EMPRESA, V0098, V0105, V0106, V0222, V0223, V0224, V0225) "
                 "values (:ano, :emp, :v98, :v105, :v106, 'F', 'F', 'F', 'F')"),
@@ -47,21 +57,18 @@ QString CriaEmpresa(TdmForm& dm, const QString& raiz, const QString& sede, const
                 { QStringLiteral("v98"), unica ? QStringLiteral("T") : QStringLiteral("F") },
                 { QStringLiteral("v105"), unica ? QStringLiteral("F") : QStringLiteral("T") },
                 { QStringLiteral("v106"), double(qtd) } });
-        ExecutaSQL(QStringLiteral("insert into INFREGC (ANOPESQ, EMPRESA) values (:ano, :emp)"),
+        executaComando(db, QStringLiteral("insert into INFREGC (ANOPESQ, EMPRESA) values (:ano, :emp)"),
             { { QStringLiteral("ano"), ano }, { QStringLiteral("emp"), raiz } });
         if (!unica) {
-            QSqlQuery q(dm.dbVexCom());
-            q.prepare(
+            QSqlQuery q = executaComando(db,
                 QStringLiteral("select uful as CODUF, Count(uful) as Qtd from t_cadul where empresa = :emp "
-                               "and tipoul = '2' and UlUnica = '0' group by uful "));
-            q.bindValue(QStringLiteral(":emp"), raiz);
-            if (!q.exec())
-                throw ErroBanco(q.lastError().text());
+                               "and tipoul = '2' and UlUnica = '0' group by uful "),
+                emp);
             QList<QPair<QString, double>> contagens;
             while (q.next())
                 contagens.append({ q.value(0).toString(), q.value(1).toDouble() });
             for (const auto& [uf, n] : contagens)
-                ExecutaSQL(
+                executaComando(db,
                     QStringLiteral("update INFREGC set %1 = :qtd where ANOPESQ = :ano and EMPRESA = :emp")
                         .arg(TrzFldUF(uf)),
                     { { QStringLiteral("qtd"), n }, { QStringLiteral("ano"), ano },
@@ -76,14 +83,14 @@ QString CriaEmpresa(TdmForm& dm, const QString& raiz, const QString& sede, const
                 const QString ul = dm.qryCadUl.campo(QStringLiteral("UL")).texto();
                 const QVariantMap chave { { QStringLiteral("ano"), ano }, { QStringLiteral("emp"), raiz },
                     { QStringLiteral("ul"), ul } };
-                if (ExisteSQL(
+                if (temLinha(db,
                         QStringLiteral(
                             "select 'a' from INFUL where ANOPESQ = :ano and EMPRESA = :emp and ULALT = :ul"),
-                        nullptr, chave))
+                        chave))
                     continue;
                 QVariantMap linha = chave;
                 linha.insert(QStringLiteral("dv"), dm.qryCadUl.campo(QStringLiteral("DVUL")).texto());
-                ExecutaSQL(
+                executaComando(db,
                     QStringLiteral(
                         "insert into INFUL (ANOPESQ, EMPRESA, ULALT, DVULALT) values (:ano, :emp, :ul, :dv)"),
                     linha);

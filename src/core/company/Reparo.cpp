@@ -2,26 +2,19 @@
 
 #include "core/common/base/Arquivos.h"
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Comando.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/common/tablefile/ExportaTabela.h"
 #include "core/company/ConstantesVexCom.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSqlError>
 #include <QSqlQuery>
 
 namespace vex
 {
 namespace
 {
-
-void executa(const QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw ErroBanco(q.lastError().text());
-}
 
 // The safety copy: the table file <T>.dat/.idx renamed to <T>.dbk/.ibk.
 void guardaCopia(const QSqlDatabase& db, const QString& tabela, const QString& pasta)
@@ -50,17 +43,15 @@ void apagaCopia(const QString& tabela, const QString& pasta)
 
 void reparaTabela(const QSqlDatabase& db, const QString& tabela)
 {
-    QSqlQuery q(db);
     // The table name is one of the system's constants, never user text.
-    if (!q.exec(QStringLiteral("PRAGMA integrity_check(%1)").arg(tabela)))
-        throw ErroBanco(q.lastError().text());
+    QSqlQuery q = executaComando(db, QStringLiteral("PRAGMA integrity_check(%1)").arg(tabela));
     QStringList problemas;
     while (q.next())
         if (q.value(0).toString() != QLatin1String("ok"))
             problemas << q.value(0).toString();
     if (!problemas.isEmpty())
         throw ErroBanco(QStringLiteral(": ") + problemas.join(QStringLiteral("; ")));
-    executa(db, QStringLiteral("REINDEX %1").arg(tabela));
+    executaComando(db, QStringLiteral("REINDEX %1").arg(tabela));
 }
 
 } // namespace
@@ -87,7 +78,7 @@ bool ReparaBancoDados(const QSqlDatabase& db, const QString& pastaBanco, IIntera
     // Compaction rewrites the whole file; a failure here leaves every table as it was.
     try {
         if (!reparadas.isEmpty())
-            executa(db, QStringLiteral("VACUUM"));
+            executaComando(db, QStringLiteral("VACUUM"));
     } catch (const VexErro& e) {
         tudoOk = false;
         reparadas.clear();

@@ -2,6 +2,7 @@
 
 #include "core/common/base/Cp1252.h"
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Comando.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/install/LeitorCsv.h"
 
@@ -215,9 +216,7 @@ void gravaCarga(QSqlDatabase& db, const QList<ArquivoReferencia>& arquivos)
     for (const ArquivoReferencia& arq : arquivos) {
         // Only names from the schema reach the statement text.
         const QString tabela = arq.tabela->nomeTabela();
-        QSqlQuery q(db);
-        if (!q.exec(QStringLiteral("DELETE FROM %1").arg(tabela)))
-            throw ErroBanco(QStringLiteral("%1: %2").arg(tabela, q.lastError().text()));
+        executaComando(db, QStringLiteral("DELETE FROM %1").arg(tabela), {}, tabela);
         if (arq.linhas.isEmpty())
             continue;
         QStringList colunas, marcas;
@@ -225,6 +224,8 @@ void gravaCarga(QSqlDatabase& db, const QList<ArquivoReferencia>& arquivos)
             colunas << QLatin1String(c->nome);
             marcas << QStringLiteral("?");
         }
+        // One statement prepared once for all the rows.
+        QSqlQuery q(db);
         if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                            .arg(tabela, colunas.join(QLatin1Char(',')), marcas.join(QLatin1Char(',')))))
             throw ErroBanco(QStringLiteral("%1: %2").arg(tabela, q.lastError().text()));

@@ -1,6 +1,7 @@
 #include "core/install/Instalacao.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Comando.h"
 #include "core/common/db/Conexao.h"
 #include "core/install/DadosEmbutidos.h"
 
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlError>
-#include <QSqlQuery>
 
 namespace vex
 {
@@ -54,13 +54,6 @@ SituacaoConjunto situacao(Conjunto c, const QStringList& existentes)
     else if (s.faltando.size() < tabelas.size())
         s.estado = EstadoConjunto::Incompleto;
     return s;
-}
-
-void executa(QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw ErroBanco(QStringLiteral("%1: %2").arg(sql.left(60), q.lastError().text()));
 }
 
 RelatorioInstalacao termina(IInteracao& ui, ResultadoInstalacao resultado, const QString& mensagem)
@@ -193,7 +186,7 @@ RelatorioInstalacao instala(const QString& pastaDados, const OpcoesInstalacao& o
         for (Conjunto c : aCriar) {
             for (const DefinicaoTabela* t : esquema::tabelasDoConjunto(c)) {
                 for (const QString& sql : esquema::ddl(*t))
-                    executa(db, sql);
+                    executaComando(db, sql, {}, sql.left(60));
                 rel.tabelasCriadas << t->nomeTabela();
             }
         }

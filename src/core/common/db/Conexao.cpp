@@ -1,12 +1,12 @@
 #include "core/common/db/Conexao.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Comando.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
 #include <sqlite3.h>
 
@@ -70,13 +70,6 @@ sqlite3* handleDe(QSqlDatabase& db)
     if (!h)
         throw ErroInterno(QStringLiteral("[abreConexao] erro interno: conexão não é SQLite"));
     return h;
-}
-
-void executa(QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw ErroBanco(q.lastError().text());
 }
 
 } // namespace
@@ -144,27 +137,39 @@ void registraFuncoesUnicode(QSqlDatabase& db)
 
 } // namespace
 
-QSqlDatabase abreConexao(const QString& arquivo, const QString& nomeConexao, bool somenteExistente)
+QSqlDatabase abreConexao(const QString& arquivo, const QString& nomeConexao, const OpcoesConexao& opcoes)
 {
     fechaConexao(nomeConexao);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), nomeConexao);
     db.setDatabaseName(arquivo);
-    if (somenteExistente && !QFileInfo::exists(arquivo)) {
+    if (opcoes.somenteLeitura)
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    const auto desiste = [&] {
+        db = QSqlDatabase();
         QSqlDatabase::removeDatabase(nomeConexao);
-        throw ErroBanco(
-            QStringLiteral("Banco de dados não encontrado: %1").arg(QDir::toNativeSeparators(arquivo)));
+    };
+    if (opcoes.somenteExistente && !QFileInfo::exists(arquivo)) {
+        desiste();
+        throw ErroConexao(
+            QStringLiteral("Banco de dados não encontrado: %1").arg(QDir::toNativeSeparators(arquivo)), {},
+            false);
     }
     if (!db.open()) {
         const QString erro = db.lastError().text();
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(nomeConexao);
-        throw ErroBanco(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
-                            .arg(QDir::toNativeSeparators(arquivo), erro));
+        desiste();
+        throw ErroConexao(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
+                              .arg(QDir::toNativeSeparators(arquivo), erro),
+            erro, false);
     }
-    executa(db, QStringLiteral("PRAGMA journal_mode=DELETE"));
-    executa(db, QStringLiteral("PRAGMA synchronous=FULL"));
-    executa(db, QStringLiteral("PRAGMA busy_timeout=5000"));
-    registraFuncoesUnicode(db);
+    try {
+        // The journal settings read the schema: a damaged one fails here.
+        for (const char* pragma :
+            { "PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL", "PRAGMA busy_timeout=5000" })
+            executaComando(db, QString::fromLatin1(pragma));
+        registraFuncoesUnicode(db);
+    } catch (const ErroBanco& e) {
+        throw ErroConexao(e.texto(), e.texto(), true);
+    }
     return db;
 }
 

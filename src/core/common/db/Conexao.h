@@ -3,6 +3,8 @@
 // abreConexao, which sets durability (rollback journal, synchronous=FULL) and
 // registers Unicode-aware upper(), lower() and LIKE, so "São Paulo" and
 // "SÃO PAULO" compare as the system expects (SQLite folds only ASCII).
+#include "core/common/base/VexErro.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
@@ -11,10 +13,46 @@ struct sqlite3;
 namespace vex
 {
 
-// Opens (creating when missing, unless somenteExistente) the SQLite file as a
-// named Qt connection. Throws ErroBanco with the driver's text on failure.
-// A connection of the same name is replaced.
-QSqlDatabase abreConexao(const QString& arquivo, const QString& nomeConexao, bool somenteExistente = false);
+struct OpcoesConexao {
+    bool somenteExistente = false; // a missing file is an error instead of a new, empty store
+    bool somenteLeitura = false; // nothing can be written; SQLite never creates the file then
+};
+
+// What abreConexao throws. texto() is the whole message; causa() the driver's
+// own text (empty for a missing file) and aberta() whether the file was open
+// when its set-up failed, for a caller that words the failure its own way.
+class ErroConexao : public ErroBanco
+{
+public:
+    ErroConexao(const QString& texto, const QString& causa, bool aberta)
+        : ErroBanco(texto)
+        , m_causa(causa)
+        , m_aberta(aberta)
+    {
+    }
+    const QString& causa() const noexcept { return m_causa; }
+    bool aberta() const noexcept { return m_aberta; }
+
+private:
+    QString m_causa;
+    bool m_aberta;
+};
+
+// Opens the SQLite file as a named Qt connection, creating it when missing
+// unless opcoes say otherwise. A connection of the same name is replaced.
+// Throws ErroConexao: "Banco de dados não encontrado: <arquivo>" for a missing
+// file with somenteExistente, "Não foi possível abrir o banco de dados
+// <arquivo>: <causa>" when it cannot be opened, the driver's text alone when
+// the set-up fails (a file whose schema cannot be read; the connection then
+// stays open under its name, as the caller may still close it).
+QSqlDatabase abreConexao(const QString& arquivo, const QString& nomeConexao, const OpcoesConexao& opcoes);
+
+// The same with only somenteExistente chosen.
+inline QSqlDatabase abreConexao(
+    const QString& arquivo, const QString& nomeConexao, bool somenteExistente = false)
+{
+    return abreConexao(arquivo, nomeConexao, OpcoesConexao { .somenteExistente = somenteExistente });
+}
 
 // Closes and removes a named connection (no-op when it does not exist).
 void fechaConexao(const QString& nomeConexao);

@@ -1,8 +1,8 @@
 #include "core/common/db/uDBUtils.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Comando.h"
 #include "core/common/db/Dataset.h"
-#include "core/common/db/SqlTexto.h"
 #include "core/common/text/Formata.h"
 
 #include <QSqlError>
@@ -18,27 +18,13 @@ namespace
 bool g_registrado = false;
 QString g_conexao;
 
-QSqlQuery preparaNoPadrao(const QString& rotina, const QString& sql, const QVariantMap& parametros)
+// The registered database, open; rotina names the caller in the internal error.
+QSqlDatabase padraoAberto(const QString& rotina)
 {
     const QSqlDatabase db = DatabasePadrao();
     if (!db.isValid() || !db.isOpen())
         throw ErroInterno(QStringLiteral("[%1] erro interno: nenhum database padrão registrado").arg(rotina));
-    const SqlParametrizado p = analisaParametros(sql);
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(p.textoPosicional))
-        throw ErroBanco(q.lastError().text());
-    for (int idx : p.ocorrencias) {
-        bool achou = false;
-        const QVariant v = valorNoMapa(parametros, p.nomes.at(idx), &achou);
-        if (!achou)
-            throw ErroInterno(
-                QStringLiteral("[%1] erro interno: parâmetro '%2' sem valor").arg(rotina, p.nomes.at(idx)));
-        q.addBindValue(v);
-    }
-    if (!q.exec())
-        throw ErroBanco(q.lastError().text());
-    return q;
+    return db;
 }
 
 } // namespace
@@ -78,7 +64,8 @@ void VerificaFechado(const QSqlDatabase& db)
 
 bool ExisteSQL(const QString& sql, QString* primeiro, const QVariantMap& parametros)
 {
-    QSqlQuery q = preparaNoPadrao(QStringLiteral("ExisteSQL"), sql, parametros);
+    const QString rotina = QStringLiteral("ExisteSQL");
+    QSqlQuery q = executaComando(padraoAberto(rotina), sql, parametros, {}, rotina);
     const bool tem = q.next();
     if (primeiro) {
         // As a field's text: floats the Brazilian way ("1,5").
@@ -94,18 +81,17 @@ bool ExisteSQL(const QString& sql, QString* primeiro, const QVariantMap& paramet
 
 bool ExecutaSQL(const QString& sql, const QVariantMap& parametros)
 {
-    QSqlQuery q = preparaNoPadrao(QStringLiteral("ExecutaSQL"), sql, parametros);
+    const QString rotina = QStringLiteral("ExecutaSQL");
+    QSqlQuery q = executaComando(padraoAberto(rotina), sql, parametros, {}, rotina);
     return q.numRowsAffected() > 0;
 }
 
 bool existeTabela(const QSqlDatabase& db, const QString& tabela)
 {
-    QSqlQuery q(db);
-    q.prepare(QStringLiteral("select 1 from sqlite_master where type = 'table' and lower(name) = lower(:t)"));
-    q.bindValue(QStringLiteral(":t"), tabela);
-    if (!q.exec())
-        throw ErroBanco(q.lastError().text());
-    return q.next();
+    return executaComando(db,
+        QStringLiteral("select 1 from sqlite_master where type = 'table' and lower(name) = lower(:t)"),
+        { { QStringLiteral("t"), tabela } })
+        .next();
 }
 
 bool AbreSQL(Dataset& ds, const QString& sql)

@@ -2,6 +2,8 @@
 
 #include "core/common/base/Arquivos.h"
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Comando.h"
+#include "core/common/db/SqlTexto.h"
 #include "core/common/tablefile/SqlInterno.h"
 
 #include <QDir>
@@ -14,8 +16,6 @@ namespace vex
 {
 namespace
 {
-
-using tabela_interno::aspas;
 
 QString aliasBase(const QString& arquivo)
 {
@@ -31,8 +31,8 @@ QString aliasBase(const QString& arquivo)
 QSet<QString> schemasEmUso(const QSqlDatabase& db)
 {
     QSet<QString> r;
-    QSqlQuery q = tabela_interno::executa(
-        db, QStringLiteral("PRAGMA database_list"), QStringLiteral("Erro ao listar os bancos anexados"));
+    QSqlQuery q = executaComando(
+        db, QStringLiteral("PRAGMA database_list"), {}, QStringLiteral("Erro ao listar os bancos anexados"));
     while (q.next())
         r.insert(q.value(1).toString().toUpper());
     return r;
@@ -56,16 +56,17 @@ QString anexa(const QSqlDatabase& db, const QString& arquivoDat)
 
     const QString contexto
         = QStringLiteral("Não foi possível anexar a tabela %1").arg(QDir::toNativeSeparators(arquivo));
-    tabela_interno::executa(db, QStringLiteral("ATTACH DATABASE :arquivo AS %1").arg(aspas(alias)), contexto,
-        { { QStringLiteral(":arquivo"), QFileInfo(arquivo).absoluteFilePath() } });
+    executaComando(db, QStringLiteral("ATTACH DATABASE :arquivo AS %1").arg(citaIdentificador(alias)),
+        { { QStringLiteral(":arquivo"), QFileInfo(arquivo).absoluteFilePath() } }, contexto);
     // ATTACH reads the file lazily; reading the schema now turns a file that
     // is not a database into an error here rather than in the caller's statement.
     try {
-        QSqlQuery q = tabela_interno::executa(
-            db, QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(aspas(alias)), contexto);
+        executaComando(db,
+            QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(citaIdentificador(alias)), {},
+            contexto);
     } catch (...) {
         QSqlQuery d(db);
-        d.exec(QStringLiteral("DETACH DATABASE %1").arg(aspas(alias)));
+        d.exec(QStringLiteral("DETACH DATABASE %1").arg(citaIdentificador(alias)));
         throw;
     }
     return alias;
@@ -75,7 +76,7 @@ void desanexa(const QSqlDatabase& db, const QString& alias)
 {
     if (!tabela_interno::identificadorSimples(alias))
         throw ErroInterno(QStringLiteral("[desanexa] erro interno: nome de esquema inválido: %1").arg(alias));
-    tabela_interno::executa(db, QStringLiteral("DETACH DATABASE %1").arg(aspas(alias)),
+    executaComando(db, QStringLiteral("DETACH DATABASE %1").arg(citaIdentificador(alias)), {},
         QStringLiteral("Não foi possível desanexar a tabela %1").arg(alias));
 }
 

@@ -1,6 +1,8 @@
 #include "core/common/tablefile/EsquemaTabela.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Comando.h"
+#include "core/common/db/SqlTexto.h"
 #include "core/common/tablefile/SqlInterno.h"
 
 #include <QSqlQuery>
@@ -12,7 +14,6 @@ namespace vex
 namespace
 {
 
-using tabela_interno::aspas;
 using tabela_interno::identificadorSimples;
 
 // Where the names sit in a CREATE TABLE / CREATE INDEX statement. Positions
@@ -153,7 +154,7 @@ Posicoes localiza(const QString& sql)
 
 QString nomeSql(const QString& nome)
 {
-    return identificadorSimples(nome) ? nome : aspas(nome);
+    return identificadorSimples(nome) ? nome : citaIdentificador(nome);
 }
 
 QString novoNomeIndice(const QString& indice, const QString& tabelaAntiga, const QString& novaTabela)
@@ -177,25 +178,25 @@ EsquemaTabela leEsquema(const QSqlDatabase& db, const QString& tabela, const QSt
 {
     if (!identificadorSimples(schema))
         throw ErroInterno(QStringLiteral("[leEsquema] erro interno: esquema inválido: %1").arg(schema));
-    const QString mestre = aspas(schema) + QStringLiteral(".sqlite_master");
+    const QString mestre = citaIdentificador(schema) + QStringLiteral(".sqlite_master");
     const QString contexto = QStringLiteral("Erro ao ler a definição da tabela %1").arg(tabela);
 
     EsquemaTabela e;
     {
-        QSqlQuery q = tabela_interno::executa(db,
+        QSqlQuery q = executaComando(db,
             QStringLiteral("SELECT name, sql FROM %1 WHERE type = 'table' AND name = :t COLLATE NOCASE")
                 .arg(mestre),
-            contexto, { { QStringLiteral(":t"), tabela } });
+            { { QStringLiteral(":t"), tabela } }, contexto);
         if (!q.next())
             throw ErroBanco(QStringLiteral("Tabela não encontrada: %1").arg(tabela));
         e.nome = q.value(0).toString();
         e.criacao = q.value(1).toString();
     }
-    QSqlQuery q = tabela_interno::executa(db,
+    QSqlQuery q = executaComando(db,
         QStringLiteral("SELECT name, sql FROM %1 WHERE type = 'index' AND tbl_name = :t COLLATE NOCASE "
                        "AND sql IS NOT NULL ORDER BY rowid")
             .arg(mestre),
-        contexto, { { QStringLiteral(":t"), e.nome } });
+        { { QStringLiteral(":t"), e.nome } }, contexto);
     while (q.next()) {
         e.nomesIndices << q.value(0).toString();
         e.indices << q.value(1).toString();
@@ -228,7 +229,7 @@ EsquemaTabela renomeiaEsquema(const EsquemaTabela& esquema, const QString& novoN
 QString qualificaComando(const QString& comando, const QString& schema)
 {
     const Posicoes p = localiza(comando);
-    return comando.left(p.nomeInicio) + aspas(schema) + QLatin1Char('.') + nomeSql(p.nome)
+    return comando.left(p.nomeInicio) + citaIdentificador(schema) + QLatin1Char('.') + nomeSql(p.nome)
         + comando.mid(p.nomeFim);
 }
 

@@ -1,13 +1,14 @@
 #include "core/common/tablefile/ExportaTabela.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Comando.h"
+#include "core/common/db/SqlTexto.h"
 #include "core/common/tablefile/AnexoTabela.h"
 #include "core/common/tablefile/ArquivosTabela.h"
 #include "core/common/tablefile/EsquemaTabela.h"
 #include "core/common/tablefile/SqlInterno.h"
 
 #include <QDir>
-#include <QSqlQuery>
 #include <QTemporaryFile>
 #include <QVariant>
 
@@ -15,9 +16,6 @@ namespace vex
 {
 namespace
 {
-
-using tabela_interno::aspas;
-using tabela_interno::executa;
 
 enum class Linhas { Todas, DasEmpresas, Nenhuma };
 
@@ -44,11 +42,11 @@ private:
 
 bool temColuna(const QSqlDatabase& db, const QString& tabela, const QString& coluna)
 {
-    QSqlQuery q = executa(db,
+    return executaComando(db,
         QStringLiteral("SELECT 1 FROM pragma_table_info(:t, 'main') WHERE name = :c COLLATE NOCASE"),
-        QStringLiteral("Erro ao ler as colunas da tabela %1").arg(tabela),
-        { { QStringLiteral(":t"), tabela }, { QStringLiteral(":c"), coluna } });
-    return q.next();
+        { { QStringLiteral(":t"), tabela }, { QStringLiteral(":c"), coluna } },
+        QStringLiteral("Erro ao ler as colunas da tabela %1").arg(tabela))
+        .next();
 }
 
 // Fills the attached, empty database alias with the renamed table and its rows;
@@ -62,10 +60,11 @@ QStringList copiaTabela(const QSqlDatabase& db, const EsquemaTabela& origem, con
     if (!conexao.transaction())
         throw ErroBanco(contexto + QStringLiteral(": não foi possível iniciar a transação"));
     try {
-        executa(db, qualificaComando(copia.criacao, alias), contexto);
+        executaComando(db, qualificaComando(copia.criacao, alias), {}, contexto);
         if (linhas != Linhas::Nenhuma) {
             QString sql = QStringLiteral("INSERT INTO %1.%2 SELECT * FROM main.%3")
-                              .arg(aspas(alias), aspas(copia.nome), aspas(origem.nome));
+                              .arg(citaIdentificador(alias), citaIdentificador(copia.nome),
+                                  citaIdentificador(origem.nome));
             QVariantMap parametros;
             if (linhas == Linhas::DasEmpresas) {
                 QStringList marcas;
@@ -76,11 +75,11 @@ QStringList copiaTabela(const QSqlDatabase& db, const EsquemaTabela& origem, con
                 }
                 sql += QStringLiteral(" WHERE EMPRESA IN (%1)").arg(marcas.join(QStringLiteral(", ")));
             }
-            executa(db, sql, contexto, parametros);
+            executaComando(db, sql, parametros, contexto);
         }
         // Indexes after the rows: one sort per index instead of one insert per row.
         for (const QString& indice : copia.indices)
-            executa(db, qualificaComando(indice, alias), contexto);
+            executaComando(db, qualificaComando(indice, alias), {}, contexto);
         if (!conexao.commit())
             throw ErroBanco(contexto + QStringLiteral(": não foi possível concluir a transação"));
     } catch (...) {

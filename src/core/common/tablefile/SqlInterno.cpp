@@ -1,9 +1,9 @@
 #include "core/common/tablefile/SqlInterno.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Conexao.h"
 
 #include <QAtomicInteger>
-#include <QSqlError>
 
 namespace vex::tabela_interno
 {
@@ -22,52 +22,25 @@ bool identificadorSimples(const QString& nome)
     return true;
 }
 
-QString aspas(const QString& nome)
-{
-    QString s = nome;
-    s.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + s + QLatin1Char('"');
-}
-
-QSqlQuery executa(
-    const QSqlDatabase& db, const QString& sql, const QString& contexto, const QVariantMap& parametros)
-{
-    QSqlQuery q(db);
-    bool ok = q.prepare(sql);
-    if (ok) {
-        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-            q.bindValue(it.key(), it.value());
-        ok = q.exec();
-    }
-    if (!ok)
-        throw ErroBanco(contexto + QStringLiteral(": ") + q.lastError().text());
-    return q;
-}
-
-ConexaoArquivo::ConexaoArquivo(const QString& arquivo, bool somenteLeitura)
+ConexaoArquivo::ConexaoArquivo(const QString& arquivo, bool somenteLeitura, const QString& contexto)
 {
     static QAtomicInteger<int> contador;
-    m_nome = QStringLiteral("vex_tabela_%1").arg(contador.fetchAndAddRelaxed(1));
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_nome);
-    m_db.setDatabaseName(arquivo);
-    if (somenteLeitura)
-        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-    if (!m_db.open()) {
-        const QString erro = m_db.lastError().text();
-        m_db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(m_nome);
-        m_nome.clear();
-        throw ErroBanco(QStringLiteral("Não foi possível abrir a tabela %1: %2").arg(arquivo, erro));
+    const QString nome = QStringLiteral("vex_tabela_%1").arg(contador.fetchAndAddRelaxed(1));
+    try {
+        m_db = abreConexao(arquivo, nome, OpcoesConexao { .somenteLeitura = somenteLeitura });
+    } catch (const ErroConexao& e) {
+        fechaConexao(nome);
+        if (!e.aberta())
+            throw ErroBanco(QStringLiteral("Não foi possível abrir a tabela %1: %2").arg(arquivo, e.causa()));
+        throw ErroBanco(contexto + QStringLiteral(": ") + e.causa());
     }
+    m_nome = nome;
 }
 
 ConexaoArquivo::~ConexaoArquivo()
 {
-    if (m_nome.isEmpty())
-        return;
-    m_db.close();
     m_db = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_nome);
+    fechaConexao(m_nome);
 }
 
 } // namespace vex::tabela_interno

@@ -1,11 +1,9 @@
 #pragma once
 // Small pieces shared by the table-file sources; not part of the module's
-// interface. Only names checked by identificadorSimples or quoted by aspas
-// ever reach SQL text.
+// interface. Only names checked by identificadorSimples or quoted by
+// citaIdentificador ever reach SQL text.
 #include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
-#include <QVariantMap>
 
 namespace vex::tabela_interno
 {
@@ -14,20 +12,16 @@ namespace vex::tabela_interno
 // digits and '_'. Such a name needs no quoting and cannot change a statement.
 bool identificadorSimples(const QString& nome);
 
-// The name as a quoted SQL identifier ("a""b").
-QString aspas(const QString& nome);
-
-// Prepares and runs sql on db with the named parameters; throws ErroBanco with
-// contexto + ": " + the driver's text on failure. Returns the executed query.
-QSqlQuery executa(
-    const QSqlDatabase& db, const QString& sql, const QString& contexto, const QVariantMap& parametros = {});
-
-// A private connection to one SQLite file, closed and removed on scope exit.
-// Opened read-only when somenteLeitura; throws ErroBanco when it cannot open.
+// A private connection to one table file, opened through abreConexao and
+// closed and removed on scope exit; read-only when somenteLeitura. Throws
+// ErroBanco "Não foi possível abrir a tabela <arquivo>: <causa>" when the file
+// cannot be opened, and contexto + ": " + the driver's text when the file
+// opens but its schema cannot be read (the text the operation's first
+// statement would have given).
 class ConexaoArquivo
 {
 public:
-    ConexaoArquivo(const QString& arquivo, bool somenteLeitura);
+    ConexaoArquivo(const QString& arquivo, bool somenteLeitura, const QString& contexto);
     ~ConexaoArquivo();
     ConexaoArquivo(const ConexaoArquivo&) = delete;
     ConexaoArquivo& operator=(const ConexaoArquivo&) = delete;

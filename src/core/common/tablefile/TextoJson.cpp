@@ -2,6 +2,8 @@
 
 #include "core/common/base/Cp1252.h"
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Comando.h"
+#include "core/common/db/SqlTexto.h"
 #include "core/common/tablefile/ArquivosTabela.h"
 #include "core/common/tablefile/SqlInterno.h"
 #include "core/common/text/Formata.h"
@@ -64,9 +66,8 @@ QByteArray textoJson(const QSqlDatabase& db, const QString& tabela)
     if (!tabela_interno::identificadorSimples(tabela))
         throw ErroInterno(
             QStringLiteral("[textoJson] erro interno: nome de tabela inválido: %1").arg(tabela));
-    QSqlQuery q
-        = tabela_interno::executa(db, QStringLiteral("SELECT * FROM %1").arg(tabela_interno::aspas(tabela)),
-            QStringLiteral("Erro ao ler a tabela %1").arg(tabela));
+    QSqlQuery q = executaComando(db, QStringLiteral("SELECT * FROM %1").arg(citaIdentificador(tabela)), {},
+        QStringLiteral("Erro ao ler a tabela %1").arg(tabela));
     const QSqlRecord rec = q.record();
     QStringList campos;
     for (int i = 0; i < rec.count(); ++i)

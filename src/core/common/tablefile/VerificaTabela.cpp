@@ -2,6 +2,7 @@
 
 #include "core/common/base/Arquivos.h"
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Comando.h"
 #include "core/common/tablefile/ArquivosTabela.h"
 #include "core/common/tablefile/EsquemaTabela.h"
 #include "core/common/tablefile/SqlInterno.h"
@@ -20,6 +21,12 @@ namespace
 QString nativo(const QString& arquivo)
 {
     return QDir::toNativeSeparators(arquivo);
+}
+
+// How a failure to read the table file begins.
+QString danificada(const QString& arquivo)
+{
+    return QStringLiteral("A tabela %1 está danificada").arg(nativo(arquivo));
 }
 
 bool falha(QString* motivo, const QString& texto)
@@ -87,8 +94,7 @@ QString localizaDat(const QString& arquivoDat, QString* motivo)
 // Runs the integrity check; empty when it says "ok", otherwise the reason.
 QString integridade(const QSqlDatabase& db, const QString& arquivo)
 {
-    QSqlQuery q = tabela_interno::executa(db, QStringLiteral("PRAGMA integrity_check(20)"),
-        QStringLiteral("A tabela %1 está danificada").arg(nativo(arquivo)));
+    QSqlQuery q = executaComando(db, QStringLiteral("PRAGMA integrity_check(20)"), {}, danificada(arquivo));
     QStringList linhas;
     while (q.next())
         linhas << q.value(0).toString();
@@ -104,9 +110,8 @@ struct Objeto {
 
 QList<Objeto> objetos(const QSqlDatabase& db, const QString& arquivo)
 {
-    QSqlQuery q = tabela_interno::executa(db,
-        QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY rowid"),
-        QStringLiteral("A tabela %1 está danificada").arg(nativo(arquivo)));
+    QSqlQuery q = executaComando(db,
+        QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY rowid"), {}, danificada(arquivo));
     QList<Objeto> r;
     while (q.next()) {
         Objeto o { q.value(0).toString(), q.value(1).toString(), q.value(2).toString() };
@@ -171,7 +176,7 @@ bool verificaTabela(const QString& arquivoDat, QString* motivo)
                 .arg(nativo(
                     QDir(fi.absolutePath()).filePath(fi.completeBaseName() + extensoesTabela::Indices))));
     try {
-        tabela_interno::ConexaoArquivo conexao(arquivo, true);
+        tabela_interno::ConexaoArquivo conexao(arquivo, true, danificada(arquivo));
         return verificaAberta(conexao.db(), arquivo, idx, fi.completeBaseName().toUpper(), motivo);
     } catch (const VexErro& e) {
         return falha(motivo, e.texto());
@@ -184,9 +189,9 @@ bool reparaTabela(const QString& arquivoDat, QString* motivo)
     if (arquivo.isEmpty())
         return false;
     try {
-        tabela_interno::ConexaoArquivo conexao(arquivo, false);
-        tabela_interno::executa(conexao.db(), QStringLiteral("REINDEX"),
-            QStringLiteral("Não foi possível reparar a tabela %1").arg(nativo(arquivo)));
+        const QString contexto = QStringLiteral("Não foi possível reparar a tabela %1").arg(nativo(arquivo));
+        tabela_interno::ConexaoArquivo conexao(arquivo, false, contexto);
+        executaComando(conexao.db(), QStringLiteral("REINDEX"), {}, contexto);
         const QString erro = integridade(conexao.db(), arquivo);
         return erro.isEmpty() || falha(motivo, erro);
     } catch (const VexErro& e) {
@@ -200,9 +205,9 @@ bool otimizaTabela(const QString& arquivoDat, QString* motivo)
     if (arquivo.isEmpty())
         return false;
     try {
-        tabela_interno::ConexaoArquivo conexao(arquivo, false);
-        tabela_interno::executa(conexao.db(), QStringLiteral("VACUUM"),
-            QStringLiteral("Não foi possível otimizar a tabela %1").arg(nativo(arquivo)));
+        const QString contexto = QStringLiteral("Não foi possível otimizar a tabela %1").arg(nativo(arquivo));
+        tabela_interno::ConexaoArquivo conexao(arquivo, false, contexto);
+        executaComando(conexao.db(), QStringLiteral("VACUUM"), {}, contexto);
         return true;
     } catch (const VexErro& e) {
         return falha(motivo, e.texto());

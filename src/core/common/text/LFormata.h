@@ -1,7 +1,7 @@
 #pragma once
 // Text formatting of the common library: CNPJ layout, digit extraction, name
-// case, the machine identification written into imported rows, and splitting a
-// text at a separator. The message boxes live in the interaction interface.
+// case, and splitting a text at a separator. The message boxes live in the
+// interaction interface, the machine identification in common/maquina.
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -23,14 +23,6 @@ QString TrocaApostrofo(const QString& texto);
 // become "´", everything is lower-cased, and the first character and every
 // character after a blank, "'", "(", "-", "." or "´" are upper-cased.
 QString NomeProprio(const QString& texto);
-
-// "%s (%s) - %s" with the machine's IP address (first non-loopback IPv4 that is
-// up), its host name and the logged-on user (USER, USERNAME or LOGNAME); each
-// part that cannot be obtained is "Desconhecido".
-QString IdentificacaoMaquina();
-
-// The composition used by IdentificacaoMaquina; an empty part becomes "Desconhecido".
-QString MontaIdentificacaoMaquina(const QString& ip, const QString& computador, const QString& usuario);
 
 // The fields of texto separated by sep, empty fields kept ("a;;b" -> a, "", b);
 // an empty text gives an empty list.

@@ -1,10 +1,10 @@
 #include "core/common/valida/Bairros.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Comando.h"
 #include "core/common/text/StrUtls.h"
 #include "core/common/valida/Enderecos.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 
 #include <algorithm>
@@ -25,22 +25,16 @@ ListaBairros CarregaBairros(const QString& codUF, const QString& distrito, const
 
     if (!db.isValid() || !db.isOpen())
         throw ErroInterno(QStringLiteral("[CarregaBairros] erro interno: database não está aberto"));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
     const bool porDistrito = BairrosPorDistrito(codUF, codMunic);
     const QString sql = porDistrito
         ? QStringLiteral("Select * From v_bairro Where coduf = :pcoduf and codmunic = :pcodmunic "
                          "and dist = :pdist order by bairro")
         : QStringLiteral(
             "Select * From v_bairro Where coduf = :pcoduf and codmunic = :pcodmunic order by bairro");
-    if (!q.prepare(sql))
-        throw ErroBanco(q.lastError().text());
-    q.bindValue(QStringLiteral(":pcoduf"), codUF);
-    q.bindValue(QStringLiteral(":pcodmunic"), codMunic);
+    QVariantMap valores { { QStringLiteral(":pcoduf"), codUF }, { QStringLiteral(":pcodmunic"), codMunic } };
     if (porDistrito)
-        q.bindValue(QStringLiteral(":pdist"), distrito.left(2));
-    if (!q.exec())
-        throw ErroBanco(q.lastError().text());
+        valores.insert(QStringLiteral(":pdist"), distrito.left(2));
+    QSqlQuery q = executaComando(db, sql, valores);
 
     r.itens << OutroBairro;
     while (q.next())

@@ -1,10 +1,10 @@
 #include "core/common/valida/Enderecos.h"
 
 #include "core/common/base/VexErro.h"
+#include "core/common/db/Comando.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/common/valida/TabelaUF.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariantMap>
@@ -47,14 +47,7 @@ std::optional<QSqlRecord> primeiraLinha(const char* rotina, const QString& sql, 
     if (!db.isValid() || !db.isOpen())
         throw ErroInterno(QStringLiteral("[%1] erro interno: nenhum database padrão registrado")
                               .arg(QLatin1String(rotina)));
-    QSqlQuery q(db);
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw ErroBanco(q.lastError().text());
-    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-        q.bindValue(it.key(), it.value());
-    if (!q.exec())
-        throw ErroBanco(q.lastError().text());
+    QSqlQuery q = executaComando(db, sql, parametros, {}, QLatin1String(rotina));
     if (!q.next())
         return std::nullopt;
     return q.record();
