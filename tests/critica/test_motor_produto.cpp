@@ -1,0 +1,146 @@
+// The engine as the product survey sets it up: its reporters' wording and
+// list entries that carry the unit, its check digits and the product line.
+#include "QuestionarioTeste.h"
+
+#include "core/common/critica/RegistradorErros.h"
+
+namespace
+{
+
+using vex::TipoErro;
+
+enum class Reporter { Erro, Confirmavel, Justificavel, Requerido, RequeridoSemSufixo };
+
+struct CasoProduto {
+    const char* nome;
+    Reporter reporter;
+    int codigo;
+    bool condicao; // for the required reporter: the value is empty
+    const char* mensagem;
+    const char* legenda; // nullptr: nothing listed
+    TipoErro tipo;
+};
+
+// A stored confirmation hides code 31 while its condition holds.
+bool chkProduto(const QString& codigo, bool)
+{
+    return codigo != QStringLiteral("031");
+}
+
+void relata(vex::RegistradorErros& r, const CasoProduto& c, const QStringList& campos)
+{
+    const QString mensagem = QString::fromUtf8(c.mensagem);
+    switch (c.reporter) {
+    case Reporter::Erro:
+        r.RegistraErro(c.codigo, c.condicao, mensagem, campos);
+        break;
+    case Reporter::Confirmavel:
+        r.RegistraConfirmavel(c.codigo, c.condicao, mensagem, campos);
+        break;
+    case Reporter::Justificavel:
+        r.RegistraJustificavel(c.codigo, c.condicao, mensagem, campos);
+        break;
+    case Reporter::Requerido:
+    case Reporter::RequeridoSemSufixo:
+        r.RegistraRequerido(c.codigo, c.condicao ? QStringLiteral("  ") : QStringLiteral("01"), mensagem,
+            c.reporter == Reporter::Requerido, campos);
+        break;
+    }
+}
+
+} // namespace
+
+TEST(RegistradorProduto, CaptionsAndKindsWordForWord)
+{
+    const CasoProduto casos[] = {
+        { "base", Reporter::Erro, 1, true, "Razão Social", " 001: Razão Social.", vex::ekCorrija },
+        { "base without condition", Reporter::Erro, 1, false, "Razão Social", nullptr, vex::ekCorrija },
+        { "confirm", Reporter::Confirmavel, 29, true,
+            "O campo do endereço virtual da empresa é requerido, favor informar ou confirmar o não "
+            "preenchimento",
+            " 029: O campo do endereço virtual da empresa é requerido, favor informar ou confirmar o não "
+            "preenchimento. Confirme ou Retifique..",
+            vex::ekConfirme },
+        { "confirm hidden by a stored confirmation", Reporter::Confirmavel, 31, true,
+            "UL: 0001-91 - A receita", nullptr, vex::ekConfirme },
+        { "justify", Reporter::Justificavel, 4, true, "UL: 0001-91 - Alteração do CNPJ sem esclarecimento",
+            " 004: UL: 0001-91 - Alteração do CNPJ sem esclarecimento. Favor retificar ou justificar.",
+            vex::ekJustifique },
+        { "justify without condition", Reporter::Justificavel, 4, false, "UL: 0001-91", nullptr,
+            vex::ekJustifique },
+        { "required, rule asks for the suffix", Reporter::Requerido, 0, true, "Campo \"Identificação da UL\"",
+            " 000: Campo \"Identificação da UL\". Campo requerido, porém não foi preenchido.",
+            vex::ekCorrija },
+        // The product wording applies whether or not the rule asks for the suffix.
+        { "required, rule asks for no suffix", Reporter::RequeridoSemSufixo, 515, true,
+            "Preenchimento obrigatório da situação cadastral da empresa",
+            " 515: Preenchimento obrigatório da situação cadastral da empresa. Campo requerido, porém não "
+            "foi preenchido.",
+            vex::ekCorrija },
+        { "required, filled", Reporter::Requerido, 515, false, "Situação", nullptr, vex::ekCorrija },
+    };
+    for (const CasoProduto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        vex::ModeloListaErros lista;
+        vex::RegistradorErros r(lista, chkProduto, vex::kTextosProduto);
+        r.reinicia();
+        relata(r, c, { QStringLiteral("db02ASite") });
+        EXPECT_EQ(r.TipoAtual(), vex::ekCorrija); // every report ends as ekCorrija
+        if (!c.legenda) {
+            EXPECT_TRUE(lista.vazio());
+            continue;
+        }
+        ASSERT_EQ(lista.quantidade(), 1);
+        EXPECT_EQ(lista.entrada(0).legenda, QString::fromUtf8(c.legenda));
+        EXPECT_EQ(lista.entrada(0).codigo, c.codigo);
+        EXPECT_EQ(lista.entrada(0).tipo, c.tipo);
+        EXPECT_EQ(
+            lista.data(lista.index(0), vex::ModeloListaErros::PapelIcone).toInt(), vex::IconeDoTipo(c.tipo));
+        EXPECT_EQ(lista.campos(0), QStringList { QStringLiteral("db02ASite") });
+    }
+}
+
+TEST(RegistradorProduto, EntriesCarryTheUnitItsCheckDigitsAndTheProductLine)
+{
+    vex::ModeloListaErros lista;
+    vex::RegistradorErros r(lista, {}, vex::kTextosProduto);
+    r.reinicia();
+    r.defineUL(QStringLiteral("0002"), QStringLiteral("72"));
+    r.defineProduto(QStringLiteral("105110010"));
+    r.RegistraJustificavel(13, true, "UL: 0002-72 - Produto 105110010", { "db004Grid01" });
+    r.defineProduto({});
+    r.RegistraErro(7, true, "UL: 0002-72 - sem produtos", { "db004Grid01" });
+    r.defineUL({});
+    r.RegistraErro(27, true, "Responsável", { "db02ANRESP" });
+    // A new run starts with no unit and no line.
+    r.defineUL(QStringLiteral("0003"), QStringLiteral("53"));
+    r.defineProduto(QStringLiteral("999999999"));
+    r.reinicia();
+    r.RegistraErro(28, true, "E-mail", { "db02AEMAILRESP" });
+
+    using M = vex::ModeloListaErros;
+    const QList<QStringList> esperado = {
+        { "0002", "72", "105110010" },
+        { "0002", "72", "" },
+        { "", "", "" },
+        { "", "", "" },
+    };
+    ASSERT_EQ(lista.quantidade(), esperado.size());
+    for (int i = 0; i < lista.quantidade(); ++i) {
+        const vex::EntradaErro& e = lista.entrada(i);
+        EXPECT_EQ((QStringList { e.ul, e.dvUl, e.codProd }), esperado.at(i)) << i;
+        const QModelIndex ix = lista.index(i);
+        EXPECT_EQ((QStringList { ix.data(M::PapelUL).toString(), ix.data(M::PapelDvUL).toString(),
+                      ix.data(M::PapelCodProd).toString() }),
+            esperado.at(i))
+            << i;
+    }
+    EXPECT_EQ(lista.roleNames().value(M::PapelDvUL), QByteArray("dvul"));
+    EXPECT_EQ(lista.roleNames().value(M::PapelCodProd), QByteArray("codprod"));
+    // Sorting keeps each entry's unit and line with its caption.
+    lista.ordenaPorLegenda();
+    const int linha = lista.linhasDoCodigo(13).first();
+    EXPECT_EQ(linha, 1);
+    EXPECT_EQ(lista.entrada(linha).codProd, QStringLiteral("105110010"));
+    EXPECT_EQ(lista.campos(linha), QStringList { "db004Grid01" });
+}
