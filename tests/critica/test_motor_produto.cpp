@@ -1,8 +1,15 @@
-// The engine as the product survey sets it up: its reporters' wording and
-// list entries that carry the unit, its check digits and the product line.
+// The engine as the product survey sets it up: its reporters' wording, list
+// entries that carry the unit, its check digits and the product line, and the
+// walk over units identified by SUFIXOUL-DVUL.
 #include "QuestionarioTeste.h"
 
+#include "core/common/base/VexErro.h"
+#include "core/common/critica/LinhaRegra.h"
 #include "core/common/critica/RegistradorErros.h"
+#include "core/common/db/TabelaMemoria.h"
+#include "core/common/text/Formata.h"
+
+#include <tuple>
 
 namespace
 {
@@ -143,4 +150,80 @@ TEST(RegistradorProduto, EntriesCarryTheUnitItsCheckDigitsAndTheProductLine)
     EXPECT_EQ(linha, 1);
     EXPECT_EQ(lista.entrada(linha).codProd, QStringLiteral("105110010"));
     EXPECT_EQ(lista.campos(linha), QStringList { "db004Grid01" });
+}
+
+namespace
+{
+
+// INFCADUL rows of the product survey, identified by SUFIXOUL-DVUL.
+class UnidadesProduto : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_ul.adicionaCampo(QStringLiteral("SUFIXOUL"), vex::TipoCampo::Texto, 4);
+        m_ul.adicionaCampo(QStringLiteral("DVUL"), vex::TipoCampo::Texto, 2);
+        m_ul.adicionaCampo(QStringLiteral("SITCADUL"), vex::TipoCampo::Texto, 2);
+        m_ul.abre();
+        for (const auto& [sufixo, dv, situacao] :
+            { std::tuple { "0001", "91", "01" }, { "0002", "72", "" }, { "0003", "53", "" } }) {
+            m_ul.acrescenta();
+            m_ul.campo(QStringLiteral("SUFIXOUL")).defineTexto(QString::fromLatin1(sufixo));
+            m_ul.campo(QStringLiteral("DVUL")).defineTexto(QString::fromLatin1(dv));
+            m_ul.campo(QStringLiteral("SITCADUL")).defineTexto(QString::fromLatin1(situacao));
+            m_ul.posta();
+        }
+    }
+
+    static vex::UnidadeVerificada identifica(const vex::DatasetBase& ul)
+    {
+        return { ul.campo(QStringLiteral("SUFIXOUL")).texto(), ul.campo(QStringLiteral("DVUL")).texto() };
+    }
+
+    // Rule 6: a unit without its registration situation.
+    void regra6(const QString& id)
+    {
+        m_reg.RegistraRequerido(6, m_ul.campo(QStringLiteral("SITCADUL")).texto(),
+            vex::Format(QStringLiteral("UL: %s - Situação Cadastral"), { id }), true,
+            { QStringLiteral("db02BSITCADUL") });
+    }
+
+    vex::TabelaMemoria m_ul { QStringLiteral("qryCadUl") };
+    vex::ModeloListaErros m_lista;
+    vex::RegistradorErros m_reg { m_lista, {}, vex::kTextosProduto };
+};
+
+} // namespace
+
+TEST_F(UnidadesProduto, TheWalkNamesEachUnitAsTheSurveyIdentifiesIt)
+{
+    m_ul.primeiro();
+    m_ul.proximo(); // the screens stand on the second unit
+    vex::PercorreUnidades(m_ul, identifica, m_reg, [&](const QString& id) { regra6(id); });
+
+    EXPECT_EQ(m_lista.legendas(),
+        (QStringList {
+            " 006: UL: 0002-72 - Situação Cadastral. Campo requerido, porém não foi preenchido.",
+            " 006: UL: 0003-53 - Situação Cadastral. Campo requerido, porém não foi preenchido.",
+        }));
+    EXPECT_EQ(m_lista.entrada(1).ul, QStringLiteral("0003"));
+    EXPECT_EQ(m_lista.entrada(1).dvUl, QStringLiteral("53"));
+    EXPECT_TRUE(m_reg.ul().isEmpty());
+    EXPECT_TRUE(m_reg.dvUl().isEmpty());
+    EXPECT_EQ(m_ul.campo(QStringLiteral("SUFIXOUL")).texto(), QStringLiteral("0002"));
+}
+
+TEST_F(UnidadesProduto, AFailingRuleStillLeavesNoUnitAndTheRowItStoodOn)
+{
+    m_ul.ultimo();
+    EXPECT_THROW(vex::PercorreUnidades(m_ul, identifica, m_reg,
+                     [&](const QString& id) {
+                         regra6(id);
+                         if (id.startsWith(QStringLiteral("0002")))
+                             throw vex::ErroBanco(QStringLiteral("falha"));
+                     }),
+        vex::ErroBanco);
+    EXPECT_EQ(m_lista.quantidade(), 1);
+    EXPECT_TRUE(m_reg.ul().isEmpty());
+    EXPECT_EQ(m_ul.campo(QStringLiteral("SUFIXOUL")).texto(), QStringLiteral("0003"));
 }
