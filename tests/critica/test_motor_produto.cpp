@@ -1,11 +1,15 @@
 // The engine as the product survey sets it up: its reporters' wording, list
-// entries that carry the unit, its check digits and the product line, and the
-// walk over units identified by SUFIXOUL-DVUL.
+// entries that carry the unit, its check digits and the product line, the
+// walk over units identified by SUFIXOUL-DVUL, and the progress window of a
+// check that may be stopped or that only reads its catalogue.
 #include "QuestionarioTeste.h"
 
+#include "core/common/base/InteracaoGravada.h"
+#include "core/common/base/OperacaoCancelada.h"
 #include "core/common/base/VexErro.h"
 #include "core/common/critica/LinhaRegra.h"
 #include "core/common/critica/RegistradorErros.h"
+#include "core/common/critica/TProgressCustomCritica.h"
 #include "core/common/db/TabelaMemoria.h"
 #include "core/common/text/Formata.h"
 
@@ -226,4 +230,109 @@ TEST_F(UnidadesProduto, AFailingRuleStillLeavesNoUnitAndTheRowItStoodOn)
     EXPECT_EQ(m_lista.quantidade(), 1);
     EXPECT_TRUE(m_reg.ul().isEmpty());
     EXPECT_EQ(m_ul.campo(QStringLiteral("SUFIXOUL")).texto(), QStringLiteral("0003"));
+}
+
+namespace
+{
+
+// The shape of the product check: QtdUL is always 1, every code a step.
+class CriticaEtapas : public vex::TProgressCustomCritica
+{
+public:
+    CriticaEtapas(vex::IInteracao& ui)
+        : TProgressCustomCritica(0, ui)
+    {
+        carrega();
+    }
+    CriticaEtapas(vex::IInteracao& ui, SemJanela s)
+        : TProgressCustomCritica(0, ui, s)
+    {
+        carrega();
+    }
+    int QtdUL() override
+    {
+        ++m_perguntas;
+        return 1;
+    }
+    // Evaluates the codes in catalogue order, one Etapa after each.
+    void Executa()
+    {
+        m_avaliados.clear();
+        IniciaProgresso();
+        for (const vex::RErro& e : Erros()) {
+            m_avaliados << e.Codigo;
+            Valida().Etapa();
+        }
+        ConcluiProgresso();
+    }
+    QList<int> m_avaliados;
+    int m_perguntas = 0;
+
+protected:
+    void carrega()
+    {
+        CarregaErros();
+        CarregaErrosComp();
+    }
+    void CarregaErros() override
+    {
+        for (int codigo : { 0, 1, 2, 3 })
+            AdicionaErro(codigo, QStringLiteral("título"), {}, 0);
+    }
+    void CarregaErrosComp() override { AdicionaErro(500, QStringLiteral("título"), {}, 0); }
+};
+
+QStringList eventos(const vex::InteracaoGravada& ui)
+{
+    QStringList r;
+    for (const auto& e : ui.registros())
+        r << e.tipo + QLatin1Char(' ') + QString::number(e.numero);
+    return r;
+}
+
+} // namespace
+
+TEST(ProgressoProduto, EveryCodeIsAStepAndCancelEndsTheRunSilently)
+{
+    vex::InteracaoGravada ui;
+    {
+        CriticaEtapas c(ui);
+        c.Executa();
+        EXPECT_EQ(c.m_avaliados, (QList<int> { 0, 1, 2, 3, 500 }));
+        EXPECT_EQ(eventos(ui),
+            (QStringList { "progresso 5", "passo 1", "passo 2", "passo 3", "passo 4", "passo 5" }));
+    }
+    EXPECT_EQ(eventos(ui).last(), QStringLiteral("fim 0"));
+
+    // "Cancelar" pressed while the second step was shown: the next code is
+    // still evaluated, then the run ends without a message.
+    vex::InteracaoGravada cancela;
+    cancela.cancelaNoPasso(2);
+    CriticaEtapas c(cancela);
+    EXPECT_THROW(c.Executa(), vex::OperacaoCancelada);
+    EXPECT_EQ(c.m_avaliados, (QList<int> { 0, 1, 2 }));
+    EXPECT_EQ(eventos(cancela), (QStringList { "progresso 5", "passo 1", "passo 2" }));
+    EXPECT_FALSE(c.Valida().Continua());
+    EXPECT_TRUE(cancela.mensagens().isEmpty());
+
+    // A new run may go on again.
+    cancela.cancelaNoPasso(0);
+    cancela.limpa();
+    c.Executa();
+    EXPECT_EQ(c.m_avaliados.size(), 5);
+    EXPECT_TRUE(c.Valida().Continua());
+}
+
+TEST(ProgressoProduto, AnObjectForTheCatalogueNeverShowsTheWindow)
+{
+    vex::InteracaoGravada ui;
+    {
+        CriticaEtapas titulos(ui, CriticaEtapas::SemJanela {});
+        EXPECT_EQ(titulos.QtdErros(), 5);
+        // Even a run neither sizes nor shows it, nor counts the units.
+        titulos.Executa();
+        EXPECT_EQ(titulos.m_avaliados.size(), 5);
+        EXPECT_EQ(titulos.m_perguntas, 0);
+    }
+    EXPECT_TRUE(ui.registros().isEmpty());
 }
