@@ -29,6 +29,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -526,6 +527,54 @@ TEST_F(ListaErros, AFailedStoreKeepsTheJustificationDialogWithItsText)
     QTest::mouseClick(dlg->Fechar(), Qt::LeftButton);
     EXPECT_TRUE(dlg->Gravada());
     EXPECT_EQ(valor(QStringLiteral("select justerro from infjust where coderro = '034'")), texto);
+}
+
+// A field the error leads to is scrolled into view, whether reached from the
+// list or with "Próximo >>>" and "<<< Anterior", on its screen or another.
+TEST_F(ListaErros, TheFieldOfAnErrorIsScrolledIntoView)
+{
+    QStringList colunas;
+    for (int i = 0; i < 60; ++i)
+        colunas << QStringLiteral("CAMPO%1").arg(i, 2, 10, QLatin1Char('0'));
+    telas.Registra(3, [colunas](const ContextoTela&) { return telaFixture(QStringLiteral("03A"), colunas); });
+    telas.Registra(4, [colunas](const ContextoTela&) { return telaFixture(QStringLiteral("03B"), colunas); });
+    abre();
+    ASSERT_TRUE(erros->VerificarPendencias());
+    erros->Modelo().adiciona(QStringLiteral(" 196: Fixture."), ekCorrija, 196, {},
+        { QStringLiteral("dbc03ACAMPO59"), QStringLiteral("dbc03ACAMPO00"),
+            QStringLiteral("dbc03BCAMPO58") });
+    auto* area = nav->findChild<QScrollArea*>(QStringLiteral("sbCapitulo"));
+    ASSERT_NE(area, nullptr);
+    // The focused field lies whole inside the visible part of the chapter area.
+    auto focadoNaVista = [&](const QString& nome) -> ::testing::AssertionResult {
+        // The navigator's own focus: the list is a window of its own here.
+        QWidget* w = nav->focusWidget();
+        if (!w || w->objectName() != nome)
+            return ::testing::AssertionFailure()
+                << "focus on " << qPrintable(w ? w->objectName() : QString()) << ", not " << qPrintable(nome);
+        QApplication::processEvents();
+        const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+        if (!area->viewport()->rect().contains(r))
+            return ::testing::AssertionFailure() << qPrintable(nome) << " at y " << r.top() << " outside the "
+                                                 << area->viewport()->height() << " pixels shown";
+        return ::testing::AssertionSuccess();
+    };
+
+    ASSERT_TRUE(erros->VaiParaErro(erros->Modelo().quantidade() - 1));
+    ASSERT_EQ(nav->LinhaAtual(), 3);
+    EXPECT_TRUE(focadoNaVista(QStringLiteral("dbc03ACAMPO59")));
+    erros->Proximo();
+    EXPECT_TRUE(focadoNaVista(QStringLiteral("dbc03ACAMPO00")));
+    erros->Proximo();
+    ASSERT_EQ(nav->LinhaAtual(), 4);
+    EXPECT_TRUE(focadoNaVista(QStringLiteral("dbc03BCAMPO58")));
+    erros->Anterior();
+    erros->Anterior();
+    ASSERT_EQ(nav->LinhaAtual(), 3);
+    erros->Proximo();
+    EXPECT_TRUE(focadoNaVista(QStringLiteral("dbc03ACAMPO00")));
+    erros->Anterior();
+    EXPECT_TRUE(focadoNaVista(QStringLiteral("dbc03ACAMPO59")));
 }
 
 TEST_F(ListaErros, CopiarPutsTheCaptionsOnTheClipboardAndSelecionarTudoSelectsWithoutGoing)

@@ -194,8 +194,8 @@ TEST_F(TelasUnidades, ChapterGSwitchesBothWays)
     janela.eventos.clear();
     v105->click();
     EXPECT_TRUE(ui.mensagens().isEmpty()) << "no register units: no question";
-    // The summary entry of the main window follows the answer at once.
-    EXPECT_EQ(janela.eventos.value(janela.eventos.size() - 1), QStringLiteral("aberto+resumo"));
+    // The summary entry of the main window follows the answer at once, and only it.
+    EXPECT_EQ(janela.eventos, QStringList { QStringLiteral("resumo") });
     EXPECT_EQ(valor("select v0098 || v0105 || coalesce(v0099, '-') from infempc"), "FT-");
     EXPECT_FALSE(v98->isChecked());
     EXPECT_TRUE(v105->isChecked());
@@ -208,7 +208,7 @@ TEST_F(TelasUnidades, ChapterGSwitchesBothWays)
 
     ASSERT_TRUE(v98->isEnabled());
     v98->click();
-    EXPECT_EQ(janela.eventos.value(janela.eventos.size() - 1), QStringLiteral("aberto"));
+    EXPECT_EQ(janela.eventos.value(janela.eventos.size() - 1), QStringLiteral("sem resumo"));
     EXPECT_EQ(valor("select v0098 || v0105 || coalesce(v0106, '-') from infempc"), "TF-");
     EXPECT_EQ(valor("select coalesce(v0121, '-') from infregc"), "-");
     EXPECT_TRUE(v98->isChecked());

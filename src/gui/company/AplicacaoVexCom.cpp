@@ -46,8 +46,10 @@ AplicacaoVexCom::AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao
     });
     m_questionario.DefineAjudaHtml(principal.ArquivoAjudaHtml());
     connect(&principal, &TfrmVexInfC::comandoPedido, this, &AplicacaoVexCom::executa);
-    connect(&principal, &TfrmVexInfC::fechandoComQuestionario, this,
-        [this] { m_questionario.EncerraPrograma(); });
+    connect(&principal, &TfrmVexInfC::fechandoComQuestionario, this, [this, &principal] {
+        if (!m_questionario.EncerraPrograma())
+            principal.RecusaFechamento();
+    });
 }
 
 AplicacaoVexCom::~AplicacaoVexCom() = default;
