@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6opengl6-dev
+  qt6-translations-l10n
   libsqlite3-dev sqlite3
   zlib1g-dev libzip-dev zipcmp zipmerge ziptool unzip libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest

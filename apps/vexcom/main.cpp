@@ -4,6 +4,7 @@
 #include "core/company/TdmForm.h"
 #include "gui/common/GuardaInstancia.h"
 #include "gui/common/InteracaoQt.h"
+#include "gui/common/TraducoesQt.h"
 #include "gui/company/AplicacaoVexCom.h"
 #include "gui/company/TfrmVexInfC.h"
 #include "gui/company/TmcFormVex.h"
@@ -14,6 +15,8 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // Qt's standard dialogs and buttons in Portuguese, as the program's own texts.
+    vex::InstalaTraducoesQt(app);
     vex::InteracaoQt ui;
     vex::AgendaCapturaTela(app);
 

@@ -256,6 +256,35 @@ TEST_F(DataModule, StoredJustificationsHideKeepAndDeleteByCodeAndUnit)
     EXPECT_TRUE(m_ui.mensagens().isEmpty()) << qPrintable(m_ui.mensagens().join(QLatin1Char('\n')));
 }
 
+// A justification whose text was emptied on a "Justificativas" screen (or
+// never had one) answers nothing: the error is listed, and the row stays for
+// the user to fill in or delete.
+TEST_F(DataModule, AStoredJustificationWithoutTextHidesNothing)
+{
+    cria({ QStringLiteral("0002") });
+    sql(QStringLiteral("insert into infjust (anopesq, empresa, coderro, justerro) values "
+                       "('2023','11222333','034',''), ('2023','11222333','035','   '), "
+                       "('2023','11222333','036',null), ('2023','11222333','005','Motivo.')"));
+    sql(QStringLiteral("insert into infjustul (anopesq, empresa, coderro, justerro, ulalt) values "
+                       "('2023','11222333','110',' ','0002'), ('2023','11222333','111','Motivo.','0002')"));
+    m_dm->AbreQuestionario(true);
+    m_dm->AbreJustificativas();
+    ASSERT_TRUE(m_dm->qryUL.localiza(QStringLiteral("ULALT"), { QStringLiteral("0002") }));
+
+    const struct {
+        const char* codigo;
+        bool listado;
+    } casos[] = { { "034", true }, { "035", true }, { "036", true }, { "005", false }, { "110", true },
+        { "111", false } };
+    for (const auto& c : casos)
+        EXPECT_EQ(m_dm->ChkJustificativa(QString::fromLatin1(c.codigo), true), c.listado) << c.codigo;
+    EXPECT_EQ(valor(QStringLiteral("select group_concat(coderro) from (select coderro from infjust order by "
+                                   "coderro)")),
+        QStringLiteral("005,034,035,036"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from infjustul")), QStringLiteral("2"));
+    EXPECT_TRUE(m_ui.mensagens().isEmpty()) << qPrintable(m_ui.mensagens().join(QLatin1Char('\n')));
+}
+
 TEST_F(DataModule, UnitFieldHandlersKeepTheRegisterInStep)
 {
     cria({ QStringLiteral("0001"), QStringLiteral("0002") });

@@ -30,6 +30,10 @@ public:
         eventos << (resumo ? QStringLiteral("aberto+resumo") : QStringLiteral("aberto"));
         erros = false;
     }
+    void DefineResumoPermitido(bool permitido) override
+    {
+        eventos << (permitido ? QStringLiteral("resumo") : QStringLiteral("sem resumo"));
+    }
     void VoltaEstadoOcioso() override { eventos << QStringLiteral("ocioso"); }
     void AtualizaEmpresas(bool haEmpresa) override
     {

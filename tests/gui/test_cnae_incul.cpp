@@ -1,13 +1,13 @@
 // The CNAE look-up (incremental positioning, "Consultar" with the typed text
 // as a bound value, the chosen code) and the local-unit inclusion dialog.
 #include "AmbienteVexCom.h"
+#include "Espera.h"
 #include "gui/company/TfrmCnae.h"
 #include "gui/company/TfrmIncUL.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTimer>
 
 using namespace vex;
 
@@ -90,11 +90,9 @@ TEST_F(Cnae, PesquisaCnaeReturnsTheChosenCodeAndClosesTheList)
     dialogo.reset();
     dm->qryCnae.fecha();
     dm->qryCnae.defineSql(QStringLiteral("select * from Cnae order by Cnae")); // the data module's own text
-    QTimer::singleShot(0, [] {
-        auto* d = qobject_cast<TfrmCnae*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(d);
-        QTest::keyClicks(d->Edit(), QStringLiteral("0721"));
-        QTest::mouseClick(d->BotaoOk(), Qt::LeftButton);
+    vextest::quandoModal<TfrmCnae>([](TfrmCnae& d) {
+        QTest::keyClicks(d.Edit(), QStringLiteral("0721"));
+        QTest::mouseClick(d.BotaoOk(), Qt::LeftButton);
     });
     QString cnae, descricao;
     EXPECT_EQ(TfrmCnae::PesquisaCnae(*dm, ui, cnae, descricao), QDialog::Accepted);

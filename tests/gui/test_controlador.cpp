@@ -2,6 +2,7 @@
 // modal dialogs, the navigator as the MDI area's only child, close, repair,
 // and the main window's states through the adapter.
 #include "AmbienteVexCom.h"
+#include "Espera.h"
 #include "gui/common/TFrmAbreCnpj.h"
 #include "gui/common/TfrmNovoCNPJ.h"
 #include "gui/company/AdaptadorJanelaVexInfC.h"
@@ -15,7 +16,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeWidget>
 
 using namespace vex;
@@ -26,11 +26,7 @@ namespace
 // Acts on the modal dialog of type T as soon as it is shown.
 template <class T, class F> void quandoAbrir(F acao)
 {
-    QTimer::singleShot(0, [acao] {
-        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
-        ASSERT_TRUE(d) << "dialog not shown";
-        acao(*d);
-    });
+    vextest::quandoModal<T>(acao);
 }
 
 void cadastra(TfrmNovoCNPJ& d)

@@ -1,5 +1,6 @@
 // The Qt side of the interaction interface: captions, icons and Portuguese
 // buttons of the boxes, the filter translation and the progress window.
+#include "Espera.h"
 #include "gui/common/InteracaoQt.h"
 #include "gui/common/JanelaProgresso.h"
 
@@ -8,7 +9,6 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace
@@ -25,23 +25,20 @@ struct CaixaVista {
 // (Escape when empty) and records what it showed.
 void responde(CaixaVista& vista, const QString& resposta)
 {
-    QTimer::singleShot(0, [&vista, resposta] {
-        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!caixa)
-            return;
-        vista.titulo = caixa->windowTitle();
-        vista.texto = caixa->text();
-        vista.icone = caixa->icon();
-        for (QAbstractButton* b : caixa->buttons())
+    vextest::quandoModal<QMessageBox>([&vista, resposta](QMessageBox& caixa) {
+        vista.titulo = caixa.windowTitle();
+        vista.texto = caixa.text();
+        vista.icone = caixa.icon();
+        for (QAbstractButton* b : caixa.buttons())
             vista.botoes << b->text();
         vista.botoes.sort();
-        for (QAbstractButton* b : caixa->buttons()) {
+        for (QAbstractButton* b : caixa.buttons()) {
             if (b->text() == resposta) {
                 b->click();
                 return;
             }
         }
-        caixa->reject();
+        caixa.reject();
     });
 }
 

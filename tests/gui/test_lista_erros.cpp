@@ -29,6 +29,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -134,14 +135,48 @@ TEST_F(ListaErros, AfterARunTheListIsSortedByCaptionWithAnIconPerKind)
     QSignalSpy disponivel(erros.get(), &ControladorErros::listaDisponivel);
     ASSERT_TRUE(erros->VerificarPendencias());
 
+    // Code order, and within one code the captions in alphabetical order
+    // without regard to accents or case ("Município" before "Nome", "Número"
+    // after it).
     const QStringList l = legendas();
-    ASSERT_GE(l.size(), 10);
-    // Code order, and within one code the messages in alphabetical order.
-    QStringList ordenadas = l;
-    std::stable_sort(ordenadas.begin(), ordenadas.end(), [](const QString& a, const QString& b) {
-        return a.left(4) != b.left(4) ? a.left(4) < b.left(4) : QString::localeAwareCompare(a, b) < 0;
-    });
-    EXPECT_EQ(l, ordenadas);
+    const QStringList esperadas {
+        QStringLiteral(" 001: Sede da Empresa - Campo \"Bairro/Distrito\"  requerido."),
+        QStringLiteral(" 001: Sede da Empresa - Campo \"DDD\"   requerido."),
+        QStringLiteral(" 001: Sede da Empresa - Campo \"Município\"  requerido."),
+        QStringLiteral(" 001: Sede da Empresa - Campo \"Nome do Logradouro\" requerido."),
+        QStringLiteral(" 001: Sede da Empresa - Campo \"Número do Logradouro\"  requerido."),
+        QStringLiteral(" 001: Sede da Empresa - Campo \"Telefone\"  requerido."),
+        QStringLiteral(" 001: Sede da Empresa - Campo \"Tipo do Logradouro\" requerido."),
+        QStringLiteral(" 001: Sede da Empresa - Campo \"UF\"  requerido."),
+        QStringLiteral(" 007: Sede da Empresa - Campo \"DDD do Informante\"  requerido."),
+        QStringLiteral(" 007: Sede da Empresa - Campo \"Nome do Informante\"  requerido."),
+        QStringLiteral(" 007: Sede da Empresa - Campo \"Telefone do Informante\"  requerido."),
+        QStringLiteral(" 008: Sede da Empresa - Endereço virtual da empresa não informado, registre N/T caso "
+                       "não tenha."),
+        QStringLiteral(" 009: Unidade de Coleta - Campo \"Bairro/Distrito\"  requerido."),
+        QStringLiteral(" 009: Unidade de Coleta - Campo \"DDD\"  requerido."),
+        QStringLiteral(" 009: Unidade de Coleta - Campo \"DV\"  requerido."),
+        QStringLiteral(" 009: Unidade de Coleta - Campo \"Município\"  requerido."),
+        QStringLiteral(" 009: Unidade de Coleta - Campo \"Nome do Logradouro\"  requerido."),
+        QStringLiteral(" 009: Unidade de Coleta - Campo \"Número do Logradouro\"  requerido."),
+        QStringLiteral(" 009: Unidade de Coleta - Campo \"Sufixo\"  requerido."),
+        QStringLiteral(" 009: Unidade de Coleta - Campo \"Telefone\"  requerido."),
+        QStringLiteral(" 009: Unidade de Coleta - Campo \"Tipo do Logradouro\"  requerido."),
+        QStringLiteral(" 009: Unidade de Coleta - Campo \"UF\"  requerido."),
+        QStringLiteral(" 011: Dados Cadastrais Complementares - Campo \"Situação Cadastral\" requerido."),
+        QStringLiteral(" 020: Preenchimento obrigatório do Código CNAE de Empresa Nova.."),
+        QStringLiteral(" 021: Sede da Empresa - Razão Social da Empresa requerida. Corrija."),
+        QStringLiteral(" 034: Capítulo A item 12 - Total de Salários requerido. Corrija ou justifique."),
+        QStringLiteral(" 039: Capítulo B - Opção pelo Sistema Simples Nacional sem preenchimento."),
+        QStringLiteral(" 040: Capítulo B1 item14 - Empresa sem Receita Bruta de Vendas de Produtos e "
+                       "Serviços Industriais. Corrija.."),
+        QStringLiteral(
+            " 044: Capítulo B2 - Soma dos itens (B2.22 + B2.23 + B2.24) deve ser igual a 100%. Corrija."),
+        QStringLiteral(
+            " 058: Capítulo D - Lucro e Prejuízo sem informação ou com dupla informação. Corrija."),
+        QStringLiteral(" 071: Pergunta sobre autoprodução de insumos energéticos sem informação. Corrija.."),
+    };
+    EXPECT_EQ(l, esperadas);
     // The view shows the model's rows in the model's order.
     QAbstractItemModel* vista = erros->Painel()->Lista()->model();
     ASSERT_EQ(vista->rowCount(), l.size());
@@ -461,6 +496,85 @@ TEST_F(ListaErros, JustifiqueChecksTheTextStoresItOnceAndHidesTheError)
 
     ASSERT_TRUE(erros->VerificarPendencias());
     EXPECT_EQ(linhaDe(34), -1);
+}
+
+// A store that refuses the row keeps the dialog open with the typed text;
+// once the store takes rows again, "Fechar" stores that text.
+TEST_F(ListaErros, AFailedStoreKeepsTheJustificationDialogWithItsText)
+{
+    abre();
+    ASSERT_TRUE(erros->VerificarPendencias());
+    ASSERT_TRUE(erros->VaiParaErro(linhaDe(34)));
+    auto* barra = qobject_cast<BarraErro*>(nav->BarraErro());
+    ASSERT_NE(barra, nullptr);
+    QTest::mouseClick(barra->Justifique(), Qt::LeftButton);
+    TfrmJust* dlg = erros->DialogoJustificativa();
+    ASSERT_NE(dlg, nullptr);
+    sql(QStringLiteral(
+        "create trigger recusa before insert on infjust begin select raise(abort, 'disco cheio'); "
+        "end"));
+    const QString texto = QStringLiteral("Salários pagos por empresa ligada.");
+    dlg->Memo()->setPlainText(texto);
+    ui.limpa();
+    QTest::mouseClick(dlg->Fechar(), Qt::LeftButton);
+    EXPECT_EQ(ui.mensagens(), QStringList { vextest::erro(QStringLiteral("Erro na Tabela InfJust")) });
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_FALSE(dlg->Gravada());
+    EXPECT_EQ(dlg->Memo()->toPlainText(), texto);
+    EXPECT_EQ(dlg->focusWidget(), dlg->Memo());
+
+    sql(QStringLiteral("drop trigger recusa"));
+    QTest::mouseClick(dlg->Fechar(), Qt::LeftButton);
+    EXPECT_TRUE(dlg->Gravada());
+    EXPECT_EQ(valor(QStringLiteral("select justerro from infjust where coderro = '034'")), texto);
+}
+
+// A field the error leads to is scrolled into view, whether reached from the
+// list or with "Próximo >>>" and "<<< Anterior", on its screen or another.
+TEST_F(ListaErros, TheFieldOfAnErrorIsScrolledIntoView)
+{
+    QStringList colunas;
+    for (int i = 0; i < 60; ++i)
+        colunas << QStringLiteral("CAMPO%1").arg(i, 2, 10, QLatin1Char('0'));
+    telas.Registra(3, [colunas](const ContextoTela&) { return telaFixture(QStringLiteral("03A"), colunas); });
+    telas.Registra(4, [colunas](const ContextoTela&) { return telaFixture(QStringLiteral("03B"), colunas); });
+    abre();
+    ASSERT_TRUE(erros->VerificarPendencias());
+    erros->Modelo().adiciona(QStringLiteral(" 196: Fixture."), ekCorrija, 196, {},
+        { QStringLiteral("dbc03ACAMPO59"), QStringLiteral("dbc03ACAMPO00"),
+            QStringLiteral("dbc03BCAMPO58") });
+    auto* area = nav->findChild<QScrollArea*>(QStringLiteral("sbCapitulo"));
+    ASSERT_NE(area, nullptr);
+    // The focused field lies whole inside the visible part of the chapter area.
+    auto focadoNaVista = [&](const QString& nome) -> ::testing::AssertionResult {
+        // The navigator's own focus: the list is a window of its own here.
+        QWidget* w = nav->focusWidget();
+        if (!w || w->objectName() != nome)
+            return ::testing::AssertionFailure()
+                << "focus on " << qPrintable(w ? w->objectName() : QString()) << ", not " << qPrintable(nome);
+        QApplication::processEvents();
+        const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
+        if (!area->viewport()->rect().contains(r))
+            return ::testing::AssertionFailure() << qPrintable(nome) << " at y " << r.top() << " outside the "
+                                                 << area->viewport()->height() << " pixels shown";
+        return ::testing::AssertionSuccess();
+    };
+
+    ASSERT_TRUE(erros->VaiParaErro(erros->Modelo().quantidade() - 1));
+    ASSERT_EQ(nav->LinhaAtual(), 3);
+    EXPECT_TRUE(focadoNaVista(QStringLiteral("dbc03ACAMPO59")));
+    erros->Proximo();
+    EXPECT_TRUE(focadoNaVista(QStringLiteral("dbc03ACAMPO00")));
+    erros->Proximo();
+    ASSERT_EQ(nav->LinhaAtual(), 4);
+    EXPECT_TRUE(focadoNaVista(QStringLiteral("dbc03BCAMPO58")));
+    erros->Anterior();
+    erros->Anterior();
+    ASSERT_EQ(nav->LinhaAtual(), 3);
+    erros->Proximo();
+    EXPECT_TRUE(focadoNaVista(QStringLiteral("dbc03ACAMPO00")));
+    erros->Anterior();
+    EXPECT_TRUE(focadoNaVista(QStringLiteral("dbc03ACAMPO59")));
 }
 
 TEST_F(ListaErros, CopiarPutsTheCaptionsOnTheClipboardAndSelecionarTudoSelectsWithoutGoing)

@@ -227,10 +227,14 @@ TEST_F(NovoCnpj, OkAsksForLastYearThenCreatesTheRowsAndOpensTheCompany)
     unidade(QStringLiteral("0004"), QStringLiteral("2"), QStringLiteral("33"));
     digitaCnpj(QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81"));
     ui.limpa();
-    ui.respondeBotao(BotaoSim); // no import yet: "Sim" goes on as "Não"
+    ui.respondeBotao(BotaoSim); // no import yet: "Sim" says so, then goes on as "Não"
     QTest::mouseClick(dialogo->BotaoOk(), Qt::LeftButton);
 
-    EXPECT_EQ(ui.mensagens(), QStringList { Pergunta });
+    EXPECT_EQ(ui.mensagens(),
+        (QStringList { Pergunta,
+            QStringLiteral(
+                "Informação!|A função \"Importar dados do ano anterior\" ainda não está disponível "
+                "nesta versão do programa.") }));
     EXPECT_EQ(dialogo->result(), QDialog::Accepted);
     EXPECT_EQ(dialogo->RaizCriada(), QStringLiteral("11222333"));
     // The caller opens the created company (SessaoQuestionario).

@@ -1,17 +1,22 @@
 // vexcom's main window: the commands each state allows, the failed data
 // module, the run-wide values, the start-up notice, refusing to close while
 // locked and the commands the window runs itself.
+#include "Espera.h"
 #include "core/common/base/InteracaoGravada.h"
+#include "gui/common/TraducoesQt.h"
 #include "gui/company/TfrmVexInfC.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPageSetupDialog>
 #include <QSignalSpy>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 using vex::Comando;
@@ -271,6 +276,35 @@ TEST_F(Principal, SemCalculadoraNoPathMensagemSimples)
     EXPECT_EQ(ui.registros().first().titulo, QCoreApplication::applicationName());
     EXPECT_EQ(ui.registros().first().texto, QStringLiteral("Não foi encontrada a calculadora do sistema."));
     EXPECT_EQ(ui.registros().first().icone, vex::Icone::Nenhum);
+}
+
+// With Qt's own translations installed (as the programs do at start-up), the
+// standard dialogs speak Portuguese: the printer set-up of "Configurar
+// Impressora" among them.
+TEST_F(Principal, QtsStandardDialogsSpeakPortuguese)
+{
+    std::unique_ptr<QTranslator> traducao(vex::InstalaTraducoesQt(*qApp));
+    ASSERT_NE(traducao, nullptr) << "Qt's pt_BR translations are missing (qt6-translations-l10n)";
+    QStringList textos;
+    vextest::quandoModal<QPageSetupDialog>([&textos](QPageSetupDialog& d) {
+        for (QLabel* l : d.findChildren<QLabel*>())
+            textos << l->text();
+        for (QGroupBox* g : d.findChildren<QGroupBox*>())
+            textos << g->title();
+        for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+            textos << b->text();
+        d.reject();
+    });
+    janela->Acao(Comando::ConfigurarImpressora)->trigger();
+    for (QString& t : textos) {
+        t.remove(QLatin1Char('&'));
+        if (t.endsWith(QLatin1Char(':')))
+            t.chop(1);
+    }
+    for (const char* pt : { "Papel", "Orientação", "Retrato", "Paisagem", "Cancelar" })
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(pt))) << pt << " in " << qPrintable(textos.join('|'));
+    for (const char* en : { "Paper", "Orientation", "Portrait", "Landscape", "Cancel" })
+        EXPECT_FALSE(textos.contains(QString::fromUtf8(en))) << en;
 }
 
 TEST(Calculadora, EncontraACalculadoraDaAreaDeTrabalhoNoPath)

@@ -5,6 +5,7 @@
 // item 012), chapter F's self-production answer, the clipboard rule and the
 // neighbourhood list's incremental search.
 #include "AmbienteVexCom.h"
+#include "Captura.h"
 #include "core/company/Cadastro.h"
 #include "core/company/CapitulosVexCom.h"
 #include "gui/common/TSelectComboBox.h"
@@ -185,9 +186,7 @@ TEST_F(TelasEmpresa, EveryScreenHasTheRulesControlsAndUnclippedCaptions)
             EXPECT_TRUE(w->hasFocus()) << qPrintable(nome);
         }
         EXPECT_EQ(rotulosCortados(tela), QStringList()) << "line " << c.linha;
-        if (!qEnvironmentVariableIsEmpty("VEX_CAPTURA"))
-            nav->grab().save(
-                QStringLiteral("%1/tela_%2.png").arg(qEnvironmentVariable("VEX_CAPTURA")).arg(c.linha));
+        vextest::capturaTela(nav.get(), QStringLiteral("tela_%1").arg(c.linha));
     }
     EXPECT_EQ(ui.mensagens().join(QLatin1Char('\n')), QString());
 }

@@ -3,6 +3,8 @@
 // single/several switch in both directions and a forced failure of it, and
 // the control names the check's rules report for these screens.
 #include "AmbienteVexCom.h"
+#include "Captura.h"
+#include "Espera.h"
 #include "core/company/Cadastro.h"
 #include "core/company/telas/EnderecoCadastro.h"
 #include "gui/company/TfrmIncUL.h"
@@ -21,7 +23,6 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTableView>
-#include <QTimer>
 
 using namespace vex;
 
@@ -53,7 +54,7 @@ protected:
     {
         return nav->TelaAtual() ? nav->TelaAtual()->findChild<T*>(nome) : nullptr;
     }
-    void grava(const QString& arquivo) { nav->grab().save(QStringLiteral("/tmp/%1.png").arg(arquivo)); }
+    void grava(const QString& arquivo) { vextest::capturaTela(nav.get(), arquivo); }
 
     std::unique_ptr<TmcFormVex> nav;
 };
@@ -61,12 +62,10 @@ protected:
 // Answers the inclusion dialog once it is shown.
 void respondeInclusao(const QString& sufixo, const QString& dv)
 {
-    QTimer::singleShot(0, [sufixo, dv] {
-        auto* d = qobject_cast<TfrmIncUL*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        d->EditSufixo()->setText(sufixo);
-        d->EditDv()->setText(dv);
-        d->BotaoOk()->click();
+    vextest::quandoModal<TfrmIncUL>([sufixo, dv](TfrmIncUL& d) {
+        d.EditSufixo()->setText(sufixo);
+        d.EditDv()->setText(dv);
+        d.BotaoOk()->click();
     });
 }
 
@@ -195,8 +194,8 @@ TEST_F(TelasUnidades, ChapterGSwitchesBothWays)
     janela.eventos.clear();
     v105->click();
     EXPECT_TRUE(ui.mensagens().isEmpty()) << "no register units: no question";
-    // The summary entry of the main window follows the answer at once.
-    EXPECT_EQ(janela.eventos.value(janela.eventos.size() - 1), QStringLiteral("aberto+resumo"));
+    // The summary entry of the main window follows the answer at once, and only it.
+    EXPECT_EQ(janela.eventos, QStringList { QStringLiteral("resumo") });
     EXPECT_EQ(valor("select v0098 || v0105 || coalesce(v0099, '-') from infempc"), "FT-");
     EXPECT_FALSE(v98->isChecked());
     EXPECT_TRUE(v105->isChecked());
@@ -209,7 +208,7 @@ TEST_F(TelasUnidades, ChapterGSwitchesBothWays)
 
     ASSERT_TRUE(v98->isEnabled());
     v98->click();
-    EXPECT_EQ(janela.eventos.value(janela.eventos.size() - 1), QStringLiteral("aberto"));
+    EXPECT_EQ(janela.eventos.value(janela.eventos.size() - 1), QStringLiteral("sem resumo"));
     EXPECT_EQ(valor("select v0098 || v0105 || coalesce(v0106, '-') from infempc"), "TF-");
     EXPECT_EQ(valor("select coalesce(v0121, '-') from infregc"), "-");
     EXPECT_TRUE(v98->isChecked());
@@ -340,8 +339,8 @@ TEST_F(TelasUnidades, ScreensLookFinishedAt1366x768)
         ASSERT_TRUE(nav->AbreCapitulo(linha));
         QApplication::processEvents();
         grava(QStringLiteral("h13_tela_%1").arg(QString::fromLatin1(nome)));
-        nav->TelaAtual()->grab().save(
-            QStringLiteral("/tmp/h13_inteira_%1.png").arg(QString::fromLatin1(nome)));
+        vextest::capturaTela(
+            nav->TelaAtual(), QStringLiteral("h13_inteira_%1").arg(QString::fromLatin1(nome)));
         // The screen's own width fits the panel: no horizontal scrolling.
         auto* area = nav->TelaAtual()->parentWidget() ? nav->findChild<QScrollArea*>() : nullptr;
         ASSERT_NE(area, nullptr);
@@ -398,7 +397,7 @@ TEST_F(TelasUnidades, ADoubleClickOpensChapterIOfThatUnitAndTheListRemembersIt)
     const QRect linha = grade->visualRect(grade->model()->index(1, 0));
     QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, linha.center());
     QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, linha.center());
-    QTRY_COMPARE(nav->LinhaAtual(), 28);
+    ASSERT_TRUE(vextest::esperaIgual([&] { return nav->LinhaAtual(); }, 28));
     EXPECT_EQ(dm->qryUL.campo(QStringLiteral("ULALT")).texto(), "0002");
     EXPECT_NE(nav->TelaAtual()->findChild<QLabel*>(QStringLiteral("lblTitulo")), nullptr);
 

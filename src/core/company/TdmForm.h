@@ -77,7 +77,8 @@ public:
     void AbreJustificativasUL();
     // Asked by the check for every confirmable or justifiable error: true
     // (show it) unless condicao holds and a stored confirmation or
-    // justification exists; a stored row whose error is gone is deleted.
+    // justification with a text exists (an emptied one hides nothing); a
+    // stored row whose error is gone is deleted.
     bool ChkJustificativa(const QString& codigo, bool condicao);
     bool ExcluiJust(const QString& ano, const QString& empresa, const QString& codigo);
     bool ExcluiJustUl(const QString& ano, const QString& empresa, const QString& ul, const QString& codigo);

@@ -6,6 +6,18 @@
 namespace vex
 {
 
+namespace
+{
+
+// A stored row whose text was emptied (on a "Justificativas" screen) hides
+// nothing: the error is still unanswered.
+bool semTexto(const Dataset& justificativas)
+{
+    return justificativas.campo(QStringLiteral("JUSTERRO")).texto().trimmed().isEmpty();
+}
+
+} // namespace
+
 void TdmForm::AbreJustificativas()
 {
     // A new run: the unit rows are read again at its first unit-level look-up.
@@ -46,7 +58,7 @@ bool TdmForm::ChkJustificativa(const QString& codigo, bool condicao)
                 if (qryJust.campo(QStringLiteral("CodErro")).texto() != codigo)
                     continue;
                 if (condicao) {
-                    resultado = false;
+                    resultado = semTexto(qryJust);
                 } else {
                     if (!ExcluiJust(qryCad.campo(QStringLiteral("ANOPESQ")).texto(),
                             qryCad.campo(QStringLiteral("EMPRESA")).texto(), codigo))
@@ -66,7 +78,7 @@ bool TdmForm::ChkJustificativa(const QString& codigo, bool condicao)
                     || qryTeste.campo(QStringLiteral("ULALT")).texto() != ul)
                     continue;
                 if (condicao) {
-                    resultado = false;
+                    resultado = semTexto(qryTeste);
                 } else {
                     if (!ExcluiJustUl(qryCad.campo(QStringLiteral("ANOPESQ")).texto(),
                             qryCad.campo(QStringLiteral("EMPRESA")).texto(), ul, codigo))

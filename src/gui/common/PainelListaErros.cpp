@@ -1,6 +1,7 @@
 #include "gui/common/PainelListaErros.h"
 
 #include "core/common/critica/ModeloListaErros.h"
+#include "gui/common/TeclaPropria.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -227,9 +228,9 @@ bool PainelListaErros::eventFilter(QObject* alvo, QEvent* evento)
         emit fecharPedido();
         return true;
     }
-    if (alvo == m_lista && evento->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F1) {
-        if (m_lista->currentIndex().isValid())
+    // F1 here is the list's own, also where the window's "Ajuda Geral" holds it.
+    if (alvo == m_lista && TeclaPropria(evento, Qt::Key_F1)) {
+        if (evento->type() == QEvent::KeyPress && m_lista->currentIndex().isValid())
             emit detalhesPedidos(m_lista->currentIndex().row());
         return true;
     }

@@ -71,8 +71,10 @@ void TfrmJust::fecha()
     }
     switch (m_grava(texto)) {
     case ResultadoJustificativa::TextoInvalido:
+    case ResultadoJustificativa::Falhou:
+        // The box was shown; the dialog stays with the text, to be stored again or changed.
         m_memo->setFocus();
-        return; // the box was shown; the dialog stays
+        return;
     case ResultadoJustificativa::Gravada:
         m_gravada = true;
         accept();

@@ -2,7 +2,9 @@
 // The justification dialog of one listed error, in both programs: a memo of
 // at most 200 characters and "Fechar". Closing with text stores it through
 // the program's GravaJustificativa (which refuses short texts and the phrase
-// lists); closing empty asks whether to leave the error unjustified.
+// lists); a refused text or a failed store keeps the dialog open with the
+// text (GravaJustificativa has shown why). Closing empty asks whether to
+// leave the error unjustified.
 #include "core/common/critica/ResultadoJustificativa.h"
 
 #include <QDialog>

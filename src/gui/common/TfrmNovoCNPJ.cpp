@@ -7,6 +7,7 @@
 #include "core/common/valida/Cnpj.h"
 #include "gui/common/AuxiliaresEdicao.h"
 #include "gui/common/CampoDigitos.h"
+#include "gui/common/FuncaoIndisponivel.h"
 
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -313,6 +314,8 @@ void TfrmNovoCNPJ::Confirma()
         QStringLiteral("Caso tenha arquivado o questionário do ano de %1 poderá recuperar as informações "
                        "cadastrais. Deseja recuperar?")
             .arg(anoAnterior));
+    if (recuperar && !m_importacao)
+        AvisaFuncaoIndisponivel(m_ui, QStringLiteral("Importar dados do ano anterior"));
     const bool restaurada = recuperar && m_importacao && m_importacao(raiz);
 
     if (!restaurada) {

@@ -28,7 +28,8 @@ public:
     // cadastro: the program's register of questionnaires. References outlive the dialog.
     TfrmNovoCNPJ(ICadastroEmpresas& cadastro, IPrincipal& principal, IInteracao& ui, QWidget* pai = nullptr);
 
-    // Without an import, answering "Sim" to the previous-year question
+    // Without an import, answering "Sim" to the previous-year question says
+    // in an "Informação!" box that the import is not available yet, then
     // carries on as "Não".
     void DefineImportacaoAnoAnterior(ImportacaoAnoAnterior importacao)
     {

@@ -14,6 +14,11 @@ void AdaptadorJanelaVexInfC::EntraEstadoAberto(bool resumoPermitido)
     m_janela.DefineEstado(EstadoPrincipal::Aberto);
 }
 
+void AdaptadorJanelaVexInfC::DefineResumoPermitido(bool permitido)
+{
+    m_janela.DefineResumoPermitido(permitido);
+}
+
 void AdaptadorJanelaVexInfC::VoltaEstadoOcioso()
 {
     m_janela.DefineErrosEncontrados(false);

@@ -18,6 +18,7 @@ public:
     }
 
     void EntraEstadoAberto(bool resumoPermitido) override;
+    void DefineResumoPermitido(bool permitido) override;
     void VoltaEstadoOcioso() override;
     void AtualizaEmpresas(bool haEmpresa) override;
     bool ErrosEncontrados() const override;

@@ -1,5 +1,6 @@
 #include "gui/company/AplicacaoVexCom.h"
 
+#include "gui/common/FuncaoIndisponivel.h"
 #include "gui/company/TfrmVexInfC.h"
 #include "gui/company/TmcFormVex.h"
 
@@ -12,6 +13,7 @@ namespace vex
 
 AplicacaoVexCom::AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao& ui, QObject* pai)
     : QObject(pai)
+    , m_ui(ui)
     , m_adaptador(principal)
     , m_questionario(dm, principal, ui, m_adaptador, principal.Area(), &principal)
     , m_erros(dm, ui, m_adaptador)
@@ -44,8 +46,10 @@ AplicacaoVexCom::AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao
     });
     m_questionario.DefineAjudaHtml(principal.ArquivoAjudaHtml());
     connect(&principal, &TfrmVexInfC::comandoPedido, this, &AplicacaoVexCom::executa);
-    connect(&principal, &TfrmVexInfC::fechandoComQuestionario, this,
-        [this] { m_questionario.EncerraPrograma(); });
+    connect(&principal, &TfrmVexInfC::fechandoComQuestionario, this, [this, &principal] {
+        if (!m_questionario.EncerraPrograma())
+            principal.RecusaFechamento();
+    });
 }
 
 AplicacaoVexCom::~AplicacaoVexCom() = default;
@@ -72,6 +76,8 @@ void AplicacaoVexCom::executa(Comando c)
         m_erros.ExibirListaErros();
         break;
     default:
+        // The work of this command has not landed yet: say so rather than do nothing.
+        AvisaFuncaoIndisponivel(m_ui, QString::fromUtf8(Definicao(c).texto));
         break;
     }
 }

@@ -2,7 +2,8 @@
 // Connects vexcom's main window to the parts that carry out its commands:
 // the questionnaire controller (register, open, close, repair, program end)
 // and the error list (check, show or hide the list, the error bar).
-// Commands of later parts are connected here as they arrive.
+// Commands of later parts are connected here as they arrive; until then each
+// says in an "Informação!" box that it is not available yet.
 #include "gui/company/AdaptadorJanelaVexInfC.h"
 #include "gui/company/ComandosVexCom.h"
 #include "gui/company/ControladorErros.h"
@@ -29,6 +30,7 @@ public:
 private:
     void executa(Comando c);
 
+    IInteracao& m_ui;
     AdaptadorJanelaVexInfC m_adaptador;
     ControladorQuestionario m_questionario;
     ControladorErros m_erros;

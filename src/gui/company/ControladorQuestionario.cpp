@@ -111,10 +111,9 @@ bool ControladorQuestionario::FecharQuestionario()
     return m_navegador->FechaNavegador();
 }
 
-void ControladorQuestionario::EncerraPrograma()
+bool ControladorQuestionario::EncerraPrograma()
 {
-    if (m_navegador)
-        m_navegador->FechaNavegador(true);
+    return !m_navegador || m_navegador->FechaNavegador(true);
 }
 
 void ControladorQuestionario::reabreListaEmpresas()

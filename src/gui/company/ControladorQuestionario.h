@@ -15,7 +15,8 @@
 //   ControladorQuestionario q(dm, principal, ui, adaptador, principal.Area(), &principal);
 //   q.DefineAjudaHtml(principal.ArquivoAjudaHtml());
 //   connect(&principal, &TfrmVexInfC::comandoPedido, ...) -> the four commands;
-//   connect(&principal, &TfrmVexInfC::fechandoComQuestionario, ...) -> EncerraPrograma().
+//   connect(&principal, &TfrmVexInfC::fechandoComQuestionario, ...) -> EncerraPrograma(),
+//     and RecusaFechamento() when it returns false.
 #include "core/company/CadastroVexCom.h"
 #include "gui/common/TfrmNovoCNPJ.h"
 #include "gui/company/RegistroTelas.h"
@@ -62,8 +63,10 @@ public:
     // the company list and the questionnaire datasets, repairs the six
     // questionnaire tables and reopens the company list. Returns the repair's result.
     bool RepararBancoDados();
-    // The program is ending: closes an open navigator, saving what can be saved.
-    void EncerraPrograma();
+    // The program is ending: closes an open navigator, saving what can be
+    // saved. False when the questionnaire stays open because the user chose
+    // to keep an unfinished justification (the program must not end then).
+    bool EncerraPrograma();
 
     // Creates, shows and returns the navigator of raiz (the company's rows
     // must exist); nullptr when its creation failed (the user was told).

@@ -17,6 +17,11 @@ public:
     // cleared and the errors-found flag reset.
     virtual void EntraEstadoAberto(bool resumoPermitido) = 0;
 
+    // Chapter G switched the company between one and several units: the
+    // summary's menu entry and button follow V0105 ("T": permitido). Nothing
+    // else changes: the last check's result, the error list and a lock stay.
+    virtual void DefineResumoPermitido(bool permitido) = 0;
+
     // The questionnaire was closed: back to the idle state (check, close,
     // filled print, summary and the error-list commands off; the error list
     // cleared and hidden) and the window caption restored to the program's

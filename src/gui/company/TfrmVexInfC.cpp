@@ -322,8 +322,14 @@ void TfrmVexInfC::closeEvent(QCloseEvent* e)
         e->ignore();
         return;
     }
-    if (m_estado == EstadoPrincipal::Aberto)
+    if (m_estado == EstadoPrincipal::Aberto) {
+        m_fechamentoRecusado = false;
         emit fechandoComQuestionario();
+        if (m_fechamentoRecusado) {
+            e->ignore();
+            return;
+        }
+    }
     e->accept();
 }
 

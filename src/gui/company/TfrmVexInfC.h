@@ -80,6 +80,10 @@ public:
     // A check ran on the open questionnaire (the error-list command is available).
     void DefineListaErrosDisponivel(bool disponivel);
 
+    // Called from a handler of fechandoComQuestionario: the questionnaire
+    // stays open, so the window does not close.
+    void RecusaFechamento() { m_fechamentoRecusado = true; }
+
     QAction* Acao(Comando c) const { return m_acoes.acao(c); }
     QMenu* Menu(MenuPrincipal m) const { return m_menus.value(m); }
     QToolBar* BarraFerramentas() const { return m_barra; }
@@ -88,7 +92,8 @@ signals:
     // A command whose work lives outside this window was chosen.
     void comandoPedido(vex::Comando comando);
     // The program is about to end while a questionnaire is open: the
-    // navigator must close (and save) now.
+    // navigator must close (and save) now. A handler whose questionnaire
+    // stays open calls RecusaFechamento, and the window stays.
     void fechandoComQuestionario();
 
 protected:
@@ -107,6 +112,7 @@ private:
     bool m_errosEncontrados = false;
     bool m_avisoMostrado = false;
     bool m_capituloSede = false;
+    bool m_fechamentoRecusado = false;
     EstadoPrincipal m_estado = EstadoPrincipal::Ocioso;
     CondicoesComandos m_condicoes;
     comandos::Acoes<Comando, MenuPrincipal> m_acoes;

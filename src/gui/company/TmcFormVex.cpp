@@ -9,10 +9,12 @@
 #include "gui/common/AuxiliaresEdicao.h"
 #include "gui/common/TClipBoardKORV.h"
 #include "gui/common/TCursorStack.h"
+#include "gui/common/TeclaPropria.h"
 #include "gui/company/FiltroTeclasTela.h"
 #include "gui/company/IJanelaPrincipal.h"
 #include "gui/company/PainelCapitulo.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -158,6 +160,22 @@ void TmcFormVex::criaRoteiro()
     connect(m_roteiro, &QTreeWidget::itemClicked, this,
         [this](QTreeWidgetItem* item) { AbreCapitulo(item->data(0, PapelLinha).toInt()); });
     m_roteiro->installEventFilter(this);
+    // A click the screen refused (its field kept the focus, e.g. an invalid
+    // head-office suffix) leaves the pressed line highlighted: once the focus
+    // is back in the screen, the outline shows the line of the screen shown.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+        if (agora && m_area->isAncestorOf(agora))
+            mostraLinhaNoRoteiro();
+    });
+}
+
+void TmcFormVex::mostraLinhaNoRoteiro()
+{
+    QTreeWidgetItem* item = ItemDaLinha(m_linhaRoteiro);
+    if (!item || m_roteiro->currentItem() == item)
+        return;
+    QSignalBlocker bloqueio(m_roteiro);
+    m_roteiro->setCurrentItem(item);
 }
 
 QTreeWidgetItem* TmcFormVex::ItemDaLinha(int linha) const
@@ -181,7 +199,7 @@ void TmcFormVex::showEvent(QShowEvent* e)
     AbreCapitulo(1);
     m_roteiro->collapseAll();
     m_roteiro->setCurrentItem(ItemDaLinha(1));
-    AtualizaEstadoPrincipal();
+    m_janela.EntraEstadoAberto(resumoPermitido());
 }
 
 void TmcFormVex::DefineRazaoSocial(const QString& razao)
@@ -189,11 +207,14 @@ void TmcFormVex::DefineRazaoSocial(const QString& razao)
     m_razao->setText(razao);
 }
 
+bool TmcFormVex::resumoPermitido() const
+{
+    return m_dm.qryEmp.ativo() && m_dm.qryEmp.campo(QStringLiteral("V0105")).texto() == QLatin1String("T");
+}
+
 void TmcFormVex::AtualizaEstadoPrincipal()
 {
-    const bool resumo
-        = m_dm.qryEmp.ativo() && m_dm.qryEmp.campo(QStringLiteral("V0105")).texto() == QLatin1String("T");
-    m_janela.EntraEstadoAberto(resumo);
+    m_janela.DefineResumoPermitido(resumoPermitido());
 }
 
 bool TmcFormVex::AbreCapitulo(int linha)
@@ -218,8 +239,7 @@ bool TmcFormVex::trocaCapitulo(int linha, const ErroSelecionado* erro)
         return false;
     // A screen holding an unfinished justification keeps the user there.
     if (auto* t = dynamic_cast<ITelaCapitulo*>(m_tela.data()); t && t->JustificativaPendente()) {
-        QSignalBlocker bloqueio(m_roteiro);
-        m_roteiro->setCurrentItem(ItemDaLinha(m_linhaAtual));
+        mostraLinhaNoRoteiro();
         return false;
     }
     m_ocupado = true;
@@ -231,10 +251,8 @@ bool TmcFormVex::trocaCapitulo(int linha, const ErroSelecionado* erro)
 
     fechaTela();
     m_roteiro->setFocus();
-    if (m_roteiro->currentItem() != ItemDaLinha(linha)) {
-        QSignalBlocker bloqueio(m_roteiro);
-        m_roteiro->setCurrentItem(ItemDaLinha(linha));
-    }
+    m_linhaRoteiro = linha;
+    mostraLinhaNoRoteiro();
 
     // Save everything; the unit list keeps its row across the reloads a save may cause.
     const QVariant marcaLista = m_dm.qryRelacaoULCnae.ativo() ? m_dm.qryRelacaoULCnae.marcador() : QVariant();
@@ -279,8 +297,10 @@ bool TmcFormVex::trocaCapitulo(int linha, const ErroSelecionado* erro)
     if (erro) {
         if (m_fabricaBarra) {
             m_barra = m_fabricaBarra(*erro, *this);
-            if (m_barra)
+            if (m_barra) {
                 m_layoutPainel->insertWidget(0, m_barra);
+                m_barra->show(); // now, not on the next pass: the field below is scrolled to
+            }
         }
         FocaCampo(erro->codigo, erro->campos.value(erro->campo));
     }
@@ -381,9 +401,22 @@ bool TmcFormVex::FocaCampo(const QString& codigo, const QString& nome)
         return false;
     }
     // A hidden control is left alone, unless it hands the focus on to another.
-    if (campo->isVisibleTo(m_tela) || campo->focusProxy())
+    if (campo->isVisibleTo(m_tela) || campo->focusProxy()) {
         campo->setFocus();
+        rolaAte(campo->focusProxy() ? campo->focusProxy() : campo);
+    }
     return true;
+}
+
+void TmcFormVex::rolaAte(QWidget* campo)
+{
+    if (!campo->isVisibleTo(m_tela))
+        return;
+    // A screen or error bar put in place just now is laid out only on the
+    // next pass of the event loop: lay out now, so that the scroll area knows
+    // its own height and where the field lies.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    m_area->ensureWidgetVisible(campo);
 }
 
 bool TmcFormVex::FechaNavegador(bool mesmoComFalha)
@@ -391,7 +424,7 @@ bool TmcFormVex::FechaNavegador(bool mesmoComFalha)
     if (m_fechado)
         return true;
     auto* tela = dynamic_cast<ITelaCapitulo*>(m_tela.data());
-    if (tela && tela->JustificativaPendente() && !mesmoComFalha)
+    if (tela && tela->JustificativaPendente())
         return false;
     if (tela)
         tela->AoFechar();
@@ -419,13 +452,14 @@ void TmcFormVex::closeEvent(QCloseEvent* e)
 
 bool TmcFormVex::eventFilter(QObject* alvo, QEvent* evento)
 {
+    // F1 on the outline is its own, also where the main window's "Ajuda Geral" holds it.
+    if (alvo == m_roteiro && TeclaPropria(evento, Qt::Key_F1)) {
+        if (evento->type() == QEvent::KeyPress && !m_ajudaHtml.isEmpty())
+            QDesktopServices::openUrl(QUrl(m_ajudaHtml));
+        return true;
+    }
     if (alvo == m_roteiro && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->key() == Qt::Key_F1) {
-            if (!m_ajudaHtml.isEmpty())
-                QDesktopServices::openUrl(QUrl(m_ajudaHtml));
-            return true;
-        }
         if ((tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter) && m_roteiro->currentItem()) {
             AbreCapitulo(m_roteiro->currentItem()->data(0, PapelLinha).toInt());
             return true;

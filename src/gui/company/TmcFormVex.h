@@ -55,8 +55,8 @@ public:
     // questionnaire first. Does nothing while a switch is running or after
     // the navigator was closed. Returns whether the switch took place.
     bool AbreCapitulo(int linha);
-    // Puts the main window in its "open" state again, the summary entry
-    // following chapter G's answer (after the single/several switch).
+    // After chapter G's single/several switch: the main window's summary
+    // entry follows the answer (V0105); the rest of its state is left alone.
     void AtualizaEstadoPrincipal();
     // Shows the company name the head-office screen holds in the header.
     void DefineRazaoSocial(const QString& razao);
@@ -67,9 +67,9 @@ public:
     // encontrada!". False when nothing was opened.
     bool AbreCapituloDoErro(const ErroSelecionado& erro);
     // Focuses the shown screen's control named nome, compared without regard
-    // to case (the rules spell some names in another case); a hidden control
-    // keeps no focus unless it hands it on. A missing one is reported as
-    // above with codigo and false is returned.
+    // to case (the rules spell some names in another case), and scrolls the
+    // screen to it; a hidden control keeps no focus unless it hands it on. A
+    // missing one is reported as above with codigo and false is returned.
     bool FocaCampo(const QString& codigo, const QString& nome);
 
     // The error bar shown above a screen opened from the error list.
@@ -80,10 +80,11 @@ public:
     // found errors, empty otherwise), saves the company, economic, regional,
     // justification and (for a several-unit company) local-unit rows, takes
     // the chapter screen down, closes the questionnaire datasets, clears the
-    // open company and returns the main window to its idle state. When a
-    // save fails (the save routine has told the user) or the screen holds an
-    // unfinished justification, the navigator stays open and false is
-    // returned, unless mesmoComFalha (program end). True once closed.
+    // open company and returns the main window to its idle state. When the
+    // screen holds an unfinished justification (the user chose to keep it,
+    // ITelaCapitulo::JustificativaPendente), the navigator stays open and
+    // false is returned; so it does after a failed save (the save routine
+    // has told the user), unless mesmoComFalha (program end). True once closed.
     bool FechaNavegador(bool mesmoComFalha = false);
     bool Fechado() const { return m_fechado; }
 
@@ -126,6 +127,12 @@ private:
     void posicionaUnidade(const QString& ulDoErro);
     void preparaTela(QWidget* tela);
     void editaDatasets();
+    // V0105 is "T": the summary of the local units applies.
+    bool resumoPermitido() const;
+    // Makes the outline's current line the one whose screen is shown.
+    void mostraLinhaNoRoteiro();
+    // Scrolls the chapter area so that campo is in view.
+    void rolaAte(QWidget* campo);
 
     TdmForm& m_dm;
     IPrincipal& m_principal;
@@ -150,6 +157,7 @@ private:
     QString m_ulAtual;
     EstadoTelas m_estadoTelas;
     int m_linhaAtual = 0;
+    int m_linhaRoteiro = 0; // the outline line that opened the screen shown
     bool m_ocupado = false;
     bool m_mostrado = false;
     bool m_fechado = false;

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -397,7 +398,9 @@ bool FormularioDados::eventFilter(QObject* alvo, QEvent* evento)
         // Show the edit text while editing, the display text afterwards.
         carrega(*l);
     }
-    if (tipo == QEvent::FocusOut)
+    // Another window taking the focus (a message box) is no leaving of the field.
+    if (tipo == QEvent::FocusOut
+        && static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason)
         emit saiu(l->campo);
     return false;
 }

@@ -92,7 +92,8 @@ signals:
     // The user changed a control; its field (upper-case name as in the
     // table, e.g. "V0012" for dbc0C1V0033) already holds the new value.
     void mudou(const QString& campo);
-    // A control lost the focus (exit event of the field).
+    // A control lost the focus to another control (exit event of the
+    // field); not when another window (a message box) takes the focus.
     void saiu(const QString& campo);
 
 protected:
