@@ -275,10 +275,11 @@ ResultadoGravacao GravacaoQuestionario::grava(const ReciboEntrega& recibo)
         m_ui.msgAviso(textosGravacao::NenhumSelecionado);
         return r;
     }
-    if (m_pesquisa.temPendencias(raiz, m_ui)) {
-        m_ui.msgAviso(textosGravacao::Pendencias.arg(raiz));
-        return r;
-    }
+    // The receipt is stored and its required fields judged before the
+    // check: the check reads the responsible's name and telephone from the
+    // stored row, so checking first would judge the values of an earlier
+    // click, and a field once stored empty would refuse every later click
+    // whatever the window shows.
     try {
         gravaRecibo(recibo);
     } catch (const VexErro& e) {
@@ -288,6 +289,10 @@ ResultadoGravacao GravacaoQuestionario::grava(const ReciboEntrega& recibo)
     r.campoVazio = campoReciboVazio(m_recibo);
     if (r.campoVazio != CampoRecibo::Nenhum) {
         m_ui.msgErro(textosGravacao::Obrigatorios + textoCampoRecibo(r.campoVazio));
+        return r;
+    }
+    if (m_pesquisa.temPendencias(raiz, m_ui)) {
+        m_ui.msgAviso(textosGravacao::Pendencias.arg(raiz));
         return r;
     }
     m_pesquisa.principal().DefineCnpjAtual(raiz);

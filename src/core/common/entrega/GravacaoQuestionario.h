@@ -2,8 +2,8 @@
 // Recording one company's questionnaire for delivery: what the recording
 // window ("Transmissão do questionário via Internet") and `vexctl record` do,
 // without a window. The company list, the choice of a company ("Próxima")
-// with its receipt defaults, and "Gravar": the consistency check, the
-// receipt fields and their codes, the required fields, the error mark, the
+// with its receipt defaults, and "Gravar": the receipt fields and their
+// codes, the required fields, the consistency check, the error mark, the
 // survey year, the rectification question, the staging tables and the
 // package (GeracaoPacote). Every message goes through IInteracao.
 //
