@@ -98,6 +98,19 @@ public:
     }
 };
 
+// Notes the time of every progress step of the recording, for the breakdown.
+class InteracaoCronometrada : public vex::InteracaoGravada
+{
+public:
+    bool progressoPasso(int posicao, const QString& detalhe) override
+    {
+        passos << qMakePair(detalhe, relogio.nsecsElapsed() / 1e9);
+        return InteracaoGravada::progressoPasso(posicao, detalhe);
+    }
+    QElapsedTimer relogio;
+    QList<QPair<QString, double>> passos;
+};
+
 double mediana(QList<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -110,7 +123,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir, destino;
-    vex::InteracaoGravada ui;
+    InteracaoCronometrada ui;
     vex::OpcoesInstalacao opcoes;
     opcoes.produto = false;
     if (vex::instala(dir.path(), opcoes, ui).resultado != vex::ResultadoInstalacao::Instalada) {
@@ -177,6 +190,8 @@ int main(int argc, char** argv)
         QFile::remove(QDir(destino.path()).filePath(QStringLiteral("RJVEXXX2300-11222333000181.pck")));
         ui.limpa();
         ui.respondePasta(destino.path());
+        ui.passos.clear();
+        ui.relogio.start();
         t.restart();
         vex::GravacaoQuestionario gravacao(pesquisa, ui, nenhumDispositivo);
         gravacao.inicia();
@@ -198,5 +213,14 @@ int main(int argc, char** argv)
     std::printf(
         "linha de base (verificação + exportaTabela das 6 tabelas + Pack dos 18 arquivos): %.2f s\n", base);
     std::printf("razão: %.2fx (meta: <= 2x)\n", gravacao / base);
+    // Where the last recording spent its time: each progress step and the
+    // seconds until the next one.
+    std::printf("passos da última gravação:\n");
+    if (!ui.passos.isEmpty())
+        std::printf("  %6.3f s  (verificação, recibo, \"Próxima\")\n", ui.passos.first().second);
+    for (int i = 0; i < ui.passos.size(); ++i) {
+        const double fim = i + 1 < ui.passos.size() ? ui.passos.at(i + 1).second : gravacoes.last();
+        std::printf("  %6.3f s  %s\n", fim - ui.passos.at(i).second, qPrintable(ui.passos.at(i).first));
+    }
     return 0;
 }

@@ -173,9 +173,12 @@ ResultadoPacote geraPacote(const PedidoPacote& p, IInteracao& ui, const Consulta
     progresso.passo(Reparo, QStringLiteral("Reparando as tabelas"));
     for (const TabelaPacote& t : p.definicao.tabelas) {
         const QString dat = localizaArquivoTabela(p.pastaBanco, t.nome, extensoesTabela::Dados);
-        if (dat.isEmpty())
+        // Failures here are left to the checks that follow. A table that
+        // passes verification (as one exportaTabela just wrote does) is
+        // left as it is: rebuilding its indexes and compacting it would
+        // give the same rows at the cost of two synced rewrites.
+        if (dat.isEmpty() || verificaTabela(dat))
             continue;
-        // Failures here are left to the checks that follow.
         reparaTabela(dat);
         otimizaTabela(dat);
     }
