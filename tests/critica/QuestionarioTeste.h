@@ -5,6 +5,7 @@
 #include "company/BancoTeste.h"
 #include "core/common/critica/ModeloListaErros.h"
 #include "core/company/critica/VerificacaoPendencias.h"
+#include "support/QuestionarioLimpo.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -20,10 +21,6 @@ namespace vextest
 {
 
 inline const QString kEmpresa = QStringLiteral("11222333");
-
-// INFCADC and INFEMPC values of a one-unit company that breaks no rule.
-const QMap<QString, QString>& CadastroLimpo();
-const QMap<QString, QString>& EconomicoLimpo();
 
 class QuestionarioTeste : public ModuloTeste
 {
