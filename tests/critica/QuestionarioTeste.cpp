@@ -6,6 +6,7 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
 
 namespace vextest
 {
@@ -74,6 +75,15 @@ QStringList QuestionarioTeste::legendasDoCodigo(int codigo) const
     QStringList r;
     for (int linha : m_lista.linhasDoCodigo(codigo))
         r << m_lista.entrada(linha).legenda;
+    return r;
+}
+
+QList<int> QuestionarioTeste::codigosListados() const
+{
+    QList<int> r;
+    for (const vex::EntradaErro& e : m_lista.entradas())
+        r << e.codigo;
+    std::sort(r.begin(), r.end());
     return r;
 }
 

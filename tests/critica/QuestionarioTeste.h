@@ -38,6 +38,9 @@ protected:
     QStringList verifica();
     // Captions of one code, in list order.
     QStringList legendasDoCodigo(int codigo) const;
+    // The code of every listed error, one per entry, sorted: what a rule
+    // lists beside the one a case looks at shows here.
+    QList<int> codigosListados() const;
 
     vex::ModeloListaErros m_lista;
     std::unique_ptr<vex::VerificacaoPendencias> m_pendencias;
