@@ -374,7 +374,7 @@ bool GravacaoQuestionario::preparaTabelas(const QString& raiz)
             return false;
         }
         try {
-            exportaTabela(m_pesquisa.banco(), t.origem, pasta, t.nome, { raiz });
+            exportaTabelaDasEmpresas(m_pesquisa.banco(), t.origem, pasta, t.nome, { raiz });
         } catch (const VexErro& e) {
             m_ui.msgErro(textosGravacao::FalhaCriacaoTabela.arg(
                              QDir::toNativeSeparators(QDir(pasta).filePath(t.nome + extensoesTabela::Dados)))
