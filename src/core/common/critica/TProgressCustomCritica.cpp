@@ -15,7 +15,7 @@ void TProgressCustomCritica::IniciaProgresso()
     m_maximo = (QtdErros() - QtdErrosUL()) + unidades * QtdErrosUL();
     m_posicao = 0;
     if (unidades > 0) {
-        ui().progressoInicia(QStringLiteral("processando . . ."), m_maximo, false);
+        ui().progressoInicia(QStringLiteral("Processamento em andamento"), m_maximo, false);
         m_visivel = true;
     }
 }

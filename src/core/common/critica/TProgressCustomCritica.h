@@ -1,8 +1,9 @@
 #pragma once
 // A check class with a progress window: one step per company-level rule and
-// one per local unit for every per-unit rule. The window ("processando . . .")
-// goes through the interaction interface and is shown only for a company
-// with local units; it closes when the object goes away.
+// one per local unit for every per-unit rule. The window ("processando . . .",
+// labelled "Processamento em andamento") goes through the interaction
+// interface and is shown only for a company with local units; it closes when
+// the object goes away.
 #include "core/common/critica/TCustomCritica.h"
 
 namespace vex
