@@ -6,6 +6,7 @@
 #include "core/common/db/GravaEContinua.h"
 #include "core/common/valida/NumeroLogradouro.h"
 #include "gui/common/AuxiliaresEdicao.h"
+#include "gui/common/LimiteDigitos.h"
 #include "gui/common/TClipBoardKORV.h"
 #include "gui/common/TFiltroTecla.h"
 
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -45,13 +47,32 @@ QList<QPair<QString, QString>> OpcoesDe(const DefControle& d)
 namespace
 {
 
-// Width of an editor for n characters (digits with thousands separators).
-int larguraPara(const QWidget* w, int n, bool numero)
+// Width of an editor for n characters; a number of n digits also takes its
+// thousands separators and, when it may be negative, a sign.
+int larguraPara(const QWidget* w, int n, bool numero, bool sinal = false)
 {
     const QFontMetrics fm = w->fontMetrics();
     const int caractere = qMax(fm.horizontalAdvance(QLatin1Char('0')), fm.averageCharWidth());
-    const int chars = numero ? n + (n - 1) / 3 : n;
+    const int chars = numero ? n + (n - 1) / 3 + (sinal ? 1 : 0) : n;
     return caractere * qBound(2, chars, 60) + 16;
+}
+
+// A total adds up many items of its width, and a difference may be negative:
+// it is given this many digits more than its items.
+constexpr int DigitosExtraTotal = 2;
+
+// The separators of formatted numbers ("11.222.333/0001-81", "01310-100",
+// "(11) 3333-4444", "1.234.567"): a paste into a digits-only field drops them
+// before its characters meet the field's key rule. A decimal comma is no
+// separator: "1.234,56" must not become 123456.
+QString semSeparadores(const QString& texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto)
+        if (!QStringView(u"./- ()").contains(c))
+            r += c;
+    return r;
 }
 
 QLabel* novoRotulo(const QString& texto, bool quebra = true)
@@ -165,8 +186,15 @@ QWidget* FormularioDados::criaEditor(const DefControle& d, Ligacao& l)
         if (numero)
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (d.largura > 0) {
-            e->setMaxLength(d.largura);
-            e->setFixedWidth(larguraPara(e, d.largura, numero));
+            // A number shows its thousands separators, so its limit counts
+            // digits only (a maximum length would cut "1.234.567.890" to
+            // "1.234.567.89"); a total shows any sum and has no limit.
+            if (d.tipo == TipoControle::Texto)
+                e->setMaxLength(d.largura);
+            else if (d.tipo == TipoControle::Numero)
+                e->setValidator(new LimiteDigitos(d.largura, false, e));
+            const bool total = d.tipo == TipoControle::Calculado;
+            e->setFixedWidth(larguraPara(e, d.largura + (total ? DigitosExtraTotal : 0), numero, total));
         }
         if (d.colunas > 0)
             e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('M')) * d.colunas);
@@ -180,7 +208,11 @@ QWidget* FormularioDados::criaEditor(const DefControle& d, Ligacao& l)
             p.setColor(QPalette::Text, p.color(QPalette::Disabled, QPalette::Text).darker(130));
             e->setPalette(p);
         }
-        connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) {
+        // Every change of the text that is not the field being shown (typing,
+        // paste, cut, undo, the context menu, code) is written to the field.
+        connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) {
+            if (m_carregando)
+                return;
             if (Ligacao* lg = ligacaoDe(e); lg && escreve(*lg, t, true)) {
                 emit mudou(lg->campo);
                 if (lg->regras & regra::Avanca)
@@ -276,7 +308,9 @@ void FormularioDados::aplicaRegras(Ligacao& l)
         || !(l.regras
             & (regra::Digitos | regra::Letras | regra::Maiusculas | regra::Minusculas | regra::NumeroRua)))
         return;
-    new TFiltroTecla(e, [this, &l](QChar c) { return filtraTecla(l, c); });
+    auto* filtro = new TFiltroTecla(e, [this, &l](QChar c) { return filtraTecla(l, c); });
+    if (l.regras & regra::Digitos)
+        filtro->defineColagem(semSeparadores);
 }
 
 QChar FormularioDados::filtraTecla(Ligacao& l, QChar c)
@@ -285,18 +319,15 @@ QChar FormularioDados::filtraTecla(Ligacao& l, QChar c)
     const bool digito = c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (l.regras & regra::NumeroRua) {
         const TeclaNumero t = NumeroLogradouroTecla(e ? e->text() : QString(), c);
-        if (t.limpaAntes) {
-            if (e)
-                e->clear();
-            if (escreve(l, QString(), true))
-                GravaEContinua(*l.ds, m_ui);
+        // The edit's own changes are written to the field by the binder.
+        if (t.limpaAntes && e) {
+            e->clear();
+            GravaEContinua(*l.ds, m_ui);
         }
         if (t.semNumero) {
-            if (e)
+            if (e) {
                 e->setText(SemNumero);
-            if (escreve(l, SemNumero, true)) {
                 GravaEContinua(*l.ds, m_ui);
-                emit mudou(l.campo);
             }
             return {};
         }
@@ -397,7 +428,10 @@ bool FormularioDados::eventFilter(QObject* alvo, QEvent* evento)
         // Show the edit text while editing, the display text afterwards.
         carrega(*l);
     }
-    if (tipo == QEvent::FocusOut)
+    // A pop-up (the field's context menu, a list's drop-down) or another
+    // window taking the focus for a while is no leaving of the field.
+    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+    if (tipo == QEvent::FocusOut && motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
         emit saiu(l->campo);
     return false;
 }
