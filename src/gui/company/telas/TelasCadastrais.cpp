@@ -586,7 +586,6 @@ TmdicCad03B::TmdicCad03B(const ContextoTela& ctx)
         grupo(QStringLiteral("Identificação"), { linha({ { QStringLiteral("CNPJ:"), cnpj } }), m_copia }));
     Adiciona(MontaEndereco());
 
-    connect(m_copia, &QCheckBox::toggled, this, &TmdicCad03B::copiaSede);
     connect(&m_form, &FormularioDados::mudou, this, [this](const QString& campo) {
         if (campo == QLatin1String("UCALT"))
             mudouSufixo();
@@ -596,6 +595,11 @@ TmdicCad03B::TmdicCad03B(const ContextoTela& ctx)
             saiuSufixo();
     });
     IniciaEndereco();
+    // The box is not stored: it shows whether the stored address is the head office's.
+    const bool copiada = m_form.Dataset().ativo() && UCCopiaSede(m_form.Dataset());
+    m_copia->setChecked(copiada);
+    travaCopia(copiada);
+    connect(m_copia, &QCheckBox::toggled, this, &TmdicCad03B::copiaSede);
     DefinePrimeiroCampo(controle("UCALT"));
     Finaliza();
 }
@@ -633,9 +637,14 @@ void TmdicCad03B::copiaSede(bool marcado)
         executa([this] { CopiaSedeParaUC(m_form.Dataset()); });
         IniciaEndereco();
     }
-    HabilitaEndereco(!marcado);
+    travaCopia(marcado);
+}
+
+void TmdicCad03B::travaCopia(bool copiada)
+{
+    HabilitaEndereco(!copiada);
     if (QWidget* w = m_form.Controle(QStringLiteral("UCALT")))
-        w->setEnabled(!marcado);
+        w->setEnabled(!copiada);
 }
 
 // ---------------------------------------------------------------- complementary data

@@ -104,6 +104,8 @@ private:
     void mudouSufixo();
     void saiuSufixo();
     void copiaSede(bool marcado);
+    // The copied address is locked: address controls and suffix disabled.
+    void travaCopia(bool copiada);
     QCheckBox* m_copia = nullptr;
 };
 
