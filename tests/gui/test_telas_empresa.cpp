@@ -438,6 +438,17 @@ TEST_F(TelasEmpresa, TheSameAddressBoxShowsWhatIsStored)
     EXPECT_EQ(ui.mensagens(), QStringList());
 }
 
+// SITE keeps what is typed; only the informant's e-mail is lower-cased.
+TEST_F(TelasEmpresa, OnlyTheEmailIsLowerCased)
+{
+    abre();
+    ASSERT_TRUE(nav->AbreCapitulo(3));
+    digita(QStringLiteral("dbc03ASITE"), QStringLiteral("www.Exemplo.COM.br/Loja"));
+    digita(QStringLiteral("dbc03AEMAILRESP"), QStringLiteral("Fulano@Exemplo.COM"));
+    EXPECT_EQ(cad("SITE"), QStringLiteral("www.Exemplo.COM.br/Loja"));
+    EXPECT_EQ(cad("EMAILRESP"), QStringLiteral("fulano@exemplo.com"));
+}
+
 // Typing in chapter A updates its totals, item 033 and the C1 total at once.
 TEST_F(TelasEmpresa, ChapterTotalsFollowEveryKeystroke)
 {

@@ -358,7 +358,7 @@ constexpr DefControle kIdentificacaoSede[] = {
     { .campo = "DVCNPJ", .tipo = T::Texto, .largura = 2, .regras = regra::SomenteLeitura },
     { .campo = "RAZAO", .tipo = T::Texto, .largura = 55, .regras = regra::Maiusculas, .colunas = 26 },
     { .campo = "EMPNOVA", .rotulo = "Empresa Nova", .tipo = T::Caixa, .opcoes = "1|0" },
-    { .campo = "SITE", .tipo = T::Texto, .largura = 70, .regras = regra::Minusculas, .colunas = 26 },
+    { .campo = "SITE", .tipo = T::Texto, .largura = 70, .colunas = 26 },
 };
 
 constexpr DefControle kInformante[] = {
