@@ -406,3 +406,47 @@ TEST_F(TelasUnidades, ADoubleClickOpensChapterIOfThatUnitAndTheListRemembersIt)
     grade = qobject_cast<TmdicUL*>(nav->TelaAtual())->Grade();
     EXPECT_EQ(grade->currentIndex().row(), 1) << "the list comes back on the unit it was left on";
 }
+
+// Chapter I's captions as the system writes them, and the "%" after the
+// shares of chapters G and J.
+TEST_F(TelasUnidades, ChapterICaptionsAndTheSharesPercentSign)
+{
+    unidade(QStringLiteral("0001"), QStringLiteral("0"), QStringLiteral("35"));
+    unidade(QStringLiteral("0002"), QStringLiteral("0"), QStringLiteral("31"));
+    abre();
+    ASSERT_TRUE(nav->AbreCapitulo(28));
+    QStringList textos;
+    for (QLabel* l : nav->TelaAtual()->findChildren<QLabel*>())
+        textos << l->text();
+    for (const char* t : { "UF/Municipio", "DDD/Telefone/Ramal", "13 . Data de Ocorrência",
+             "15. CNPJ de Ligação da Unidade", "12 . Situação Cadastral" })
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+    for (const char* t : { "UF", "Município", "DDD", "Telefone", "Ramal", "13 . Data de Ocorrência - Mês",
+             "15. CNPJ de Ligação da Unidade - Raiz" })
+        EXPECT_FALSE(textos.contains(QString::fromUtf8(t))) << t;
+    auto* situacao = campo<QComboBox>(QStringLiteral("dbcULISITCADUL"));
+    ASSERT_NE(situacao, nullptr);
+    QStringList itens;
+    for (int i = 0; i < situacao->count(); ++i)
+        itens << situacao->itemText(i);
+    EXPECT_EQ(itens,
+        (QStringList { QStringLiteral("01 - Em Operação"), QStringLiteral("02 - Em Implantação"),
+            QStringLiteral("03 - Paralisada"), QStringLiteral("04 - Extinta") }));
+
+    for (const auto& [linha, nomes] :
+        { std::pair { 24, QStringList { "dbc00GV0102", "dbc00GV0103", "dbc00GV0104" } },
+            std::pair { 29, QStringList { "dbcULJV0191", "dbcULJV0192", "dbcULJV0193" } } }) {
+        ASSERT_TRUE(nav->AbreCapitulo(linha));
+        for (const QString& nome : nomes) {
+            QWidget* e = campo(nome);
+            ASSERT_NE(e, nullptr) << qPrintable(nome);
+            // The sign sits right after the edit, in the same box.
+            const QList<QLabel*> vizinhos
+                = e->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+            const bool porcento = std::any_of(vizinhos.begin(), vizinhos.end(), [e](QLabel* l) {
+                return l->text() == QLatin1String("%") && l->isVisibleTo(e->window()) && l->x() > e->x();
+            });
+            EXPECT_TRUE(porcento) << qPrintable(nome);
+        }
+    }
+}

@@ -457,6 +457,7 @@ QWidget* FormularioDados::ListaItens(std::span<const DefControle> defs, DatasetB
     grade->setVerticalSpacing(6);
     grade->setColumnStretch(1, 1);
     int linha = 0;
+    QHBoxLayout* celula = nullptr; // the editors of the last row of caption and editor
     for (const DefControle& d : defs) {
         QWidget* editor = Cria(d, ds);
         if (d.regras & regra::Oculto) {
@@ -464,17 +465,28 @@ QWidget* FormularioDados::ListaItens(std::span<const DefControle> defs, DatasetB
             editor->hide();
             continue;
         }
+        if (d.mesmaLinha && celula) {
+            celula->addWidget(comSufixo(d, editor));
+            continue;
+        }
         QWidget* item = rotuloItem(d);
         const bool alto = d.tipo == TipoControle::Radio || d.tipo == TipoControle::Memo;
         grade->addWidget(item, linha, 0, (alto ? Qt::AlignTop : Qt::AlignVCenter) | Qt::AlignRight);
         if (d.tipo == TipoControle::Caixa || d.tipo == TipoControle::Radio || d.tipo == TipoControle::Memo) {
             grade->addWidget(editor, linha, 1, 1, 2);
+            celula = nullptr;
         } else {
             auto* rot = novoRotulo(QString::fromUtf8(d.rotulo));
             rot->setBuddy(editor);
             m_rotulos.insert(NomeDe(d).toUpper(), rot);
             grade->addWidget(rot, linha, 1);
-            grade->addWidget(comSufixo(d, editor), linha, 2, Qt::AlignRight | Qt::AlignVCenter);
+            auto* caixa = new QWidget;
+            celula = new QHBoxLayout(caixa);
+            celula->setContentsMargins(0, 0, 0, 0);
+            celula->setSpacing(6);
+            celula->addWidget(comSufixo(d, editor));
+            m_celulas.insert(NomeDe(d).toUpper(), celula);
+            grade->addWidget(caixa, linha, 2, Qt::AlignRight | Qt::AlignVCenter);
         }
         ++linha;
     }
@@ -556,6 +568,12 @@ QLabel* FormularioDados::Rotulo(const QString& nome) const
 QLabel* FormularioDados::RotuloItem(const QString& nome) const
 {
     return m_rotulosItem.value(nome.toUpper());
+}
+
+void FormularioDados::AdicionaAoLado(const QString& nome, QWidget* w, bool antes)
+{
+    if (QHBoxLayout* c = m_celulas.value(nome.toUpper()).data())
+        c->insertWidget(antes ? 0 : -1, w);
 }
 
 void FormularioDados::Habilita(const QString& nome, bool habilitado)

@@ -52,12 +52,12 @@ const DefControle kIdentificacao[] = {
 
 const DefControle kEndereco[] = {
     { .campo = "SGLUFULALT",
-        .rotulo = "UF",
+        .rotulo = "UF/Municipio",
         .tipo = R::Lista,
         .largura = 4,
         .item = "10",
         .opcoes = "|AC|AL|AM|AP|BA|CE|DF|ES|GO|MA|MG|MS|MT|PA|PB|PE|PI|PR|RJ|RN|RO|RR|RS|SC|SE|SP|TO" },
-    { .campo = "NMUNULALT", .rotulo = "Município", .tipo = R::ListaDados, .largura = 40 },
+    { .campo = "NMUNULALT", .tipo = R::ListaDados, .largura = 40, .mesmaLinha = true },
     { .campo = "NDISTRUL", .rotulo = "Distrito", .tipo = R::ListaDados, .largura = 40 },
     { .campo = "DESC_LOG",
         .rotulo = "Tipo do Logradouro",
@@ -99,13 +99,13 @@ const DefControle kEndereco[] = {
         .regras = g::Digitos | g::Avanca,
         .item = "06" },
     { .campo = "DDDULALT",
-        .rotulo = "DDD",
+        .rotulo = "DDD/Telefone/Ramal",
         .tipo = R::Texto,
         .largura = 2,
         .regras = g::Digitos | g::Avanca,
         .item = "08" },
-    { .campo = "TELULALT", .rotulo = "Telefone", .tipo = R::Texto, .largura = 9, .regras = g::Digitos },
-    { .campo = "RAMALULALT", .rotulo = "Ramal", .tipo = R::Texto, .largura = 5, .regras = g::Digitos },
+    { .campo = "TELULALT", .tipo = R::Texto, .largura = 9, .regras = g::Digitos, .mesmaLinha = true },
+    { .campo = "RAMALULALT", .tipo = R::Texto, .largura = 5, .regras = g::Digitos, .mesmaLinha = true },
 };
 
 // The unit's activity, under its CNAE code.
@@ -123,9 +123,9 @@ const DefControle kSituacao[] = {
         .rotulo = "12 . Situação Cadastral",
         .tipo = R::Lista,
         .largura = 22,
-        .opcoes = "|01 - Em Operação=1|02 - Em Implantação=2|03 - Paralisada=3|04 - Extinta=4" },
+        .opcoes = "01 - Em Operação=1|02 - Em Implantação=2|03 - Paralisada=3|04 - Extinta=4" },
     { .campo = "DATMESUL",
-        .rotulo = "13 . Data de Ocorrência - Mês",
+        .rotulo = "13 . Data de Ocorrência",
         .tipo = R::Lista,
         .largura = 3,
         .opcoes = "|01|02|03|04|05|06|07|08|09|10|11|12" },
@@ -144,7 +144,7 @@ const DefControle kSituacao[] = {
 
 const DefControle kLigacao[] = {
     { .campo = "RAIZLIGUL",
-        .rotulo = "15. CNPJ de Ligação da Unidade - Raiz",
+        .rotulo = "15. CNPJ de Ligação da Unidade",
         .tipo = R::Texto,
         .largura = 8,
         .regras = g::Digitos | g::Avanca },
