@@ -449,6 +449,31 @@ TEST_F(TelasEmpresa, OnlyTheEmailIsLowerCased)
     EXPECT_EQ(cad("EMAILRESP"), QStringLiteral("fulano@exemplo.com"));
 }
 
+// Leaving the district, even without changing it, clears the neighbourhood
+// and its code and reloads the list (the head-office rule).
+TEST_F(TelasEmpresa, LeavingTheDistrictStartsTheNeighbourhoodOver)
+{
+    abre();
+    ASSERT_TRUE(nav->AbreCapitulo(3));
+    escolhe(QStringLiteral("dbc03ASGLUFEMPALT"), QStringLiteral("SP"));
+    escolhe(QStringLiteral("dbc03ANMUNEMPALT"), QStringLiteral("São Paulo"));
+    escolhe(QStringLiteral("dbc03ANDISTREMP"), QStringLiteral("Bela Vista"));
+    auto* bairros = campo<TSelectComboBox>(QStringLiteral("cbxBairros"));
+    const int bixiga = bairros->findText(QStringLiteral("BIXIGA"));
+    ASSERT_GT(bixiga, 0);
+    bairros->setCurrentIndex(bixiga);
+    emit bairros->activated(bixiga);
+    ASSERT_EQ(cad("BAIRROEMPALT"), QStringLiteral("BIXIGA"));
+
+    campo(QStringLiteral("dbc03ANDISTREMP"))->setFocus();
+    campo(QStringLiteral("dbc03ANOMLOGEMPALT"))->setFocus();
+    EXPECT_TRUE(dm->qryCad.campo(QStringLiteral("BAIRROEMPALT")).nulo());
+    EXPECT_TRUE(dm->qryCad.campo(QStringLiteral("CODBAIRROEMP")).nulo());
+    EXPECT_EQ(cad("NDISTREMP"), QStringLiteral("Bela Vista"));
+    EXPECT_NE(bairros->currentText(), QStringLiteral("BIXIGA"));
+    EXPECT_EQ(ui.mensagens(), QStringList());
+}
+
 // Typing in chapter A updates its totals, item 033 and the C1 total at once.
 TEST_F(TelasEmpresa, ChapterTotalsFollowEveryKeystroke)
 {

@@ -3,11 +3,12 @@
 #include "core/common/base/VexErro.h"
 #include "core/common/db/GravaEContinua.h"
 #include "core/common/valida/Enderecos.h"
-#include "core/common/valida/TabelaUF.h"
 #include "core/company/TdmForm.h"
 #include "core/company/UnidadesLocais.h"
 #include "core/company/telas/EnderecoCadastro.h"
+#include "gui/common/TSelectComboBox.h"
 #include "gui/common/formulario/LimpaClipboard.h"
+#include "gui/company/telas/BlocoBairro.h"
 #include "gui/company/telas/BlocoCnae.h"
 #include "gui/company/telas/TelasUnidade.h"
 
@@ -87,11 +88,14 @@ const DefControle kEndereco[] = {
         .largura = 28,
         .regras = g::Maiusculas,
         .item = "04" },
+    // Typed where the municipality has no neighbourhood list (BlocoBairro).
     { .campo = "BAIRROULALT",
         .rotulo = "Bairro/Distrito",
-        .tipo = R::ListaDados,
-        .largura = 40,
-        .item = "05" },
+        .tipo = R::Texto,
+        .largura = 45,
+        .regras = g::Maiusculas,
+        .item = "05",
+        .colunas = 18 },
     { .campo = "CEPULALT",
         .rotulo = "CEP",
         .tipo = R::Texto,
@@ -195,6 +199,9 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
 
     Secao(QStringLiteral("Endereço da Unidade Local"));
     Adiciona(m_form.ListaItens(kEndereco));
+    m_bairro = new BlocoBairro(m_form, camposUL(), ctx.ui);
+    m_form.AdicionaAoLado(QStringLiteral("BAIRROULALT"), m_bairro->Lista(), true);
+    m_form.AdicionaAoLado(QStringLiteral("BAIRROULALT"), m_bairro->Nota());
 
     m_cnae = new BlocoCnae(m_form, kAtividade, "DvCnae");
     Adiciona(m_cnae);
@@ -226,13 +233,17 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     m_form.DefineFonte(QStringLiteral("DESC_LOGDF"), dm.qryLogradDF, QStringLiteral("DESC_LOGRAD"));
     m_form.DefineFonte(QStringLiteral("NMUNULALT"), dm.qryMunic, QStringLiteral("DSCMUNIC"));
     m_form.DefineFonte(QStringLiteral("NDISTRUL"), dm.qryDistUL, QStringLiteral("DSCDISTRITO"));
-    m_form.DefineFonte(QStringLiteral("BAIRROULALT"), dm.qryBairroNor, QStringLiteral("BAIRRO"));
     abreListas();
     habilitaEndereco();
 
     // A clipboard text with a digit never reaches the activity description.
     LimpaClipboard::InstalaSemDigitos(m_form.Controle(QStringLiteral("DSCATIVUL")));
     connect(&m_form, &FormularioDados::mudou, this, &TmdicULI::mudou);
+    // Leaving the district, changed or not, starts its neighbourhood over.
+    connect(&m_form, &FormularioDados::saiu, this, [this](const QString& campo) {
+        if (campo == QLatin1String("NDISTRUL"))
+            mudou(campo);
+    });
     connect(m_cnae->botao(), &QPushButton::clicked, this, &TmdicULI::PesquisaCnae);
     DefinePrimeiroCampo(m_form.Controle(QStringLiteral("NOMLOGULALT")));
 }
@@ -245,19 +256,11 @@ void TmdicULI::abreListas()
     if (uf.isEmpty()) {
         dm.qryMunic.fecha();
         dm.qryDistUL.fecha();
-        dm.qryBairroNor.fecha();
-        return;
+    } else {
+        dm.AbreMunicipios(uf);
+        dm.AbreDistritosUL(uf, codMunic);
     }
-    dm.AbreMunicipios(uf);
-    dm.AbreDistritosUL(uf, codMunic);
-    try {
-        dm.qryBairroNor.fecha();
-        dm.qryBairroNor.defineParametro(QStringLiteral("pcoduf"), CodigoUF(uf));
-        dm.qryBairroNor.defineParametro(QStringLiteral("pcodmunic"), codMunic);
-        dm.qryBairroNor.abre();
-    } catch (const VexErro& e) {
-        m_ctx.ui.msgErro(e.texto());
-    }
+    m_bairro->Recarrega();
 }
 
 void TmdicULI::habilitaEndereco()
@@ -273,6 +276,7 @@ void TmdicULI::habilitaEndereco()
     for (const char* c :
         { "DESC_LOG", "DESC_LOGDF", "NOMLOGULALT", "NUMLOGULALT", "COMPLULALT", "BAIRROULALT", "CEPULALT" })
         m_form.Habilita(QString::fromLatin1(c), endereco);
+    m_bairro->Lista()->setEnabled(endereco);
     const bool df = uf == QLatin1String("DF");
     for (auto [nome, visivel] : { std::pair { "DESC_LOG", !df }, std::pair { "DESC_LOGDF", df } }) {
         const QString n = QString::fromLatin1(nome);
@@ -304,11 +308,11 @@ void TmdicULI::mudou(const QString& campo)
             m_form.Atualiza();
             habilitaEndereco();
         } else if (campo == QLatin1String("NDISTRUL")) {
+            if (!ul.emEdicao())
+                ul.edita();
             MudaDistrito(ul, camposUL(), ul.campo(campo).texto());
             m_form.Atualiza();
-        } else if (campo == QLatin1String("BAIRROULALT")) {
-            MudaBairro(ul, camposUL(), ul.campo(campo).texto());
-            m_form.Atualiza();
+            m_bairro->Recarrega();
         } else if (campo == QLatin1String("DESC_LOG")) {
             if (QWidget* w = m_form.Controle(QStringLiteral("NOMLOGULALT")))
                 w->setFocus();
