@@ -10,6 +10,7 @@ PACKAGES=(
   zlib1g-dev libzip-dev zipcmp zipmerge ziptool unzip libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest
   poppler-utils xvfb xauth
+  python3
   fonts-dejavu-core
 )
 
