@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest
   clang libclang-rt-dev llvm
   poppler-utils xvfb xauth
+  python3
   fonts-dejavu-core
 )
 

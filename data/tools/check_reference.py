@@ -51,6 +51,28 @@ CAPITAIS = {
     '4205407', '4314902', '5002704', '5103403', '5208707', '5300108',
 }
 
+# Municipalities per state in the IBGE territorial division (5,570 in all).
+MUNICIPIOS_POR_UF = {
+    '11': 52, '12': 22, '13': 62, '14': 15, '15': 144, '16': 16, '17': 139,
+    '21': 217, '22': 224, '23': 184, '24': 167, '25': 223, '26': 185, '27': 102,
+    '28': 75, '29': 417, '31': 853, '32': 78, '33': 92, '35': 645, '41': 399,
+    '42': 295, '43': 497, '50': 79, '51': 141, '52': 246, '53': 1,
+}
+
+# Official municipality codes whose last digit does not follow the check-digit
+# rule (IBGE assigned them so); every other code must follow it.
+EXCECOES_DV = {
+    '2201919',  # Bom Princípio do Piauí
+    '2201988',  # Brejo do Piauí
+    '2202251',  # Canavieira
+    '2611533',  # Quixaba
+    '3117836',  # Cônego Marinho
+    '3152131',  # Ponto Chique
+    '4305871',  # Coronel Barros
+    '5203939',  # Buriti de Goiás
+    '5203962',  # Buritinópolis
+}
+
 # Municipalities that come with a neighbourhood list, and those listed per district.
 COM_BAIRROS = {
     '1501402', '2304400', '2507507', '2611606', '2927408', '3106200',
@@ -158,7 +180,7 @@ def checa_municipios(pasta):
             erro(nome, 'CODMUNIC %r is not five digits' % cod)
             continue
         completo = uf + cod
-        if dv_ibge(completo[:6]) != completo[6]:
+        if dv_ibge(completo[:6]) != completo[6] and completo not in EXCECOES_DV:
             erro(nome, '%s %s: check digit should be %s' % (completo, dsc, dv_ibge(completo[:6])))
         if not dsc or len(dsc) > 45:
             erro(nome, '%s: name length %d' % (completo, len(dsc)))
@@ -170,6 +192,15 @@ def checa_municipios(pasta):
     for c in sorted(CAPITAIS | COM_BAIRROS):
         if c not in codigos:
             erro(nome, 'municipality %s missing' % c)
+    por_uf = {}
+    for c in codigos:
+        por_uf[c[:2]] = por_uf.get(c[:2], 0) + 1
+    for uf, esperado in sorted(MUNICIPIOS_POR_UF.items()):
+        sigla = ESTADOS[uf][0]
+        if uf not in por_uf:
+            erro(nome, 'state %s (%s) has no municipality' % (uf, sigla))
+        elif por_uf[uf] != esperado:
+            erro(nome, 'state %s (%s) has %d municipalities, expected %d' % (uf, sigla, por_uf[uf], esperado))
     return codigos
 
 
@@ -198,12 +229,14 @@ def checa_distritos(pasta, municipios):
     return distritos
 
 
-def checa_bairros(pasta, distritos):
+def checa_bairros(pasta, municipios, distritos):
     nome = 'V_BAIRRO.csv'
     rows = le_csv(pasta, nome, ['CODUF', 'CODMUNIC', 'DIST', 'SETOR', 'BAIRRO'])
     por_mun = {}
     for r in rows:
         mun = r['CODUF'] + r['CODMUNIC']
+        if mun not in municipios:
+            erro(nome, '%s of unknown municipality %s' % (r['BAIRRO'], mun))
         if mun not in COM_BAIRROS:
             erro(nome, 'municipality %s has no neighbourhood list' % mun)
         if r['DIST'] not in distritos.get(mun, {}):
@@ -354,7 +387,7 @@ def verifica(pasta):
     del ERROS[:]
     municipios = checa_municipios(pasta)
     distritos = checa_distritos(pasta, municipios)
-    checa_bairros(pasta, distritos)
+    checa_bairros(pasta, municipios, distritos)
     checa_lograd(pasta)
     checa_cnae(pasta)
     checa_cep(pasta, municipios)

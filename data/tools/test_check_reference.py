@@ -33,6 +33,16 @@ class FuncoesDeDigito(unittest.TestCase):
         for codigo in ['3550308', '1501402', '2304400', '5300108', '1505536']:
             self.assertEqual(cr.dv_ibge(codigo[:6]), codigo[6], codigo)
 
+    def test_excecoes_do_digito_ibge_sao_de_fato_excecoes(self):
+        # The list may only hold codes the rule rejects; a code that follows it needs no exception.
+        for codigo in cr.EXCECOES_DV:
+            self.assertNotEqual(cr.dv_ibge(codigo[:6]), codigo[6], codigo)
+            self.assertIn(codigo[:2], cr.MUNICIPIOS_POR_UF, codigo)
+
+    def test_contagens_por_estado(self):
+        self.assertEqual(set(cr.MUNICIPIOS_POR_UF), set(cr.ESTADOS))
+        self.assertEqual(sum(cr.MUNICIPIOS_POR_UF.values()), 5570)
+
     def test_nome_proprio_e_normalizacao(self):
         self.assertEqual(cr.nome_proprio("JOSÉ D'ÁVILA"), 'José D\u00b4Ávila')
         self.assertEqual(cr.nome_proprio('área especial'), 'Área Especial')
@@ -58,6 +68,19 @@ class FalhasDetectadas(unittest.TestCase):
          '1012 differs from CNAE.csv'),
         ('reference/MUNICIPIOS.csv', '35,50308,São Paulo', '35,50309,São Paulo',
          'check digit should be 8'),
+        ('reference/MUNICIPIOS.csv', '31,70206,Uberlândia', '31,70207,Uberlândia',
+         '3170207 Uberlândia: check digit should be 6'),
+        # An exception covers its own code only, not a mistyped neighbour.
+        ('reference/MUNICIPIOS.csv', '22,01919,Bom', '22,01910,Bom', '2201910 Bom Princípio do Piauí: check'),
+        ('reference/MUNICIPIOS.csv', '31,70206,Uberlândia\n', '',
+         'state 31 (MG) has 852 municipalities, expected 853'),
+        ('reference/MUNICIPIOS.csv', '31,70206,Uberlândia\n', '31,70206,Uberlândia\n31,70206,Uberlandia\n',
+         "duplicate key '3170206'"),
+        ('reference/MUNICIPIOS.csv', '53,00108,Brasília\n', '', 'state 53 (DF) has no municipality'),
+        ('reference/DISTRITOS.csv', '31,70206,05,Uberlândia', '31,70207,05,Uberlândia',
+         'district Uberlândia of unknown municipality 3170207'),
+        ('reference/V_BAIRRO.csv', '15,01402,05,0001,BATISTA CAMPOS', '15,01403,05,0001,BATISTA CAMPOS',
+         'BATISTA CAMPOS of unknown municipality 1501403'),
         ('reference/DISTRITOS.csv', '35,48500,05,Santos', '35,48500,06,Santos',
          'seat district 05 missing'),
         ('reference/V_BAIRRO.csv', '35,50308,90,', '35,50308,97,', 'district 97 not in DISTRITOS'),

@@ -154,6 +154,25 @@ TEST_F(RegrasCadastrais, HeadOffice)
     });
 }
 
+// A head office outside the large cities (Uberlândia, MG) with a matching
+// address: its municipality is listed, its code found and its CEP range known.
+TEST_F(RegrasCadastrais, AHeadOfficeInAnInlandMunicipalityIsClean)
+{
+    define({ { "SGLUFEMPALT", "MG" }, { "CODUFEMP", "31" }, { "NMUNEMPALT", "Uberlândia" },
+        { "CODMUNEMP", "70206" }, { "NDISTREMP", "" }, { "BAIRROEMPALT", "CENTRO" },
+        { "CEPEMPALT", "38400100" }, { "DDDEMPALT", "34" } });
+    EXPECT_EQ(verifica(), QStringList());
+    // The same CEP under a neighbouring municipality is told apart.
+    define({ { "SGLUFEMPALT", "MG" }, { "CODUFEMP", "31" }, { "NMUNEMPALT", "Araguari" },
+        { "CODMUNEMP", "03504" }, { "NDISTREMP", "" }, { "BAIRROEMPALT", "CENTRO" },
+        { "CEPEMPALT", "38400100" }, { "DDDEMPALT", "34" } });
+    verifica();
+    EXPECT_EQ(legendasDoCodigo(26),
+        QStringList {
+            " 026: Sede da Empresa - CEP do Endereço divergente com o Nome do Município. Corrija ou "
+            "justifique." });
+}
+
 TEST_F(RegrasCadastrais, EmailOfTheInformant)
 {
     QString motivo;

@@ -26,8 +26,8 @@ SessaoQuestionario::SessaoQuestionario(TdmForm& dm, IInteracao& ui)
 
 QList<Dataset*> SessaoQuestionario::Datasets(TdmForm& dm)
 {
-    return { &dm.qryCad, &dm.qryEmp, &dm.qryReg, &dm.qryUL, &dm.qryCadUl, &dm.qryJust, &dm.qryJustUl,
-        &dm.qryTeste, &dm.qryRelacaoULCnae };
+    return dm.DatasetsQuestionario()
+        + QList<Dataset*> { &dm.qryJust, &dm.qryJustUl, &dm.qryTeste, &dm.qryRelacaoULCnae };
 }
 
 void SessaoQuestionario::Abre(const QString& raiz)
@@ -100,6 +100,19 @@ bool SessaoQuestionario::GravaAoFechar(bool errosEncontrados)
     if (!UnidadeUnica())
         ok = salva(m_dm.qryUL, m_ui) && ok;
     return ok;
+}
+
+void SessaoQuestionario::EditaRespostas()
+{
+    for (Dataset* ds : { &m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL }) {
+        if (!ds->editavel() || ds->emEdicao() || ds->vazio())
+            continue;
+        try {
+            ds->edita();
+        } catch (const VexErro& e) {
+            m_ui.msgErro(e.texto());
+        }
+    }
 }
 
 void SessaoQuestionario::Fecha()

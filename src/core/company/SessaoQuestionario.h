@@ -63,6 +63,12 @@ public:
     // False when a save failed (reported); the datasets stay open either way.
     bool GravaAoFechar(bool errosEncontrados);
 
+    // Puts the answer rows (register, economic, regional and unit rows) back
+    // in edit state where they are not, so an edit can reach them; an empty
+    // dataset is left alone (editing it would start a blank row). A failure
+    // is shown, never thrown.
+    void EditaRespostas();
+
     // Closes every questionnaire dataset without saving and clears the open company.
     void Fecha();
 

@@ -52,6 +52,8 @@ public:
     // state (qryUL only when the company has unit rows). On error closes the
     // five and rethrows.
     void AbreQuestionario(bool edita);
+    // The datasets AbreQuestionario opens, in its order.
+    QList<Dataset*> DatasetsQuestionario();
     // Decides the single-unit answer from the register and chapter G and
     // applies it (DefineUlUnica). ErroInterno when qryCadUl or qryEmp is closed.
     void CheckUlUnica();

@@ -7,10 +7,15 @@
 namespace vex
 {
 
+QList<Dataset*> TdmForm::DatasetsQuestionario()
+{
+    return { &qryCad, &qryEmp, &qryReg, &qryUL, &qryCadUl };
+}
+
 void TdmForm::AbreQuestionario(bool edita)
 {
     const QStringList raiz { m_principal.CnpjAtual() };
-    QList<Dataset*> conjunto { &qryCad, &qryEmp, &qryReg, &qryUL, &qryCadUl };
+    const QList<Dataset*> conjunto = DatasetsQuestionario();
     try {
         for (Dataset* ds : conjunto) {
             ds->fecha();

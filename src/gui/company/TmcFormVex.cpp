@@ -362,16 +362,7 @@ void TmcFormVex::preparaTela(QWidget* tela)
 
 void TmcFormVex::editaDatasets()
 {
-    for (Dataset* ds : { &m_dm.qryCad, &m_dm.qryEmp, &m_dm.qryReg, &m_dm.qryUL }) {
-        // An empty dataset would start a blank row instead.
-        if (!ds->editavel() || ds->emEdicao() || ds->vazio())
-            continue;
-        try {
-            ds->edita();
-        } catch (const VexErro& e) {
-            m_ui.msgErro(e.texto());
-        }
-    }
+    SessaoQuestionario(m_dm, m_ui).EditaRespostas();
 }
 
 bool TmcFormVex::FocaCampo(const QString& codigo, const QString& nome)

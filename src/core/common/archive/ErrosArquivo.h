@@ -1,7 +1,9 @@
 #pragma once
 // Exceptions of the delivery formats. Each carries the component's own text
 // ("The archive file appears to be corrupted", "[E002] Arquivo corrompido: ...")
-// so callers and tests can show or compare it word for word.
+// so callers and tests can show or compare it word for word. A cancel in a
+// progress handler raises OperacaoCancelada.
+#include "core/common/base/OperacaoCancelada.h"
 #include "core/common/base/VexErro.h"
 
 namespace vex
@@ -20,18 +22,6 @@ class ErroPacker : public VexErro
 {
 public:
     using VexErro::VexErro;
-};
-
-// A silent abort: the user pressed cancel in a progress handler. Callers end
-// the operation without showing anything; texto() is
-// "Operação cancelada pelo usuário".
-class OperacaoCancelada : public VexErro
-{
-public:
-    OperacaoCancelada()
-        : VexErro(QStringLiteral("Operação cancelada pelo usuário"))
-    {
-    }
 };
 
 } // namespace vex

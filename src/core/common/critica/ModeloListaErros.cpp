@@ -53,6 +53,10 @@ QVariant ModeloListaErros::data(const QModelIndex& index, int role) const
         return e.ul;
     case PapelCampos:
         return m_focus.Campos(e.tag);
+    case PapelDvUL:
+        return e.dvUl;
+    case PapelCodProd:
+        return e.codProd;
     default:
         return {};
     }
@@ -67,6 +71,8 @@ QHash<int, QByteArray> ModeloListaErros::roleNames() const
     nomes.insert(PapelCodigo, "codigo");
     nomes.insert(PapelUL, "ul");
     nomes.insert(PapelCampos, "campos");
+    nomes.insert(PapelDvUL, "dvul");
+    nomes.insert(PapelCodProd, "codprod");
     return nomes;
 }
 
@@ -88,14 +94,25 @@ void ModeloListaErros::defineNenhumErroVisivel(bool visivel)
     endResetModel();
 }
 
+void ModeloListaErros::adiciona(EntradaErro entrada, const QStringList& campos)
+{
+    const int linha = int(m_entradas.size());
+    entrada.tag = m_focus.Quantidade();
+    beginInsertRows({}, linha, linha);
+    m_entradas.append(std::move(entrada));
+    m_focus.Adiciona(campos);
+    endInsertRows();
+}
+
 void ModeloListaErros::adiciona(
     const QString& legenda, TipoErro tipo, int codigo, const QString& ul, const QStringList& campos)
 {
-    const int linha = int(m_entradas.size());
-    beginInsertRows({}, linha, linha);
-    m_entradas.append({ legenda, tipo, m_focus.Quantidade(), codigo, ul });
-    m_focus.Adiciona(campos);
-    endInsertRows();
+    EntradaErro e;
+    e.legenda = legenda;
+    e.tipo = tipo;
+    e.codigo = codigo;
+    e.ul = ul;
+    adiciona(std::move(e), campos);
 }
 
 void ModeloListaErros::ordenaPorLegenda()

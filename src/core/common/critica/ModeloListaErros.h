@@ -1,9 +1,9 @@
 #pragma once
 // The error list of a check run, in the core: one row per reported error
-// with its caption, kind, tag (index into the focus-target list), code and
-// local unit. The desktop list view shows it through the Qt model interface;
-// vexctl prints its captions. While a run adds rows they stay in report
-// order; ordenaPorLegenda() gives the order the user sees.
+// with its caption, kind, tag (index into the focus-target list), code,
+// local unit and product line. The desktop list view shows it through the Qt
+// model interface; vexctl prints its captions. While a run adds rows they
+// stay in report order; ordenaPorLegenda() gives the order the user sees.
 #include "core/common/critica/RErro.h"
 #include "core/common/critica/TCamposFocus.h"
 
@@ -17,7 +17,9 @@ struct EntradaErro {
     TipoErro tipo = ekCorrija;
     int tag = 0; // index into the focus-target list
     int codigo = 0;
-    QString ul; // ULALT of the unit for a per-unit error, else empty
+    QString ul; // order number of the unit of a per-unit error (ULALT, SUFIXOUL), else empty
+    QString dvUl; // its check digits (DVULALT, DVUL), else empty
+    QString codProd; // CODPROD of the product line of a per-line error, else empty
 };
 
 class ModeloListaErros : public QAbstractListModel
@@ -31,6 +33,8 @@ public:
         PapelCodigo,
         PapelUL,
         PapelCampos, // QStringList of control names
+        PapelDvUL,
+        PapelCodProd,
     };
 
     explicit ModeloListaErros(QObject* parent = nullptr);
@@ -45,7 +49,9 @@ public:
     // Encontrado!" (icon 23, tag -1, code 0) as its only row. The error
     // accessors below never count it.
     void defineNenhumErroVisivel(bool visivel);
-    // Appends a row whose tag is the next focus-target entry (holding campos).
+    // Appends a row whose tag is the next focus-target entry (holding campos);
+    // the tag given in entrada is ignored.
+    void adiciona(EntradaErro entrada, const QStringList& campos);
     void adiciona(
         const QString& legenda, TipoErro tipo, int codigo, const QString& ul, const QStringList& campos);
     // Sorts the rows by caption (code first, then message; letters compared

@@ -10,9 +10,11 @@ QString FormataCodigo(int codigo)
     return Format(QStringLiteral("%.3d"), { codigo });
 }
 
-RegistradorErros::RegistradorErros(ModeloListaErros& lista, ChecaJustificativa chk)
+RegistradorErros::RegistradorErros(
+    ModeloListaErros& lista, ChecaJustificativa chk, const TextosRegistro& textos)
     : m_lista(lista)
     , m_chk(std::move(chk))
+    , m_textos(textos)
 {
 }
 
@@ -21,6 +23,8 @@ void RegistradorErros::reinicia()
     m_contador = 0;
     m_tipoAtual = ekCorrija;
     m_ul.clear();
+    m_dvUl.clear();
+    m_codProd.clear();
 }
 
 void RegistradorErros::RegistraErro(int codigo, bool condicao, const QString& mensagem,
@@ -37,7 +41,7 @@ void RegistradorErros::RegistraConfirmavel(int codigo, bool condicao, const QStr
 {
     m_tipoAtual = ekConfirme;
     const bool mostrar = m_chk ? m_chk(FormataCodigo(codigo), condicao) : true;
-    const QString sufixo = QStringLiteral("%s. Corrija ou Confirme");
+    const QString& sufixo = m_textos.confirme;
     RegistraErro(codigo, condicao && mostrar, Format(sufixo, { mensagem }), campos,
         mensagemLista.isEmpty() ? QString() : Format(sufixo, { mensagemLista }));
 }
@@ -47,7 +51,7 @@ void RegistradorErros::RegistraJustificavel(int codigo, bool condicao, const QSt
 {
     m_tipoAtual = ekJustifique;
     const bool mostrar = m_chk ? m_chk(FormataCodigo(codigo), condicao) : true;
-    const QString sufixo = QStringLiteral("%s. Corrija ou justifique");
+    const QString& sufixo = m_textos.justifique;
     RegistraErro(codigo, condicao && mostrar, Format(sufixo, { mensagem }), campos,
         mensagemLista.isEmpty() ? QString() : Format(sufixo, { mensagemLista }));
 }
@@ -55,7 +59,8 @@ void RegistradorErros::RegistraJustificavel(int codigo, bool condicao, const QSt
 void RegistradorErros::RegistraRequerido(int codigo, const QString& valor, const QString& rotulo,
     bool comSufixo, const QStringList& campos, const QString& mensagemLista)
 {
-    const QString mensagem = comSufixo ? Format(QStringLiteral("%s requerido"), { rotulo }) : rotulo;
+    const QString mensagem
+        = comSufixo || m_textos.requeridoSempre ? Format(m_textos.requerido, { rotulo }) : rotulo;
     RegistraErro(codigo, valor.trimmed().isEmpty(), mensagem, campos, mensagemLista);
 }
 
@@ -78,7 +83,14 @@ void RegistradorErros::RegistraTamanho(int codigo, const QString& valor, int min
 void RegistradorErros::AdicionaErroLista(const QString& legenda, const QStringList& campos)
 {
     // Characters 2 to 4 of a caption are the code, as the list reads it back.
-    m_lista.adiciona(legenda, m_tipoAtual, legenda.mid(1, 3).toInt(), m_ul, campos);
+    EntradaErro e;
+    e.legenda = legenda;
+    e.tipo = m_tipoAtual;
+    e.codigo = legenda.mid(1, 3).toInt();
+    e.ul = m_ul;
+    e.dvUl = m_dvUl;
+    e.codProd = m_codProd;
+    m_lista.adiciona(e, campos);
     ++m_contador;
 }
 

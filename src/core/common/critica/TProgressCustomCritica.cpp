@@ -3,45 +3,30 @@
 namespace vex
 {
 
-TProgressCustomCritica::~TProgressCustomCritica()
+TProgressCustomCritica::TProgressCustomCritica(quint8 modo, IInteracao& ui)
+    : TCustomCritica(modo, ui)
+    , m_valida(ui)
 {
-    fechaProgresso();
 }
+
+TProgressCustomCritica::TProgressCustomCritica(quint8 modo, IInteracao& ui, SemJanela)
+    : TCustomCritica(modo, ui)
+    , m_valida(ui)
+    , m_comJanela(false)
+{
+}
+
+TProgressCustomCritica::~TProgressCustomCritica() = default;
 
 void TProgressCustomCritica::IniciaProgresso()
 {
-    fechaProgresso();
-    const int unidades = QtdUL();
-    m_maximo = (QtdErros() - QtdErrosUL()) + unidades * QtdErrosUL();
-    m_posicao = 0;
-    if (unidades > 0) {
-        ui().progressoInicia(QStringLiteral("processando . . ."), m_maximo, false);
-        m_visivel = true;
-    }
-}
-
-void TProgressCustomCritica::Avanca(const QString& texto)
-{
-    ++m_posicao;
-    if (m_visivel)
-        ui().progressoPasso(m_posicao, texto);
-}
-
-void TProgressCustomCritica::ConcluiProgresso()
-{
-    if (m_posicao == m_maximo)
+    m_valida.Fecha();
+    if (!m_comJanela) {
+        m_valida.Inicia(0, false);
         return;
-    m_posicao = m_maximo;
-    if (m_visivel)
-        ui().progressoPasso(m_posicao, {});
-}
-
-void TProgressCustomCritica::fechaProgresso()
-{
-    if (m_visivel) {
-        m_visivel = false;
-        ui().progressoFim();
     }
+    const int unidades = QtdUL();
+    m_valida.Inicia((QtdErros() - QtdErrosUL()) + unidades * QtdErrosUL(), unidades > 0);
 }
 
 } // namespace vex

@@ -1,9 +1,9 @@
 // Chapter H: for every state, units or personnel need salaries, and salaries
 // need units. Five regional groups, each guarded by its first state's code
 // and taking one progress step.
+#include "core/common/critica/LinhaRegra.h"
 #include "core/common/text/Formata.h"
 #include "core/company/critica/LeituraValores.h"
-#include "core/company/critica/LinhaRegra.h"
 #include "core/company/critica/RegioesCapituloH.h"
 #include "core/company/critica/TCriticaVEXCom.h"
 

@@ -1,12 +1,12 @@
 // The company as a whole and its totals against its local units and
 // chapter H. The units are summed in one walk before the rules, which then
 // read like their table. Numbers without a value count as 0.
+#include "core/common/critica/LinhaRegra.h"
 #include "core/common/db/Dataset.h"
 #include "core/common/text/Formata.h"
 #include "core/company/critica/CatalogoUnidadesLocais.h"
 #include "core/company/critica/LeituraRegras.h"
 #include "core/company/critica/LeituraValores.h"
-#include "core/company/critica/LinhaRegra.h"
 #include "core/company/critica/RegioesCapituloH.h"
 #include "core/company/critica/TCriticaVEXCom.h"
 

@@ -1,11 +1,11 @@
 // Rules of chapters A to G of the company's economic data, in table order.
 // Numbers without a value count as 0; texts are trimmed. Ratios are only
 // taken over a non-zero divisor, so no rule meets an infinite value.
+#include "core/common/critica/LinhaRegra.h"
 #include "core/common/text/Formata.h"
 #include "core/company/ConstantesVexCom.h"
 #include "core/company/critica/LeituraRegras.h"
 #include "core/company/critica/LeituraValores.h"
-#include "core/company/critica/LinhaRegra.h"
 #include "core/company/critica/TCriticaVEXCom.h"
 
 namespace vex

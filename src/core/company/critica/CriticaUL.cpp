@@ -2,12 +2,12 @@
 // links, type, products (chapter J) and economic data (chapter K). Every rule
 // walks all units by itself, in table order, and takes one step per unit;
 // "%s" in its messages is the unit's ULALT-DVULALT.
+#include "core/common/critica/LinhaRegra.h"
 #include "core/common/text/Formata.h"
 #include "core/common/valida/Cnpj.h"
 #include "core/common/valida/TabelaUF.h"
 #include "core/company/critica/LeituraRegras.h"
 #include "core/company/critica/LeituraValores.h"
-#include "core/company/critica/LinhaRegra.h"
 #include "core/company/critica/TCriticaVEXCom.h"
 
 #include <QHash>
@@ -61,7 +61,7 @@ void TCriticaVEXCom::CriticaUL(DatasetBase& UL, DatasetBase& Emp)
             regras::PercorreUL(UL, r, *this, regra);
     };
     auto linhasUL = [&](int codigo, const std::function<LinhasRegra(const QString& id)>& linhas) {
-        AplicaRegraUL(*this, r, UL, codigo, linhas);
+        AplicaRegraUL(*this, r, UL, regras::IdentificacaoUL, codigo, linhas);
     };
     const QString v0098 = Txt(Emp, u"V0098"_s);
     const QString ano = principal().AnoPesq();

@@ -1,7 +1,8 @@
 #pragma once
 // Readings of the economic and local-unit rules: numbers where NULL or an
-// unreadable value counts as 0, and the walk over the local units that every
-// per-unit rule makes.
+// unreadable value counts as 0, and the company's walk over its local units
+// that every per-unit rule makes.
+#include "core/common/critica/LinhaRegra.h"
 #include "core/common/db/DatasetBase.h"
 
 #include <functional>
@@ -25,16 +26,11 @@ double Soma(const DatasetBase& ds, std::initializer_list<const char*> campos);
 bool TemValor(const DatasetBase& ds, const QString& campo);
 // Column of a numbered item: 121 -> "V0121".
 QString ColunaItem(int item);
-// Opens the dataset when it is closed (a rule reads whatever is open).
-void GaranteAberto(DatasetBase& ds);
+// An INFUL row's unit: ULALT and DVULALT ("ULALT-DVULALT" in messages).
+UnidadeVerificada IdentificacaoUL(const DatasetBase& UL);
 
-// The unit's identification in messages: ULALT + "-" + DVULALT.
-QString IdentificacaoUL(const DatasetBase& UL);
-
-// One per-unit rule: walks UL from its first row (opening it if needed),
-// tells reg which unit is being checked, calls regra with the unit's
-// identification and takes one progress step per unit. The dataset goes
-// back to the row it stood on.
+// One per-unit rule: walks UL (PercorreUnidades with IdentificacaoUL) and
+// takes one progress step per unit.
 void PercorreUL(DatasetBase& UL, RegistradorErros& reg, TProgressCustomCritica& progresso,
     const std::function<void(const QString& id)>& regra);
 

@@ -5,10 +5,10 @@
 // CriticaDistritoCep.cpp shared by the two address blocks);
 // a group's catalogue rows live in a catalogue file beside it.
 #include "core/common/base/IPrincipal.h"
+#include "core/common/critica/LinhaRegra.h"
 #include "core/common/critica/RegistradorErros.h"
 #include "core/common/critica/TProgressCustomCritica.h"
 #include "core/common/db/DatasetBase.h"
-#include "core/company/critica/LinhaRegra.h"
 
 namespace vex
 {
