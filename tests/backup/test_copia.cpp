@@ -285,6 +285,7 @@ TEST_F(Restauracao, ArquivosHostisNaoMudamOBanco)
                 entradas.emplace_back(e.first, c.conteudo);
         }
         entradas.emplace_back("vex.db", "não sou o banco");
+        entradas.emplace_back("../x", "fora da pasta");
         const QString hostil = QDir(m_destino.path()).filePath("hostil.dat");
         montaArquivo(hostil, entradas);
         const QByteArray banco = hashArquivo(m_pasta.arquivoBanco());
@@ -294,6 +295,7 @@ TEST_F(Restauracao, ArquivosHostisNaoMudamOBanco)
         EXPECT_EQ(m_ui.mensagens(), QStringList { c.mensagem });
         EXPECT_EQ(hashArquivo(m_pasta.arquivoBanco()), banco);
         EXPECT_EQ(restosNoBanco(), QStringList());
+        EXPECT_FALSE(QFileInfo::exists(QDir(m_pasta.pastaBanco()).filePath("../x")));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/company/ConstantesVexCom.h"
 #include "core/company/TdmForm.h"
 
+#include <QHash>
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -127,9 +128,32 @@ void normalizaUnidades(const QSqlDatabase& db, const QString& raiz)
         while (q.next())
             unidades << q.record();
     }
+    // Units of one company mostly share their town: each distinct address is
+    // looked up once.
+    QHash<QString, QVariantMap> vistos;
     for (const QSqlRecord& rec : unidades) {
-        QVariantMap v;
-        normalizaLado(rec, LadoUnidade, v);
+        QStringList chave;
+        for (const char* c :
+            { LadoUnidade.uf, LadoUnidade.codUf, LadoUnidade.municipio, LadoUnidade.codMunicipio,
+                LadoUnidade.logradouro, LadoUnidade.distrito, LadoUnidade.bairro, LadoUnidade.codBairro })
+            chave << rec.value(QLatin1String(c)).toString();
+        const QString k = chave.join(QChar(0x1F));
+        auto achado = vistos.constFind(k);
+        if (achado == vistos.constEnd()) {
+            QVariantMap novo;
+            normalizaLado(rec, LadoUnidade, novo);
+            achado = vistos.insert(k, novo);
+        }
+        const QVariantMap& v = *achado;
+        const bool limpaBairro = v.value(QStringLiteral("BAIRROULALT")).toString().isEmpty()
+            && !rec.value(QStringLiteral("BAIRROULALT")).toString().isEmpty();
+        bool muda = limpaBairro;
+        for (const char* c : { "SGLUFULALT", "NMUNULALT", "DESC_LOG", "NDISTRUL", "CODDISTRUL" })
+            muda = muda
+                || v.value(QLatin1String(c)).toString() != rec.value(QLatin1String(c)).toString().trimmed()
+                || rec.value(QLatin1String(c)).toString() != rec.value(QLatin1String(c)).toString().trimmed();
+        if (!muda)
+            continue; // already in the reference spelling: the update would write the same values
         QString sql
             = QStringLiteral(" UPDATE INFUL SET  SGLUFULALT = :SGLUFULALT,  NMUNULALT = :NMUNULALT,  "
                              "DESC_LOG = :DESC_LOG,  NDISTRUL = :NDISTRUL,  CODDISTRUL = :CODDISTRUL ");
@@ -140,8 +164,7 @@ void normalizaUnidades(const QSqlDatabase& db, const QString& raiz)
             { QStringLiteral("CODDISTRUL"), v.value(QStringLiteral("CODDISTRUL")) },
             { QStringLiteral("EMPRESA"), raiz },
             { QStringLiteral("ULALT"), rec.value(QStringLiteral("ULALT")) } };
-        if (v.value(QStringLiteral("BAIRROULALT")).toString().isEmpty()
-            && !rec.value(QStringLiteral("BAIRROULALT")).toString().isEmpty()) {
+        if (limpaBairro) {
             sql += QStringLiteral(", BAIRROULALT = :BAIRROULALT ");
             valores.insert(QStringLiteral("BAIRROULALT"), QString());
         }
