@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <optional>
 
 namespace vex::prd
@@ -144,7 +145,8 @@ private:
     void configuraDatasets();
     void configuraLinhasProduto();
     void aplicaFormatos(Dataset& ds);
-    QList<Justificativa> leJustificativas(bool produto, const QString& empresa, const QString& sufixo);
+    // Whether a row is stored for the unit (and line) and code.
+    bool existeJustificativa(bool produto, const QString& empresa, const Justificativa& j);
     void esqueceJustificativa(bool produto, const Justificativa& j);
 
     IPrincipal& m_principal;
@@ -169,7 +171,7 @@ private:
 
     // Stored rows of the running check, by company (unit-level, product-level).
     bool m_leituraDaExecucao = false;
-    std::optional<QList<Justificativa>> m_justUl, m_justPrd;
+    std::optional<QSet<QString>> m_justUl, m_justPrd; // "sufixo|codprod|código"
     bool m_inserindoUl = false;
 };
 

@@ -56,40 +56,45 @@ void TdmForm::FimLeituraJustificativas()
     m_justPrd.reset();
 }
 
-QList<TdmForm::Justificativa> TdmForm::leJustificativas(
-    bool produto, const QString& empresa, const QString& sufixo)
+namespace
 {
-    // During a check the company's rows are read once; the check asks for
-    // every unit, line and code, and only its own deletions change them.
-    std::optional<QList<Justificativa>>& cache = produto ? m_justPrd : m_justUl;
+QString chave(const QString& sufixo, const QString& codProd, const QString& codigo)
+{
+    return sufixo + u'|' + codProd + u'|' + codigo;
+}
+} // namespace
+
+bool TdmForm::existeJustificativa(bool produto, const QString& empresa, const Justificativa& j)
+{
+    // During a check the company's rows are read once into a set; the check
+    // asks for every unit, line and code, and only its own deletions change them.
+    std::optional<QSet<QString>>& cache = produto ? m_justPrd : m_justUl;
     if (m_leituraDaExecucao && cache)
-        return *cache;
+        return cache->contains(chave(j.sufixo, j.codProd, j.codigo));
     const QString tabela = produto ? u"INFJUSTULPRD"_s : u"INFJUSTULS"_s;
     QVariantMap valores { { u"emp"_s, empresa } };
-    QString sql = u"select SUFIXOUL, %1 as CODPROD, CODERRO from %2 where empresa = :emp"_s.arg(
+    QString sql = u"select SUFIXOUL, %1, CODERRO from %2 where empresa = :emp"_s.arg(
         produto ? u"CODPROD"_s : u"''"_s, tabela);
     if (!m_leituraDaExecucao) {
         sql += u" and sufixoul = :suf"_s;
-        valores.insert(u"suf"_s, sufixo);
+        valores.insert(u"suf"_s, j.sufixo);
     }
     QSqlQuery q = executaComando(dbPrd(), sql, valores, {}, u"ChkJustificativa"_s);
-    QList<Justificativa> linhas;
+    QSet<QString> linhas;
     while (q.next())
-        linhas.append(
-            { q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString() });
+        linhas.insert(
+            chave(q.value(0).toString().trimmed(), q.value(1).toString().trimmed(), q.value(2).toString()));
+    const bool existe = linhas.contains(chave(j.sufixo, j.codProd, j.codigo));
     if (m_leituraDaExecucao)
-        cache = linhas;
-    return linhas;
+        cache = std::move(linhas);
+    return existe;
 }
 
 void TdmForm::esqueceJustificativa(bool produto, const Justificativa& j)
 {
-    std::optional<QList<Justificativa>>& cache = produto ? m_justPrd : m_justUl;
-    if (!cache)
-        return;
-    cache->removeIf([&j](const Justificativa& k) {
-        return k.sufixo == j.sufixo && k.codProd == j.codProd && k.codigo == j.codigo;
-    });
+    std::optional<QSet<QString>>& cache = produto ? m_justPrd : m_justUl;
+    if (cache)
+        cache->remove(chave(j.sufixo, j.codProd, j.codigo));
 }
 
 bool TdmForm::ChkJustificativa(const QString& codigo, bool keep)
@@ -112,9 +117,8 @@ bool TdmForm::ChkJustificativa(const QString& codigo, bool keep)
                       .texto()
                       .trimmed();
             const QString codProd = produto ? qryProdUl2.campo(u"CODPROD"_s).texto().trimmed() : QString();
-            for (const Justificativa& j : leJustificativas(produto, empresa, sufixo)) {
-                if (j.codigo != codigo || j.sufixo != sufixo || j.codProd != codProd)
-                    continue;
+            const Justificativa j { sufixo, codProd, codigo };
+            if (existeJustificativa(produto, empresa, j)) {
                 if (keep) {
                     resultado = false;
                 } else {
@@ -125,7 +129,6 @@ bool TdmForm::ChkJustificativa(const QString& codigo, bool keep)
                     else
                         m_ui.msgErro(u"Erro na Exclusão da Justificativa"_s);
                 }
-                break;
             }
         }
     } catch (const std::exception&) {
@@ -133,7 +136,8 @@ bool TdmForm::ChkJustificativa(const QString& codigo, bool keep)
         resultado = true;
     }
     qryJustUlPrd.fecha();
-    qryJustUlPrd.defineSql(sqlJustUlPrd);
+    if (qryJustUlPrd.sql() != sqlJustUlPrd)
+        qryJustUlPrd.defineSql(sqlJustUlPrd);
     try {
         RestauraEstado(u"OwnNEJ"_s);
     } catch (const std::exception&) {

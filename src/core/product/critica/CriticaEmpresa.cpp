@@ -5,6 +5,7 @@
 #include "core/common/valida/Email.h"
 #include "core/product/critica/ExecucaoPRD.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace vex::prd
@@ -143,19 +144,17 @@ void regra507(ExecucaoPRD& x)
         cadUl.defineParametro(u"pemp"_s, x.empresa);
         cadUl.abre();
     }
-    bool incompleta = false;
-    for (uls.primeiro(); !uls.eof() && !incompleta; uls.proximo()) {
-        const QString ul = uls.campo(u"UL"_s).texto().trimmed();
-        bool achou = false;
-        for (cadUl.primeiro(); !cadUl.eof() && !achou; cadUl.proximo()) {
-            if (cadUl.campo(u"SUFIXOUL"_s).texto().trimmed() != ul)
-                continue;
-            achou = true;
-            for (const QString& campo : { u"SGLUFUL"_s, u"NMUNUL"_s, u"SITCADUL"_s })
-                incompleta = incompleta || cadUl.campo(campo).texto().trimmed().isEmpty();
-        }
-        incompleta = incompleta || !achou;
+    // The questionnaire's units by order number: whether each is complete.
+    QHash<QString, bool> completas;
+    for (cadUl.primeiro(); !cadUl.eof(); cadUl.proximo()) {
+        bool completa = true;
+        for (const QString& campo : { u"SGLUFUL"_s, u"NMUNUL"_s, u"SITCADUL"_s })
+            completa = completa && !cadUl.campo(campo).texto().trimmed().isEmpty();
+        completas.insert(cadUl.campo(u"SUFIXOUL"_s).texto().trimmed(), completa);
     }
+    bool incompleta = false;
+    for (uls.primeiro(); !uls.eof() && !incompleta; uls.proximo())
+        incompleta = !completas.value(uls.campo(u"UL"_s).texto().trimmed(), false);
     cadUl.primeiro();
     x.reporta(Tipo::C, 507, incompleta, x.titulo(507), { u"db02BSITCADUL"_s });
 }

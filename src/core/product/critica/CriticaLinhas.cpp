@@ -130,7 +130,10 @@ void RegrasLinha(ExecucaoPRD& x)
             x.percorreLinhas([&](const QString& id, const LinhaProduto& l) {
                 if (r.escopo && !r.escopo(l, x))
                     return;
-                x.reporta(r.tipo, r.codigo, r.condicao(l, x), x.titulo(r.codigo, { id, l.codProd }), kGrade);
+                // The message is formatted only for a line that is listed.
+                const bool condicao = r.condicao(l, x);
+                x.reporta(r.tipo, r.codigo, condicao,
+                    condicao ? x.titulo(r.codigo, { id, l.codProd }) : QString(), kGrade);
             });
         });
     }

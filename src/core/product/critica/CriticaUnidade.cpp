@@ -91,7 +91,9 @@ void RegrasUnidade(ExecucaoPRD& x)
                 if (r.comLinhas && u.linhas == 0)
                     return;
                 // Rule 10's pattern also shows the sum of the lines (%f).
-                x.reporta(r.tipo, r.codigo, r.condicao(u), x.titulo(r.codigo, { id, u.somaV }), r.foco);
+                const bool condicao = r.condicao(u);
+                x.reporta(r.tipo, r.codigo, condicao,
+                    condicao ? x.titulo(r.codigo, { id, u.somaV }) : QString(), r.foco);
             });
         });
     }
