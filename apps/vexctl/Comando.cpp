@@ -17,25 +17,34 @@ int Comando::usoErrado(Contexto& ctx, const Argumentos& a) const
     return 2;
 }
 
-Argumentos::Argumentos(const QStringList& args, const QStringList& opcoesComValor)
+Argumentos::Argumentos(const QStringList& args, const QStringList& comValor, const QStringList& semValor)
 {
     for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args.at(i);
-        if (a.startsWith(QLatin1String("--")) && a.size() > 2) {
-            const qsizetype igual = a.indexOf(QLatin1Char('='));
-            if (igual > 0) {
-                m_opcoes.insert(a.left(igual), a.mid(igual + 1));
-            } else if (opcoesComValor.contains(a)) {
-                if (i + 1 >= args.size()) {
-                    m_erro = QStringLiteral("a opção %1 precisa de um valor").arg(a);
-                    return;
-                }
-                m_opcoes.insert(a, args.at(++i));
-            } else {
-                m_opcoes.insert(a, QString());
-            }
-        } else {
+        if (!a.startsWith(QLatin1String("--")) || a.size() <= 2) {
             m_posicionais << a;
+            continue;
+        }
+        const qsizetype igual = a.indexOf(QLatin1Char('='));
+        const QString opcao = igual > 0 ? a.left(igual) : a;
+        if (comValor.contains(opcao)) {
+            if (igual > 0) {
+                m_opcoes.insert(opcao, a.mid(igual + 1));
+            } else if (i + 1 < args.size()) {
+                m_opcoes.insert(opcao, args.at(++i));
+            } else {
+                m_erro = QStringLiteral("a opção %1 precisa de um valor").arg(opcao);
+                return;
+            }
+        } else if (semValor.contains(opcao)) {
+            if (igual > 0) {
+                m_erro = QStringLiteral("a opção %1 não leva valor").arg(opcao);
+                return;
+            }
+            m_opcoes.insert(opcao, QString());
+        } else {
+            m_erro = QStringLiteral("opção desconhecida: %1").arg(opcao);
+            return;
         }
     }
 }

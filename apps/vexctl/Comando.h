@@ -30,10 +30,15 @@ public:
     virtual QString nome() const = 0;
     virtual QString descricao() const = 0;
     virtual QString uso() const = 0;
+    // The command's options: those followed by a value ("--dir PASTA" or
+    // "--dir=PASTA") and those that stand alone. Any other option is refused
+    // with the usage text before executa runs.
+    virtual QStringList opcoesComValor() const { return {}; }
+    virtual QStringList opcoesSemValor() const { return {}; }
+    // Runs with the arguments read against the options above (a.ok() holds).
     // Returns the process exit code; 2 = usage error.
-    virtual int executa(const QStringList& args, Contexto& ctx) = 0;
+    virtual int executa(const Argumentos& a, Contexto& ctx) = 0;
 
-protected:
     // Prints "uso: vexctl " with uso() and the argument error, if any, on
     // err; returns 2.
     int usoErrado(Contexto& ctx, const Argumentos& a) const;
@@ -49,12 +54,16 @@ struct RegistradorComando {
 #define REGISTRA_COMANDO(Classe)                                                                             \
     static const ::vexctl::RegistradorComando registrador_##Classe([] { return std::make_unique<Classe>(); })
 
-// Small argument reader: positional values and "--name value" / "--flag" options.
+// Small argument reader: positional values and "--name value" / "--flag"
+// options. The value of an option is taken as it is, even when it looks like
+// an option itself ("--text --sim" is the text "--sim").
 class Argumentos
 {
 public:
-    // valores: options that take a value (e.g. {"--dir"}); the rest are flags.
-    Argumentos(const QStringList& args, const QStringList& opcoesComValor);
+    // comValor: options that take a value (e.g. {"--dir"}); semValor: the
+    // flags. Any other option, a flag given a value or an option without its
+    // value makes the arguments wrong (ok() false, erro() says why).
+    Argumentos(const QStringList& args, const QStringList& comValor, const QStringList& semValor);
     bool ok() const { return m_erro.isEmpty(); }
     const QString& erro() const { return m_erro; }
     QString valor(const QString& opcao, const QString& padrao = {}) const;

@@ -21,16 +21,19 @@ QString ComandoErroListado::uso() const
     return nome() + QStringLiteral(" [--dir PASTA] RAIZ_CNPJ CODIGO") + texto + QStringLiteral(" [--ul UL]");
 }
 
-int ComandoErroListado::executa(const QStringList& args, Contexto& ctx)
+QStringList ComandoErroListado::opcoesComValor() const
 {
     QStringList opcoes { QStringLiteral("--dir"), QStringLiteral("--ul") };
+    if (m_perfil.texto)
+        opcoes << QString::fromLatin1(m_perfil.texto);
+    return opcoes;
+}
+
+int ComandoErroListado::executa(const Argumentos& a, Contexto& ctx)
+{
     const QString opcaoTexto = m_perfil.texto ? QString::fromLatin1(m_perfil.texto) : QString();
-    if (!opcaoTexto.isEmpty())
-        opcoes << opcaoTexto;
-    const Argumentos a(args, opcoes);
     const int codigo = a.posicionais().size() == 2 ? LeCodigo(a.posicionais().at(1)) : -1;
-    if (!a.ok() || codigo < 0 || !RaizValida(a.posicionais().first())
-        || (!opcaoTexto.isEmpty() && !a.tem(opcaoTexto)))
+    if (codigo < 0 || !RaizValida(a.posicionais().first()) || (!opcaoTexto.isEmpty() && !a.tem(opcaoTexto)))
         return usoErrado(ctx, a);
     QuestionarioAberto q(ctx);
     if (!q.abre(a.valor(QStringLiteral("--dir"), ctx.pastaPrograma), a.posicionais().first()))
@@ -46,7 +49,11 @@ int ComandoErroListado::executa(const QStringList& args, Contexto& ctx)
         else
             rc = responde(q, e, codigo, opcaoTexto.isEmpty() ? QString() : a.valor(opcaoTexto), ctx);
     }
-    q.fecha();
+    // A questionnaire whose closing save failed (the core told why) is no success.
+    if (!q.fecha()) {
+        ctx.err << "vexctl " << nome() << ": o questionário não foi gravado ao fechar\n";
+        return 1;
+    }
     return rc;
 }
 

@@ -32,8 +32,10 @@ public:
     QString nome() const override { return QString::fromLatin1(m_perfil.nome); }
     QString descricao() const override;
     QString uso() const override;
-    // Exit codes: 0 stored, 1 refused, 2 usage, 3 questionnaire not opened.
-    int executa(const QStringList& args, Contexto& ctx) override;
+    QStringList opcoesComValor() const override;
+    // Exit codes: 0 stored, 1 refused (or the questionnaire's closing save
+    // failed), 2 usage, 3 questionnaire not opened.
+    int executa(const Argumentos& a, Contexto& ctx) override;
 
 protected:
     // Stores the answer for the listed error e of code codigo (texto: the

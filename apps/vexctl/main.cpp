@@ -33,26 +33,42 @@ int main(int argc, char** argv)
         ajuda(args.isEmpty() ? err : out);
         return args.isEmpty() ? 2 : 0;
     }
-    // General options understood by every command.
-    if (args.removeAll(QStringLiteral("--sim")) > 0)
-        ui.defineResposta(vex::InteracaoTerminal::Resposta::Sim);
-    if (args.removeAll(QStringLiteral("--nao")) > 0)
-        ui.defineResposta(vex::InteracaoTerminal::Resposta::Nao);
-    if (args.removeAll(QStringLiteral("--progresso")) > 0)
-        ui.defineProgressoVisivel(true);
-
-    const QString nome = args.takeFirst();
+    // General options, understood by every command, may stand anywhere; the
+    // command is the first argument that is not one of them.
+    const QStringList gerais { QStringLiteral("--sim"), QStringLiteral("--nao"),
+        QStringLiteral("--progresso"), QStringLiteral("--help") };
+    const auto posicao
+        = std::find_if(args.cbegin(), args.cend(), [&](const QString& a) { return !gerais.contains(a); });
+    if (posicao == args.cend()) {
+        ajuda(err);
+        return 2;
+    }
+    const QString nome = args.takeAt(posicao - args.cbegin());
     for (const auto& c : comandos) {
-        if (c->nome() == nome) {
-            if (args.contains(QStringLiteral("--help"))) {
-                out << "uso: vexctl " << c->uso() << '\n' << c->descricao() << '\n';
-                return 0;
-            }
-            const int rc = c->executa(args, ctx);
-            out.flush();
+        if (c->nome() != nome)
+            continue;
+        // Read against the command's options, so a general option's name
+        // given as the value of another option stays that value.
+        const vexctl::Argumentos a(args, c->opcoesComValor(), c->opcoesSemValor() + gerais);
+        if (a.tem(QStringLiteral("--help"))) {
+            out << "uso: vexctl " << c->uso() << '\n' << c->descricao() << '\n';
+            return 0;
+        }
+        if (!a.ok()) {
+            const int rc = c->usoErrado(ctx, a);
             err.flush();
             return rc;
         }
+        if (a.tem(QStringLiteral("--sim")))
+            ui.defineResposta(vex::InteracaoTerminal::Resposta::Sim);
+        if (a.tem(QStringLiteral("--nao")))
+            ui.defineResposta(vex::InteracaoTerminal::Resposta::Nao);
+        if (a.tem(QStringLiteral("--progresso")))
+            ui.defineProgressoVisivel(true);
+        const int rc = c->executa(a, ctx);
+        out.flush();
+        err.flush();
+        return rc;
     }
     err << "vexctl: comando desconhecido: " << nome << '\n';
     ajuda(err);

@@ -6,16 +6,19 @@
 #include "core/common/archive/ErrosArquivo.h"
 #include "core/common/archive/TPacker.h"
 #include "core/common/archive/TrailerPacote.h"
+#include "support/DiscoCheio.h"
 
 #include <QCryptographicHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 #include <zip.h>
 
 using namespace vex;
 using namespace auxiliar;
+using vextest::DiscoCheio;
 
 namespace
 {
@@ -446,4 +449,109 @@ TEST_F(Packer, ChaveDiferenteNaoConfere)
     p.setChave(QByteArray(18, '\x55'));
     p.setFileName(pacote());
     EXPECT_EQ(p.TrailerStatus(), 2);
+}
+
+// The integrity test tells a package from the machine it runs on: an item the
+// ZIP cannot give back is status 8 (E008 naming it), a copy that cannot be
+// written (the temporary folder is full) is E014, raised even when silent,
+// never a corrupt package.
+TEST_F(Packer, IntegridadeSeparaItemDanificadoDeFalhaAoExtrair)
+{
+    {
+        TPacker p;
+        empacota(p);
+    }
+    auto novo = [&] {
+        auto p = std::make_unique<TPacker>();
+        p->setBaseDirectory(base());
+        p->setFileName(pacote());
+        p->setTempDirectory(tmp.filePath("temp"));
+        return p;
+    };
+    {
+        DiscoCheio cheio(100);
+        ASSERT_TRUE(cheio.ok());
+        EXPECT_EQ(msgDe([&] { novo()->CheckIntegrity(true); }),
+            "[E014] Não foi possivel processar o item: GINFEMPC.dat");
+        EXPECT_EQ(msgDe([&] { novo()->CheckIntegrity(false); }),
+            "[E014] Não foi possivel processar o item: GINFEMPC.dat");
+    }
+    EXPECT_TRUE(QDir(tmp.filePath("temp")).isEmpty());
+    EXPECT_EQ(novo()->CheckIntegrity(true), 0);
+
+    // One byte of the first entry's deflated data, then a trailer that agrees
+    // with the damaged ZIP: only reading the item back finds it.
+    QByteArray b = le(pacote());
+    QByteArray zipParte = b.left(b.size() - 40);
+    ASSERT_EQ(le32(zipParte, 0), 0x04034b50u);
+    const int dadosEm = 30 + int(uint8_t(zipParte[26])) + 256 * int(uint8_t(zipParte[27]))
+        + int(uint8_t(zipParte[28])) + 256 * int(uint8_t(zipParte[29]));
+    zipParte[dadosEm + 10] = char(~zipParte[dadosEm + 10]);
+    grava(pacote(), zipParte);
+    ASSERT_TRUE(pacote::assina(pacote(), pacote::textoHeader(header), chavePacotePadrao()));
+    ASSERT_EQ(novo()->TrailerStatus(), 0);
+    EXPECT_EQ(novo()->CheckIntegrity(true), 8);
+    EXPECT_EQ(msgDe([&] { novo()->CheckIntegrity(false); }), "[E008] Item corrompido: GINFEMPC.dat");
+    EXPECT_TRUE(QDir(tmp.filePath("temp")).isEmpty());
+}
+
+// Whatever stops a Pack half-way (a full disk while the ZIP is written, a
+// signature that cannot be appended, a cancel, a failing progress handler),
+// the previous sound package stays where it was, and nothing is left beside it.
+TEST_F(Packer, PackQueFalhaDeixaOPacoteAnterior)
+{
+    {
+        TPacker p;
+        empacota(p);
+    }
+    const QByteArray anterior = le(pacote());
+    ASSERT_GT(anterior.size(), 4000);
+    const QStringList pasta = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden);
+    struct Erro : VexErro {
+        using VexErro::VexErro;
+    };
+    struct Caso {
+        const char* nome;
+        qint64 limite; // bytes a file may grow to; 0 = no limit
+        std::function<void(TPacker&)> prepara;
+        QString msg;
+    };
+    const Caso casos[] = {
+        { "disco cheio no zip", 1000, {}, "[E016] Não foi possível abrir o arquivo " + pacote() },
+        { "disco cheio na assinatura", anterior.size() - 20, {},
+            "[E016] Não foi possível abrir o arquivo " + pacote() },
+        { "cancelado", 0,
+            [](TPacker& p) { p.OnProgress = [](int, uint8_t, bool& cancel) { cancel = true; }; },
+            "Operação cancelada pelo usuário" },
+        { "manipulador que falha", 0,
+            [](TPacker& p) {
+                p.OnProgress = [](int, uint8_t, bool&) { throw Erro("falha no manipulador"); };
+            },
+            "falha no manipulador" },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TPacker p;
+        int cancelados = 0, depois = 0;
+        p.OnCancel = [&] { ++cancelados; };
+        p.OnAfterPack = [&] { ++depois; };
+        if (c.prepara)
+            c.prepara(p);
+        QString msg;
+        {
+            std::optional<DiscoCheio> cheio;
+            if (c.limite > 0)
+                cheio.emplace(rlim_t(c.limite));
+            msg = msgDe([&] { empacota(p); });
+        }
+        EXPECT_EQ(msg, c.msg);
+        EXPECT_EQ(cancelados, c.msg == "Operação cancelada pelo usuário" ? 1 : 0);
+        EXPECT_EQ(depois, 0);
+        EXPECT_EQ(le(pacote()), anterior);
+        EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), pasta);
+    }
+    // A handler's own error is not a cancel.
+    TPacker p;
+    p.OnProgress = [](int, uint8_t, bool&) { throw Erro("falha no manipulador"); };
+    EXPECT_THROW(empacota(p), Erro);
 }

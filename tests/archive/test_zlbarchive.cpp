@@ -3,6 +3,7 @@
 
 #include "core/common/archive/ErrosArquivo.h"
 #include "core/common/archive/TZLBArchive.h"
+#include "support/DiscoCheio.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -197,6 +198,31 @@ TEST_F(ZlbArchive, AddFileQueFalhaNaoPerdeOArquivo)
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), pasta);
     TZLBArchive b;
     EXPECT_TRUE(b.OpenArchive(arquivo()));
+}
+
+// A disk that fills up while AddFile writes the new archive: the old archive
+// and its folder stay as they were, and the archive still opens.
+TEST_F(ZlbArchive, AddFileComDiscoCheioNaoPerdeOArquivo)
+{
+    grava(em("um.txt"), texto(5));
+    grava(em("grande.bin"), aleatorio(64 * 1024));
+    TZLBArchive a;
+    a.CreateArchive(arquivo());
+    a.AddFile(em("um.txt"));
+    const QByteArray antes = le(arquivo());
+    ASSERT_LT(antes.size(), 8192);
+    const QStringList pasta = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden);
+    {
+        vextest::DiscoCheio cheio(16 * 1024);
+        ASSERT_TRUE(cheio.ok());
+        EXPECT_NO_THROW(a.AddFile(em("grande.bin")));
+    }
+    EXPECT_EQ(le(arquivo()), antes);
+    EXPECT_EQ(a.Count(), 1);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), pasta);
+    TZLBArchive b;
+    EXPECT_TRUE(b.OpenArchive(arquivo()));
+    EXPECT_EQ(b.Count(), 1);
 }
 
 TEST_F(ZlbArchive, MensagensDeFalha)

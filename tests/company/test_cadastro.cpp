@@ -7,10 +7,12 @@
 #include "core/company/Cadastro.h"
 #include "core/company/CapituloH.h"
 #include "core/company/Reparo.h"
+#include "support/DiscoCheio.h"
 #include "support/PastaInstalada.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -151,6 +153,53 @@ TEST_F(Cadastro, DeletingAQuestionnaireKeepsTheRegisterUnitsAndRemovesTheTypedOn
     EXPECT_FALSE(ExisteEmpresa());
 }
 
+// A deletion that fails half-way deletes nothing and says so: at a
+// questionnaire table with that table's message, at the register's typed-in
+// units (the last statement) with the error box and its cause.
+TEST_F(Cadastro, ADeletionThatFailsHalfWayLeavesTheQuestionnaireWholeAndSaysSo)
+{
+    unidade(QStringLiteral("0002"), QStringLiteral("0"), QStringLiteral("35"));
+    ASSERT_EQ(CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
+        QString());
+    unidade(QStringLiteral("0009"), QStringLiteral("0"), QStringLiteral("35"), QStringLiteral("1"));
+    sql(QStringLiteral("insert into infjust (anopesq, empresa, coderro) values ('2023','11222333','005')"));
+    sql(QStringLiteral(
+        "insert into infjustul (anopesq, empresa, coderro, ulalt) values ('2023','11222333','110','0002')"));
+    const QString contagens = QStringLiteral(
+        "select (select count(*) from infcadc) || (select count(*) from infempc) || "
+        "(select count(*) from infregc) || (select count(*) from inful) || (select count(*) from infjust) || "
+        "(select count(*) from infjustul) || '/' || (select group_concat(ul, ',') from t_cadul)");
+    ASSERT_EQ(valor(contagens), QStringLiteral("111111/0002,0009"));
+
+    struct Caso {
+        const char* tabela;
+        QString erro; // the error box, up to the cause
+    };
+    const Caso casos[] = {
+        { "infregc", QStringLiteral("Erro!|Erro de gravação na tabela.") },
+        { "t_cadul", QStringLiteral("Erro!|Não foi possível excluir o questionário.\r\nErro: ") },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        sql(QStringLiteral(
+            "create trigger falha before delete on %1 begin select raise(abort, 'falha forçada'); "
+            "end")
+                .arg(QLatin1String(c.tabela)));
+        m_ui.limpa();
+        m_ui.respondeBotao(BotaoSim);
+        EXPECT_FALSE(ExcluiQuestionario(*m_dm, QStringLiteral("11222333"), m_ui));
+        EXPECT_EQ(valor(contagens), QStringLiteral("111111/0002,0009"));
+        const QStringList msgs = m_ui.mensagens();
+        ASSERT_EQ(msgs.size(), 2) << qPrintable(msgs.join(QLatin1Char('\n')));
+        EXPECT_EQ(msgs.at(0), QStringLiteral("Confirmação!|Confirma a exclusão do questionário?"));
+        EXPECT_TRUE(msgs.at(1).startsWith(c.erro)) << qPrintable(msgs.at(1));
+        if (c.erro.endsWith(QLatin1String("Erro: ")))
+            EXPECT_TRUE(msgs.at(1).contains(QStringLiteral("falha forçada"))) << qPrintable(msgs.at(1));
+        sql(QStringLiteral("drop trigger falha"));
+    }
+    EXPECT_TRUE(ExisteEmpresa());
+}
+
 TEST_F(Cadastro, EmpNovaIsFixedOnlyWhenItHoldsNeitherMark)
 {
     sql(QStringLiteral("insert into infcadc (anopesq, empresa, empnova) values ('2023','11222333',' ')"));
@@ -159,6 +208,37 @@ TEST_F(Cadastro, EmpNovaIsFixedOnlyWhenItHoldsNeitherMark)
     unidade(QStringLiteral("0002"), QStringLiteral("0"), QStringLiteral("35"));
     DefineEmpNova(QStringLiteral("11222333"));
     EXPECT_EQ(valor(QStringLiteral("select empnova from infcadc")), QStringLiteral("1"));
+}
+
+// A repair that fails at its last step (the compaction, which rewrites the
+// whole store, on a disk that has room for the table copies but not for it)
+// keeps the copy of every table it made, and the store stays whole.
+TEST_F(Cadastro, ARepairThatFailsAtTheEndKeepsEveryCopy)
+{
+    ASSERT_EQ(CriaEmpresa(*m_dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
+        QString());
+    const QString pastaBanco = m_pasta.pastaBanco();
+    ASSERT_GT(QFileInfo(QDir(pastaBanco).filePath(QStringLiteral("vex.db"))).size(), 256 * 1024);
+    {
+        vextest::DiscoCheio cheio(128 * 1024);
+        ASSERT_TRUE(cheio.ok());
+        EXPECT_FALSE(ReparaBancoDados(m_db, pastaBanco, m_ui));
+    }
+    ASSERT_EQ(m_ui.mensagens().size(), 1) << qPrintable(m_ui.mensagens().join(QLatin1Char('\n')));
+    // The compaction's message: no table named, every table was copied and checked.
+    EXPECT_TRUE(m_ui.mensagens().first().startsWith(
+        QStringLiteral("Aviso!|Não foi possível reparar banco de dados. Tabela: ")))
+        << qPrintable(m_ui.mensagens().first());
+    EXPECT_FALSE(m_ui.mensagens().first().contains(QStringLiteral("Tabela: Inf")))
+        << qPrintable(m_ui.mensagens().first());
+    for (const QString& tabela :
+        { QStringLiteral("InfCadc"), QStringLiteral("InfEmpc"), QStringLiteral("InfRegc"),
+            QStringLiteral("InfJust"), QStringLiteral("InfJustUl"), QStringLiteral("InfUl") })
+        for (const char* ext : { ".dbk", ".ibk" })
+            EXPECT_TRUE(QFile::exists(QDir(pastaBanco).filePath(tabela + QLatin1String(ext))))
+                << qPrintable(tabela) << ext;
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from infcadc")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("pragma integrity_check")), QStringLiteral("ok"));
 }
 
 TEST_F(Cadastro, RepairKeepsTheCopyOfATableWhoseRepairFailed)

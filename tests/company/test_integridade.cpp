@@ -73,11 +73,35 @@ TEST_F(Integridade, CompanyOnlyInstallationNeverTouchesAProductTable)
     prepara(true, false);
     m_int.chkIntegrity();
     empresaCom({ QStringLiteral("0001"), QStringLiteral("0002") });
-    EXPECT_NO_THROW(m_int.MarcaProdutiva(kAno, kEmp, QStringLiteral("00"), QStringLiteral("0002")));
-    EXPECT_NO_THROW(
-        m_int.DefineTipoUL(kAno, kEmp, QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("0002")));
-    EXPECT_NO_THROW(m_int.ExcluiUL(kAno, kEmp, QStringLiteral("0002")));
-    EXPECT_NO_THROW(m_int.IncluiULCadastro(kAno, kEmp, QStringLiteral("55"), QStringLiteral("0009")));
+    const auto registro = [this] {
+        return valor(
+            QStringLiteral("select group_concat(ul || ':' || tipoul || ulunica || ulnova || ulnovanova, "
+                           "' ') from (select * from t_cadul order by ul)"));
+    };
+    const auto unidades = [this] {
+        return valor(QStringLiteral("select group_concat(ulalt || ':' || coalesce(dsc_tipo_ul, '-'), ' ') "
+                                    "from (select * from inful order by ulalt)"));
+    };
+
+    m_int.MarcaProdutiva(kAno, kEmp, QStringLiteral("00"), QStringLiteral("0002"));
+    EXPECT_EQ(registro(), QStringLiteral("0001:0000 0002:1000"));
+
+    m_int.DefineTipoUL(kAno, kEmp, QStringLiteral("0"), QStringLiteral("00"), QStringLiteral("0002"));
+    EXPECT_EQ(registro(), QStringLiteral("0001:0000 0002:0000"));
+    EXPECT_EQ(unidades(), QStringLiteral("0001:- 0002:-"));
+
+    // The second unit goes: the company is single-unit and its regional values are cleared.
+    m_int.ExcluiUL(kAno, kEmp, QStringLiteral("0002"));
+    EXPECT_EQ(registro(), QStringLiteral("0001:0100"));
+    EXPECT_EQ(unidades(), QStringLiteral("0001:-"));
+    EXPECT_EQ(valor(QStringLiteral("select coalesce(v0107, v0150, v0187, 'nulos') from infregc")),
+        QStringLiteral("nulos"));
+
+    // A unit typed in: type "0" in vexcom, several units again, and its unit row.
+    m_int.IncluiULCadastro(kAno, kEmp, QStringLiteral("55"), QStringLiteral("0009"));
+    EXPECT_EQ(registro(), QStringLiteral("0001:0000 0009:0011"));
+    EXPECT_EQ(unidades(), QStringLiteral("0001:- 0009:0"));
+    EXPECT_EQ(valor(QStringLiteral("select dvul from t_cadul where ul = '0009'")), QStringLiteral("55"));
 }
 
 TEST_F(Integridade, PartlyInstalledProductSurveyFailsTheCheck)

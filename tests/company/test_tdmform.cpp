@@ -195,18 +195,36 @@ TEST_F(DataModule, LeavingSingleUnitGivesTheMainUnitItsProductRows)
 TEST_F(DataModule, TheSwitchIsAllOrNothingAndRestoresTheEditState)
 {
     cria({ QStringLiteral("0001"), QStringLiteral("0002") });
+    // Marks the switch to several units would change: only a rollback keeps them.
+    sql(QStringLiteral("update t_cadul set ulunica = '1'"));
     m_dm->AbreQuestionario(true);
     sql(QStringLiteral(
         "create trigger falha before update on infempc begin select raise(abort, 'falhou'); end"));
     EXPECT_THROW(m_dm->DefineUlUnica(false), ErroBanco);
-    EXPECT_EQ(valor(QStringLiteral("select group_concat(ulunica, '') from t_cadul")), QStringLiteral("00"));
-    sql(QStringLiteral("update t_cadul set ulunica = '1'"));
-    sql(QStringLiteral("drop trigger falha"));
-    sql(QStringLiteral(
-        "create trigger falha before update on infempc begin select raise(abort, 'falhou'); end"));
-    EXPECT_THROW(m_dm->DefineUlUnica(false), ErroBanco);
     EXPECT_EQ(valor(QStringLiteral("select group_concat(ulunica, '') from t_cadul")), QStringLiteral("11"));
+    EXPECT_EQ(
+        valor(QStringLiteral("select v0098 || v0105 || v0099 from infempc")), QStringLiteral("TFPARAFUSOS"));
     EXPECT_EQ(m_dm->qryEmp.estado(), EstadoDataset::Edicao);
+}
+
+// The answers typed before the switch are the respondent's, not the switch's:
+// a failing switch undoes its own statements and keeps them, in the store and
+// on the screen.
+TEST_F(DataModule, AFailedSwitchKeepsTheAnswersTypedBeforeIt)
+{
+    cria({ QStringLiteral("0001"), QStringLiteral("0002") });
+    m_dm->AbreQuestionario(true);
+    m_dm->qryEmp.campo(QStringLiteral("V0001")).defineFloat(77);
+    m_dm->qryEmp.campo(QStringLiteral("V0099")).defineTexto(QStringLiteral("PORCAS"));
+    sql(QStringLiteral(
+        "create trigger falha before update on t_cadul begin select raise(abort, 'falhou'); end"));
+    EXPECT_THROW(m_dm->DefineUlUnica(false), ErroBanco);
+    EXPECT_EQ(valor(QStringLiteral("select cast(v0001 as integer) || v0099 || v0098 || v0105 from infempc")),
+        QStringLiteral("77PORCASTF"));
+    EXPECT_EQ(valor(QStringLiteral("select group_concat(ulunica, '') from t_cadul")), QStringLiteral("00"));
+    EXPECT_EQ(m_dm->qryEmp.estado(), EstadoDataset::Edicao);
+    EXPECT_EQ(m_dm->qryEmp.campo(QStringLiteral("V0001")).texto(), QStringLiteral("77"));
+    EXPECT_EQ(m_dm->qryEmp.campo(QStringLiteral("V0099")).texto(), QStringLiteral("PORCAS"));
 }
 
 TEST_F(DataModule, CheckUlUnicaNeedsOpenDatasets)

@@ -40,24 +40,66 @@ protected:
     QString texto(Dataset& ds, const char* campo) { return ds.campo(QString::fromLatin1(campo)).texto(); }
 };
 
-// Every total of the table: its parts get 1, 2, 4, ... and the stored total
-// must be their signed sum, whichever part changed.
+// Every total of the economic chapters as the screens print it: its parts get
+// 1, 2, 4, ... and the stored total must be the sum written here, whichever
+// part changed last. A part missing, a sign turned or a part of another total
+// changes the sum.
 TEST_F(RegrasTelas, EveryTotalIsTheSignedSumOfItsItems)
 {
-    for (const TotalCapitulo& t : TotaisCapitulos()) {
-        double esperado = 0;
-        double peso = 1;
-        for (const QString& p : t.parcelas) {
-            const bool menos = p.startsWith(QLatin1Char('-'));
-            emp().campo(menos ? p.mid(1) : p).defineFloat(peso);
-            esperado += menos ? -peso : peso;
-            peso *= 2;
+    struct Caso {
+        const char* total;
+        QStringList parcelas; // each gets twice the value of the one before, from 1
+        double soma;
+    };
+    const QList<Caso> casos = {
+        { "V0004", { "V0001", "V0002", "V0003" }, 1 + 2 + 4 },
+        { "V0008", { "V0005", "V0006", "V0007" }, 1 + 2 + 4 },
+        { "V0012", { "V0009", "V0010", "V0011" }, 1 + 2 + 4 },
+        { "V0033", { "V0012" }, 1 },
+        // 014 + 015 + 016 - 017 - 018 - 019 - 19A
+        { "V0020", { "V0014", "V0015", "V0016", "V0017", "V0018", "V0019", "V0019A" },
+            1 + 2 + 4 - 8 - 16 - 32 - 64 },
+        { "V0025", { "V0022", "V0023", "V0024" }, 1 + 2 + 4 },
+        { "V0032", { "V0026", "V0027", "V0028", "V0029", "V0030", "V0031" }, 63 },
+        { "V0039", { "V0033", "V0034", "V0035", "V0036", "V0037", "V0038" }, 63 },
+        { "V0052", { "V0050", "V0051" }, 1 + 2 },
+        { "V0058", { "V0053", "V0054", "V0055", "V0056", "V0057" }, 31 },
+        { "V0073",
+            { "V0059", "V0060", "V0061", "V0062", "V0063", "V0064", "V0065", "V0066", "V0067", "V0068",
+                "V0069", "V0070", "V0070A", "V0070B", "V0070C", "V0071", "V0072" },
+            131071 },
+        { "V0080", { "V0076", "V0076A", "V0077", "V0078", "V0079" }, 31 },
+        { "V0085", { "V0081", "V0082", "V0083", "V0084" }, 15 },
+        { "V0090", { "V0086", "V0086A", "V0087", "V0088", "V0089" }, 31 },
+        { "V0095", { "V0091", "V0091A", "V0092", "V0093", "V0094" }, 31 },
+    };
+    QStringList todos;
+    for (const Caso& c : casos)
+        todos << c.parcelas;
+    QStringList totais;
+    for (const TotalCapitulo& t : TotaisCapitulos())
+        totais << t.total;
+    QStringList escritosAqui;
+    for (const Caso& c : casos)
+        escritosAqui << QString::fromLatin1(c.total);
+    EXPECT_EQ(totais, escritosAqui) << "a total of the screens is missing here, or one too many";
+
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.total);
+        for (const QString& p : todos)
+            emp().campo(p).limpa();
+        double valor = 1;
+        for (const QString& p : c.parcelas) {
+            emp().campo(p).defineFloat(valor);
+            valor *= 2;
         }
-        const QString ultimo
-            = t.parcelas.last().startsWith(QLatin1Char('-')) ? t.parcelas.last().mid(1) : t.parcelas.last();
-        const QStringList escritos = AtualizaTotais(emp(), ultimo);
-        EXPECT_TRUE(escritos.contains(t.total)) << qPrintable(t.total);
-        EXPECT_DOUBLE_EQ(emp().campo(t.total).comoFloat(), esperado) << qPrintable(t.total);
+        for (const QString& ultimo : c.parcelas) {
+            emp().campo(QString::fromLatin1(c.total)).limpa();
+            const QStringList escritos = AtualizaTotais(emp(), ultimo);
+            EXPECT_TRUE(escritos.contains(QString::fromLatin1(c.total))) << qPrintable(ultimo);
+            EXPECT_DOUBLE_EQ(emp().campo(QString::fromLatin1(c.total)).comoFloat(), c.soma)
+                << qPrintable(ultimo);
+        }
     }
 }
 

@@ -152,6 +152,7 @@ struct CasoRegra {
     Campos reg;
     int codigo;
     QStringList esperado;
+    QList<int> codigos; // every code listed, one per entry, sorted: no other rule may fire
 };
 
 } // namespace vextest

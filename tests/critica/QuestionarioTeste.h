@@ -5,6 +5,7 @@
 #include "company/BancoTeste.h"
 #include "core/common/critica/ModeloListaErros.h"
 #include "core/company/critica/VerificacaoPendencias.h"
+#include "support/QuestionarioLimpo.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -20,10 +21,6 @@ namespace vextest
 {
 
 inline const QString kEmpresa = QStringLiteral("11222333");
-
-// INFCADC and INFEMPC values of a one-unit company that breaks no rule.
-const QMap<QString, QString>& CadastroLimpo();
-const QMap<QString, QString>& EconomicoLimpo();
 
 class QuestionarioTeste : public ModuloTeste
 {
@@ -41,6 +38,9 @@ protected:
     QStringList verifica();
     // Captions of one code, in list order.
     QStringList legendasDoCodigo(int codigo) const;
+    // The code of every listed error, one per entry, sorted: what a rule
+    // lists beside the one a case looks at shows here.
+    QList<int> codigosListados() const;
 
     vex::ModeloListaErros m_lista;
     std::unique_ptr<vex::VerificacaoPendencias> m_pendencias;

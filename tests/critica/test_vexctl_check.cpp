@@ -54,6 +54,36 @@ protected:
         vex::fechaConexao(QStringLiteral("e2e"));
         return r;
     }
+    // The clean company of QuestionarioTeste (with MARCAERRO "E"), then, with
+    // falhas, two faults: a CEP missing from the CEP table (024, justify) and
+    // a DDD of one digit (007, correct).
+    void criaEmpresa(bool falhas = true)
+    {
+        QStringList comandos {
+            "insert into infcadc (anopesq, empresa, sede, dvcnpj, marcaerro) values ('2023', "
+            ":e, '0001', '81', 'E')",
+            "insert into infempc (anopesq, empresa) values ('2023', :e)",
+            "insert into infregc (anopesq, empresa) values ('2023', :e)"
+        };
+        QVariantMap valores { { "e", kEmpresa } };
+        QStringList atribuicoes;
+        int n = 0;
+        for (auto it = CadastroLimpo().begin(); it != CadastroLimpo().end(); ++it, ++n) {
+            atribuicoes << QStringLiteral("%1 = :v%2").arg(it.key()).arg(n);
+            valores.insert(
+                QStringLiteral("v%1").arg(n), it.value().isEmpty() ? QVariant() : QVariant(it.value()));
+        }
+        comandos << "update infcadc set " + atribuicoes.join(", ") + " where empresa = :e";
+        atribuicoes.clear();
+        for (auto it = EconomicoLimpo().begin(); it != EconomicoLimpo().end(); ++it, ++n) {
+            atribuicoes << QStringLiteral("%1 = :v%2").arg(it.key()).arg(n);
+            valores.insert(QStringLiteral("v%1").arg(n), it.value());
+        }
+        comandos << "update infempc set " + atribuicoes.join(", ") + " where empresa = :e";
+        if (falhas)
+            comandos << "update infcadc set cepempalt = '17000000', dddresp = '1' where empresa = :e";
+        sql(comandos, valores);
+    }
     QTemporaryDir m_dir;
 };
 
@@ -64,27 +94,7 @@ TEST_F(VexctlCheck, CheckJustifyConfirmAndCheckAgain)
     const QString d = m_dir.path();
     ASSERT_EQ(roda({ "install", "--dir", d, "--company" }).codigo, 0);
 
-    QStringList comandos { "insert into infcadc (anopesq, empresa, sede, dvcnpj, marcaerro) values ('2023', "
-                           ":e, '0001', '81', 'E')",
-        "insert into infempc (anopesq, empresa) values ('2023', :e)",
-        "insert into infregc (anopesq, empresa) values ('2023', :e)" };
-    QVariantMap valores { { "e", kEmpresa } };
-    QStringList atribuicoes;
-    int n = 0;
-    for (auto it = CadastroLimpo().begin(); it != CadastroLimpo().end(); ++it, ++n) {
-        atribuicoes << QStringLiteral("%1 = :v%2").arg(it.key()).arg(n);
-        valores.insert(
-            QStringLiteral("v%1").arg(n), it.value().isEmpty() ? QVariant() : QVariant(it.value()));
-    }
-    comandos << "update infcadc set " + atribuicoes.join(", ") + " where empresa = :e";
-    atribuicoes.clear();
-    for (auto it = EconomicoLimpo().begin(); it != EconomicoLimpo().end(); ++it, ++n) {
-        atribuicoes << QStringLiteral("%1 = :v%2").arg(it.key()).arg(n);
-        valores.insert(QStringLiteral("v%1").arg(n), it.value());
-    }
-    comandos << "update infempc set " + atribuicoes.join(", ") + " where empresa = :e";
-    comandos << "update infcadc set cepempalt = '17000000', dddresp = '1' where empresa = :e";
-    sql(comandos, valores);
+    criaEmpresa();
 
     const QString cep
         = " 024: Sede da Empresa - CEP do Endereço inexistente na tabela de CEP. Corrija ou justifique.";
@@ -125,4 +135,47 @@ TEST_F(VexctlCheck, CheckJustifyConfirmAndCheckAgain)
 
     EXPECT_EQ(roda({ "check", "--dir", d, "99999999" }).codigo, 3);
     EXPECT_EQ(roda({ "check", "--dir", d, "123" }).codigo, 2);
+}
+
+// The answer's text is read as given, even when it spells a general option;
+// and a questionnaire whose closing save fails makes check, justify and
+// confirm fail too (the save's error box is on the standard error), also
+// when nothing else went wrong.
+TEST_F(VexctlCheck, ClosingSaveFailureAndOptionLikeTexts)
+{
+    const QString d = m_dir.path();
+    ASSERT_EQ(roda({ "install", "--dir", d, "--company" }).codigo, 0);
+    criaEmpresa();
+
+    const Execucao texto = roda({ "justify", "--dir", d, kEmpresa, "24", "--text", "--nao" });
+    EXPECT_EQ(texto.codigo, 1) << texto.erros.toStdString();
+    EXPECT_TRUE(texto.erros.contains("[Aviso!] A justificativa informada é inválida!!"))
+        << texto.erros.toStdString();
+
+    const QString trava
+        = "create trigger falha before update on infcadc begin select raise(abort, 'disco cheio'); end";
+    sql({ trava });
+    const Execucao check = roda({ "check", "--dir", d, kEmpresa });
+    EXPECT_EQ(check.codigo, 1);
+    EXPECT_TRUE(check.erros.contains("disco cheio")) << check.erros.toStdString();
+    EXPECT_TRUE(check.erros.contains("vexctl check: o questionário não foi gravado ao fechar"))
+        << check.erros.toStdString();
+
+    const Execucao just
+        = roda({ "justify", "--dir", d, kEmpresa, "024", "--text", "CEP novo, já consta nos Correios" });
+    EXPECT_EQ(just.codigo, 1);
+    EXPECT_EQ(just.saida, QStringLiteral("Justificativa do erro 024 gravada\n"));
+    EXPECT_TRUE(just.erros.contains("vexctl justify: o questionário não foi gravado ao fechar"))
+        << just.erros.toStdString();
+
+    // A company without a fault: the check alone would succeed, the save does not.
+    sql({ "drop trigger falha", "delete from infcadc", "delete from infempc", "delete from infregc",
+        "delete from infjust" });
+    criaEmpresa(false);
+    ASSERT_EQ(roda({ "check", "--dir", d, kEmpresa }).codigo, 0);
+    sql({ "update infcadc set marcaerro = 'E'", trava });
+    const Execucao limpo = roda({ "check", "--dir", d, kEmpresa });
+    EXPECT_EQ(limpo.codigo, 1);
+    EXPECT_TRUE(limpo.erros.contains("vexctl check: o questionário não foi gravado ao fechar"))
+        << limpo.erros.toStdString();
 }

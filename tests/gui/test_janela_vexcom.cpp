@@ -225,9 +225,6 @@ TEST_F(JanelaVexCom, CommandsWithoutTheirWorkYetSaySo)
         const char* funcao;
     } ociosos[] = {
         { Comando::ImprimirBranco, "Questionário em Branco" },
-        { Comando::GravarEnvio, "Gravar Questionário para envio ao KORV" },
-        { Comando::TransmitirInternet, "Transmitir Questionário via Internet" },
-        { Comando::ObterRecibo, "Obter Recibo de Entrega" },
         { Comando::CopiaSeguranca, "Cópia de Segurança" },
         { Comando::RestaurarDados, "Restaurar Dados" },
         { Comando::ImportarAnoAnterior, "Importar dados do ano anterior" },

@@ -98,6 +98,26 @@ TEST_F(CargaReferencia, LoadsEveryFileReplacingRows)
         QStringLiteral("real"));
 }
 
+// The load is one transaction: when a later table fails after an earlier one
+// was emptied and refilled, the earlier one is back as it was.
+TEST_F(CargaReferencia, ALaterTableThatFailsUndoesTheEarlierOnes)
+{
+    arquivo(QStringLiteral("CNAE.csv"), "CNAE;DSCCNAE;DVCNAE\n1011;Abate;2\n");
+    arquivo(QStringLiteral("MUNICIPIOS.csv"), "UF,CODMUNIC,DSCMUNIC\n35,50308,São Paulo\n");
+    const QString antes = instantaneo();
+    ASSERT_EQ(antes, QStringLiteral("CNAE:9999|9|antiga\nMUNICIPIOS:11|00015|Alta Floresta D'Oeste"));
+    QSqlQuery q(m_db);
+    ASSERT_TRUE(q.exec(QStringLiteral(
+        "CREATE TRIGGER falha BEFORE INSERT ON MUNICIPIOS BEGIN SELECT RAISE(ABORT, 'falha forçada'); END")));
+
+    const auto r = carrega();
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(r.erro.startsWith(QStringLiteral("MUNICIPIOS: falha forçada"))) << r.erro.toStdString();
+    EXPECT_TRUE(r.tabelas.isEmpty());
+    EXPECT_EQ(instantaneo(), antes);
+    EXPECT_EQ(consulta(m_db, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
 TEST_F(CargaReferencia, Windows1252FilesWithTheOption)
 {
     arquivo(QStringLiteral("MUNICIPIOS.csv"),

@@ -206,6 +206,40 @@ TEST_F(Instalacao, AddsTheOtherSurveyNextToAnInstalledOne)
     EXPECT_EQ(contaLinhas(db, QStringLiteral("MUNICIPIOS")), 0); // reference tables already there: left alone
 }
 
+// Adding a survey to an installed store is one transaction: when the last of
+// its tables cannot be created, the tables made before it are gone again and
+// the store holds what it held.
+TEST_F(Instalacao, AnInstallationOverAStoreThatFailsHalfWayLeavesTheStoreAsItWas)
+{
+    PastaInstalada pasta(opcoes(true, false));
+    ASSERT_TRUE(pasta.ok());
+    QStringList tabelasAntes;
+    {
+        QSqlDatabase db = pasta.abre();
+        QSqlQuery(db).exec(
+            QStringLiteral("INSERT INTO INFCADC (ANOPESQ, EMPRESA) VALUES ('2023', '12345678')"));
+        // Not a table: the product survey still counts as absent, and its last table cannot be created.
+        ASSERT_TRUE(QSqlQuery(db).exec(QStringLiteral("CREATE VIEW INFJUSTULPRD AS SELECT 1 AS X")));
+        tabelasAntes = db.tables(QSql::AllTables);
+        tabelasAntes.sort();
+    }
+    vex::fechaConexao(QStringLiteral("teste"));
+
+    vex::InteracaoGravada ui;
+    const auto r = vex::instala(pasta.pasta(), opcoesCore(false, true), ui);
+    EXPECT_EQ(r.resultado, vex::ResultadoInstalacao::Falhou);
+    EXPECT_TRUE(r.mensagem.startsWith(QStringLiteral("Não foi possível instalar: ")))
+        << r.mensagem.toStdString();
+    QSqlDatabase db = pasta.abre();
+    QStringList tabelas = db.tables(QSql::AllTables);
+    tabelas.sort();
+    EXPECT_EQ(tabelas, tabelasAntes);
+    EXPECT_FALSE(vex::existeTabela(db, QStringLiteral("INFCADEMP")));
+    EXPECT_EQ(contaLinhas(db, QStringLiteral("INFCADC")), 1);
+    EXPECT_GT(contaLinhas(db, QStringLiteral("MUNICIPIOS")), 0);
+    EXPECT_EQ(consulta(db, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+}
+
 TEST_F(Instalacao, BadSampleDataLeavesTheFolderAsItWas)
 {
     escreveArquivo(QDir(m_dados.path()).filePath(QStringLiteral("reference")), QStringLiteral("LOGRAD.csv"),

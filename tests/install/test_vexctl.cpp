@@ -109,9 +109,48 @@ TEST_F(Vexctl, InfoReportsAPartlyInstalledSurveyAsTheProgramsWould)
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("quebra"));
+    // The programs would refuse to start: a failure, not a report like any other.
     const Execucao info = roda({ "info", "--dir", m_dir.path() });
-    EXPECT_EQ(info.codigo, 0);
+    EXPECT_EQ(info.codigo, 1);
     EXPECT_TRUE(info.saida.contains(QStringLiteral(
         "Verificação da instalação: [chkIntegrity] erro interno: instalação da VEX produto incompleta\n")))
         << info.saida.toStdString();
+}
+
+// General options stand anywhere but never alone; every command refuses an
+// option it does not know with its usage, and an option's value is taken as
+// it is even when it spells a general option.
+TEST_F(Vexctl, OptionsAreReadAgainstTheCommand)
+{
+    const QString d = m_dir.path();
+    struct Caso {
+        QStringList args;
+        int codigo;
+        QString erro; // part of the standard error
+    };
+    const Caso casos[] = {
+        { { "--sim" }, 2, "uso: vexctl <comando> [opções]" },
+        { { "--nao", "--progresso" }, 2, "uso: vexctl <comando> [opções]" },
+        { { "info", "--dir", d, "--verbose" }, 2,
+            "uso: vexctl info [--dir PASTA]\nopção desconhecida: --verbose" },
+        { { "check", "--dir", d, "11222333", "--todas" }, 2, "opção desconhecida: --todas" },
+        { { "load-reference", "--dir", d, "--utf8", d }, 2, "opção desconhecida: --utf8" },
+        { { "archive", "list", "x.dat", "--with-pat" }, 2, "opção desconhecida: --with-pat" },
+        { { "package", "list", "x.pck", "--base" }, 2, "a opção --base precisa de um valor" },
+        { { "install", "--dir", d, "--company=sim" }, 2, "a opção --company não leva valor" },
+        // Not installed yet: the command ran, with the general option before it.
+        { { "--progresso", "info", "--dir", d }, 1, "não há instalação em" },
+        { { "info", "--dir=" + d, "--sim" }, 1, "não há instalação em" },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Execucao e = roda(c.args);
+        EXPECT_EQ(e.codigo, c.codigo) << e.erros.toStdString();
+        EXPECT_TRUE(e.erros.contains(c.erro)) << e.erros.toStdString();
+    }
+    // "--dir --sim" is the folder "--sim", not the answer.
+    const Execucao valor = roda({ "info", "--dir", "--sim" });
+    EXPECT_EQ(valor.codigo, 1);
+    EXPECT_TRUE(valor.erros.contains(QStringLiteral("não há instalação em --sim")))
+        << valor.erros.toStdString();
 }

@@ -3,6 +3,7 @@
 #include "core/common/base/VexErro.h"
 #include "core/common/tablefile/ExportaTabela.h"
 #include "core/common/tablefile/VerificaTabela.h"
+#include "support/DiscoCheio.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,15 +66,26 @@ TEST_F(ExportaTabela, CopiesRowsColumnsTypesAndIndexesUnderTheNewName)
 
 TEST_F(ExportaTabela, EmpresaFilterKeepsOnlyTheChosenCompanies)
 {
-    exportaTabela(
+    exportaTabelaDasEmpresas(
         m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("GInfCadc"), { QStringLiteral("22222222") });
     EXPECT_EQ(consultaArquivo(dat(), "SELECT EMPRESA FROM GINFCADC"), (Linhas { { "22222222" } }));
 
-    exportaTabela(m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("BkpRstInfCadC"),
+    exportaTabelaDasEmpresas(m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("BkpRstInfCadC"),
         { QStringLiteral("11111111"), QStringLiteral("33333333") });
     EXPECT_EQ(consultaArquivo(arquivo("BkpRstInfCadC.dat"), "SELECT EMPRESA FROM BKPRSTINFCADC ORDER BY 1"),
         (Linhas { { "11111111" }, { "33333333" } }));
     EXPECT_TRUE(verificaTabela(arquivo("BkpRstInfCadC.dat")));
+}
+
+// Every row is only ever asked for by name: a company list that comes out
+// empty exports the table and no row.
+TEST_F(ExportaTabela, AnEmptyCompanyListExportsNoRow)
+{
+    exportaTabelaDasEmpresas(m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("GInfCadc"), {});
+    EXPECT_EQ(consultaArquivo(dat(), "SELECT count(*) FROM GINFCADC"), (Linhas { { 0 } }));
+    EXPECT_TRUE(verificaTabela(dat()));
+    exportaTabela(m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("GInfCadc"));
+    EXPECT_EQ(consultaArquivo(dat(), "SELECT count(*) FROM GINFCADC"), (Linhas { { 3 } }));
 }
 
 TEST_F(ExportaTabela, ReplacesAnExistingFileInAnySpellingAndLeavesNoTemporaryFile)
@@ -81,7 +93,7 @@ TEST_F(ExportaTabela, ReplacesAnExistingFileInAnySpellingAndLeavesNoTemporaryFil
     exportaTabela(m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("GINFCADC"));
     ASSERT_TRUE(QFile::exists(arquivo("GINFCADC.dat")));
 
-    exportaTabela(
+    exportaTabelaDasEmpresas(
         m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("GInfCadc"), { QStringLiteral("33333333") });
 
     EXPECT_EQ(arquivosDaPasta(), (QStringList { "GInfCadc.dat", "GInfCadc.idx" }));
@@ -100,8 +112,8 @@ TEST_F(ExportaTabela, AFailedExportLeavesThePreviousFileAsItWas)
     executa(QStringLiteral("CREATE TABLE SEMEMPRESA (X INTEGER)"));
     EXPECT_THROW(
         exportaTabela(m_db, QStringLiteral("NAOEXISTE"), pasta(), QStringLiteral("GInfCadc")), ErroBanco);
-    EXPECT_THROW(
-        exportaTabela(m_db, QStringLiteral("SEMEMPRESA"), pasta(), QStringLiteral("GInfCadc"), { "1" }),
+    EXPECT_THROW(exportaTabelaDasEmpresas(
+                     m_db, QStringLiteral("SEMEMPRESA"), pasta(), QStringLiteral("GInfCadc"), { "1" }),
         ErroBanco);
     EXPECT_THROW(exportaTabela(
                      m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("G\"; DROP TABLE INFCADC; --")),
@@ -113,14 +125,73 @@ TEST_F(ExportaTabela, AFailedExportLeavesThePreviousFileAsItWas)
     executa(QStringLiteral("PRAGMA ignore_check_constraints = 1"));
     executa(QStringLiteral("INSERT INTO CHECADA VALUES ('1', 5), ('2', -1)"));
     executa(QStringLiteral("PRAGMA ignore_check_constraints = 0"));
-    EXPECT_THROW(
-        exportaTabela(m_db, QStringLiteral("CHECADA"), pasta(), QStringLiteral("GInfCadc"), { "1", "2" }),
+    EXPECT_THROW(exportaTabelaDasEmpresas(
+                     m_db, QStringLiteral("CHECADA"), pasta(), QStringLiteral("GInfCadc"), { "1", "2" }),
         ErroBanco);
 
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), antes);
     EXPECT_EQ(arquivosDaPasta(), (QStringList { "GInfCadc.dat", "GInfCadc.idx" }));
     EXPECT_EQ(consulta("SELECT name FROM pragma_database_list ORDER BY seq"), (Linhas { { "main" } }));
+}
+
+// The .dat and the .idx are published together: when the .idx cannot take
+// its place, the previous .dat stays too, so the pair never disagrees.
+TEST_F(ExportaTabela, APairThatCannotBePublishedWholeIsNotPublishedAtAll)
+{
+    exportaTabelaDasEmpresas(
+        m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("GInfCadc"), { QStringLiteral("11111111") });
+    QFile f(dat());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    // Something the .idx cannot replace stands in its place.
+    ASSERT_TRUE(QFile::remove(arquivo("GInfCadc.idx")));
+    ASSERT_TRUE(QDir(pasta()).mkpath(QStringLiteral("GInfCadc.idx/dentro")));
+
+    EXPECT_THROW(
+        exportaTabela(m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("GInfCadc")), VexErro);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
+    f.close();
+    EXPECT_EQ(arquivosDaPasta(), QStringList { "GInfCadc.dat" });
+
+    // Without a previous pair, a failure leaves no half of a new one.
+    ASSERT_TRUE(QFile::remove(dat()));
+    EXPECT_THROW(
+        exportaTabela(m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("GInfCadc")), VexErro);
+    EXPECT_EQ(arquivosDaPasta(), QStringList());
+}
+
+// A disk that fills up while the copy is written: the previous pair and the
+// store stay as they were and no temporary file is left.
+TEST_F(ExportaTabela, AFullDiskLeavesThePreviousPairAndTheStore)
+{
+    exportaTabelaDasEmpresas(
+        m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("GInfCadc"), { QStringLiteral("11111111") });
+    const auto bytes = [this](const QString& nome) {
+        QFile f(arquivo(nome));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray dados = bytes("GInfCadc.dat"), indices = bytes("GInfCadc.idx");
+    // Rows enough for the copy to need more than the limit allows.
+    for (int i = 0; i < 200; ++i)
+        executa(QStringLiteral("INSERT INTO INFCADC (EMPRESA, ANOPESQ, RAZAO) VALUES (:e, '2023', :r)"),
+            { { ":e", QStringLiteral("9%1").arg(i, 7, 10, QLatin1Char('0')) },
+                { ":r", QString(50, QLatin1Char('x')) } });
+    {
+        DiscoCheio cheio(8192);
+        ASSERT_TRUE(cheio.ok());
+        EXPECT_THROW(
+            exportaTabela(m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("GInfCadc")), VexErro);
+    }
+    EXPECT_EQ(bytes("GInfCadc.dat"), dados);
+    EXPECT_EQ(bytes("GInfCadc.idx"), indices);
+    EXPECT_EQ(arquivosDaPasta(), (QStringList { "GInfCadc.dat", "GInfCadc.idx" }));
+    EXPECT_EQ(consulta("SELECT count(*) FROM INFCADC"), (Linhas { { 203 } }));
+    // Nothing left attached (before the integrity check, which opens the temp schema).
+    EXPECT_EQ(consulta("SELECT name FROM pragma_database_list ORDER BY seq"), (Linhas { { "main" } }));
+    EXPECT_EQ(consulta("PRAGMA integrity_check"), (Linhas { { "ok" } }));
 }
 
 TEST_F(ExportaTabela, EmptyStagingTableHasTheDefinitionAndNoRows)

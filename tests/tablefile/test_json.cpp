@@ -73,7 +73,7 @@ TEST_F(TextoJson, ValuesAreEscapedEncodedAsWindows1252AndParseBack)
 TEST_F(TextoJson, StagingTableIsWrittenUnderItsOwnNameAndReplacesOtherSpellings)
 {
     criaInfCadc();
-    exportaTabela(
+    exportaTabelaDasEmpresas(
         m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("GInfCadc"), { QStringLiteral("33333333") });
     QFile velho(arquivo("GINFCADC.JSON"));
     ASSERT_TRUE(velho.open(QIODevice::WriteOnly));

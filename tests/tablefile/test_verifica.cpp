@@ -91,6 +91,22 @@ TEST_F(VerificaTabela, EveryKindOfDamageIsReportedWithItsReason)
             "difere do arquivo de índices" },
         { "a second table", [&]() { consultaArquivo(dat(), "CREATE TABLE OUTRA (X INTEGER)"); },
             "deve conter uma única tabela, mas contém 2" },
+        // Code that would run when the table is used, even when the .idx lists it too.
+        { "a view",
+            [&]() {
+                const QByteArray v = "CREATE VIEW V AS SELECT * FROM GINFCADC";
+                consultaArquivo(dat(), QString::fromLatin1(v));
+                grava(idx(), le(idx()) + v + ";\n");
+            },
+            "contém a visão V; uma tabela do sistema tem apenas a tabela e seus índices." },
+        { "a trigger",
+            [&]() {
+                const QByteArray t
+                    = "CREATE TRIGGER T AFTER INSERT ON GINFCADC BEGIN DELETE FROM GINFCADC; END";
+                consultaArquivo(dat(), QString::fromLatin1(t));
+                grava(idx(), le(idx()) + t + ";\n");
+            },
+            "contém o gatilho T; uma tabela do sistema tem apenas a tabela e seus índices." },
         { "table named otherwise",
             [this]() {
                 QFile::rename(dat(), arquivo("GInfEmpc.dat"));

@@ -27,11 +27,20 @@ public:
             "       vexctl archive add ARQUIVO ARQ... [--level 0|1|default|9] [--save-paths]");
     }
 
-    int executa(const QStringList& args, Contexto& ctx) override
+    QStringList opcoesComValor() const override
     {
-        const Argumentos a(args, { QStringLiteral("--to"), QStringLiteral("--level") });
+        return { QStringLiteral("--to"), QStringLiteral("--level") };
+    }
+    QStringList opcoesSemValor() const override
+    {
+        return { QStringLiteral("--with-path"), QStringLiteral("--check-crc"),
+            QStringLiteral("--save-paths") };
+    }
+
+    int executa(const Argumentos& a, Contexto& ctx) override
+    {
         const QStringList pos = a.posicionais();
-        if (!a.ok() || pos.size() < 2)
+        if (pos.size() < 2)
             return usoErrado(ctx, a);
         const QString acao = pos.at(0);
         const QString arquivo = pos.at(1);

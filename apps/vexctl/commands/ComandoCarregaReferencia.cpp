@@ -23,10 +23,12 @@ public:
     }
     QString uso() const override { return QStringLiteral("load-reference [--dir PASTA] [--cp1252] ORIGEM"); }
 
-    int executa(const QStringList& args, Contexto& ctx) override
+    QStringList opcoesComValor() const override { return { QStringLiteral("--dir") }; }
+    QStringList opcoesSemValor() const override { return { QStringLiteral("--cp1252") }; }
+
+    int executa(const Argumentos& a, Contexto& ctx) override
     {
-        const Argumentos a(args, { QStringLiteral("--dir") });
-        if (!a.ok() || a.posicionais().size() != 1) {
+        if (a.posicionais().size() != 1) {
             return usoErrado(ctx, a);
         }
         const QString origem = a.posicionais().first();

@@ -21,10 +21,11 @@ public:
     }
     QString uso() const override { return QStringLiteral("check [--dir PASTA] RAIZ_CNPJ"); }
 
-    int executa(const QStringList& args, Contexto& ctx) override
+    QStringList opcoesComValor() const override { return { QStringLiteral("--dir") }; }
+
+    int executa(const Argumentos& a, Contexto& ctx) override
     {
-        const Argumentos a(args, { QStringLiteral("--dir") });
-        if (!a.ok() || a.posicionais().size() != 1 || !RaizValida(a.posicionais().first())) {
+        if (a.posicionais().size() != 1 || !RaizValida(a.posicionais().first())) {
             return usoErrado(ctx, a);
         }
         QuestionarioAberto sessao(ctx);
@@ -38,7 +39,11 @@ public:
         if (!concluida)
             ctx.err << "vexctl check: a verificação não pôde ser concluída\n";
         const bool erros = sessao.pendencias().errosEncontrados();
-        sessao.fecha();
+        // A questionnaire whose closing save failed (the core told why) is no success.
+        if (!sessao.fecha()) {
+            ctx.err << "vexctl check: o questionário não foi gravado ao fechar\n";
+            return 1;
+        }
         return erros ? 1 : 0;
     }
 };

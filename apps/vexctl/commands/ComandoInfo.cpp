@@ -25,10 +25,13 @@ public:
     }
     QString uso() const override { return QStringLiteral("info [--dir PASTA]"); }
 
-    int executa(const QStringList& args, Contexto& ctx) override
+    QStringList opcoesComValor() const override { return { QStringLiteral("--dir") }; }
+
+    // Exit codes: 0 the store was read and the installation check passed, 1
+    // otherwise (the check's failure is printed with the rest).
+    int executa(const Argumentos& a, Contexto& ctx) override
     {
-        const Argumentos a(args, { QStringLiteral("--dir") });
-        if (!a.ok() || !a.posicionais().isEmpty()) {
+        if (!a.posicionais().isEmpty()) {
             return usoErrado(ctx, a);
         }
         const QString pasta = a.valor(QStringLiteral("--dir"), ctx.pastaPrograma);
@@ -39,20 +42,22 @@ public:
             return 1;
         }
         const QString conexao = QStringLiteral("vexctl_info");
+        bool instalacaoOk = false;
         try {
             QSqlDatabase db = vex::abreConexao(arquivo, conexao, true);
-            imprime(db, arquivo, ctx.out);
+            instalacaoOk = imprime(db, arquivo, ctx.out);
         } catch (const vex::VexErro& e) {
             vex::fechaConexao(conexao);
             ctx.err << "vexctl info: " << e.texto() << '\n';
             return 1;
         }
         vex::fechaConexao(conexao);
-        return 0;
+        return instalacaoOk ? 0 : 1;
     }
 
 private:
-    static void imprime(QSqlDatabase& db, const QString& arquivo, QTextStream& out)
+    // Prints the report; false when the installation check the programs make at start-up fails.
+    static bool imprime(QSqlDatabase& db, const QString& arquivo, QTextStream& out)
     {
         using vex::EstadoConjunto;
         using vex::esquema::Conjunto;
@@ -68,6 +73,7 @@ private:
             << (pesquisas.isEmpty() ? QStringLiteral("nenhuma") : pesquisas.join(QStringLiteral(", ")))
             << '\n';
         // The two flags the programs compute at start-up (product set first, as they do).
+        bool instalacaoOk = true;
         try {
             const bool produto
                 = vex::InstalacaoCompleta(db, vex::kInstalacaoProduto, vex::TabelasInstalacaoProduto());
@@ -77,6 +83,7 @@ private:
             out << "Instalação " << vex::kInstalacaoProduto << ": " << (produto ? "sim" : "não") << '\n';
         } catch (const vex::VexErro& e) {
             out << "Verificação da instalação: " << e.texto() << '\n';
+            instalacaoOk = false;
         }
         for (const auto& s : situacoes) {
             if (s.estado == EstadoConjunto::Incompleto)
@@ -102,6 +109,7 @@ private:
         for (const auto& [t, n] : linhas)
             out << t.leftJustified(largura + 2)
                 << QString::number(n).rightJustified(std::max(larguraNumero, 6)) << '\n';
+        return instalacaoOk;
     }
 
     static qlonglong contaLinhas(QSqlDatabase& db, const QString& tabela)

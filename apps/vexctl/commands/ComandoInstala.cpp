@@ -16,10 +16,15 @@ public:
     }
     QString uso() const override { return QStringLiteral("install [--dir PASTA] [--company] [--product]"); }
 
-    int executa(const QStringList& args, Contexto& ctx) override
+    QStringList opcoesComValor() const override { return { QStringLiteral("--dir") }; }
+    QStringList opcoesSemValor() const override
     {
-        const Argumentos a(args, { QStringLiteral("--dir") });
-        if (!a.ok() || !a.posicionais().isEmpty() || !soOpcoes(args)) {
+        return { QStringLiteral("--company"), QStringLiteral("--product") };
+    }
+
+    int executa(const Argumentos& a, Contexto& ctx) override
+    {
+        if (!a.posicionais().isEmpty()) {
             return usoErrado(ctx, a);
         }
         vex::OpcoesInstalacao op;
@@ -43,18 +48,6 @@ public:
             break;
         }
         return 1;
-    }
-
-private:
-    static bool soOpcoes(const QStringList& args)
-    {
-        static const QStringList conhecidas { QStringLiteral("--dir"), QStringLiteral("--company"),
-            QStringLiteral("--product") };
-        for (const QString& s : args) {
-            if (s.startsWith(QLatin1String("--")) && !conhecidas.contains(s.section(QLatin1Char('='), 0, 0)))
-                return false;
-        }
-        return true;
     }
 };
 

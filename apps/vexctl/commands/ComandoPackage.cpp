@@ -25,13 +25,16 @@ public:
                               "       vexctl package extract PACOTE --to PASTA [--index N]");
     }
 
-    int executa(const QStringList& args, Contexto& ctx) override
+    QStringList opcoesComValor() const override
     {
-        const Argumentos a(args,
-            { QStringLiteral("--to"), QStringLiteral("--base"), QStringLiteral("--temp"),
-                QStringLiteral("--index") });
+        return { QStringLiteral("--to"), QStringLiteral("--base"), QStringLiteral("--temp"),
+            QStringLiteral("--index") };
+    }
+
+    int executa(const Argumentos& a, Contexto& ctx) override
+    {
         const QStringList pos = a.posicionais();
-        if (!a.ok() || pos.size() != 2)
+        if (pos.size() != 2)
             return usoErrado(ctx, a);
         const QString acao = pos.at(0);
         vex::TPacker p;

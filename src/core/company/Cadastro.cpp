@@ -140,6 +140,7 @@ bool ExcluiQuestionario(TdmForm& dm, const QString& raiz, IInteracao& ui)
 
     // All or nothing: a failure leaves the questionnaire whole rather than half deleted.
     bool excluido = false;
+    bool informado = false; // the failure was told with its table's message
     try {
         // The company's rows go by statement, also those of a table whose dataset failed to open.
         Transacao t(dm.dbVexCom());
@@ -147,6 +148,7 @@ bool ExcluiQuestionario(TdmForm& dm, const QString& raiz, IInteracao& ui)
             ExecutaSQL(QStringLiteral("Delete From InfJust Where empresa =:pempresa "), porEmpresa(raiz));
         } catch (const std::exception&) {
             ui.msgErro(QStringLiteral("Erro de gravação na tabela InfJust"));
+            informado = true;
             throw;
         }
         for (const QString& tabela :
@@ -157,6 +159,7 @@ bool ExcluiQuestionario(TdmForm& dm, const QString& raiz, IInteracao& ui)
                     QStringLiteral("Delete From %1 Where empresa =:pempresa ").arg(tabela), porEmpresa(raiz));
             } catch (const std::exception&) {
                 ui.msgErro(QStringLiteral("Erro de gravação na tabela."));
+                informado = true;
                 throw;
             }
         }
@@ -164,8 +167,14 @@ bool ExcluiQuestionario(TdmForm& dm, const QString& raiz, IInteracao& ui)
             { { QStringLiteral("pEmpresa"), raiz } });
         t.confirma();
         excluido = true;
-    } catch (const std::exception&) {
-        excluido = false;
+    } catch (const VexErro& e) {
+        // The register's statement, the transaction or its commit: nothing was deleted, and the user is told.
+        if (!informado)
+            ui.msgErro(QStringLiteral("Não foi possível excluir o questionário.\r\nErro: %1").arg(e.texto()));
+    } catch (const std::exception& e) {
+        if (!informado)
+            ui.msgErro(QStringLiteral("Não foi possível excluir o questionário.\r\nErro: %1")
+                           .arg(QString::fromLocal8Bit(e.what())));
     }
     fecha();
     if (!excluido)

@@ -18,7 +18,10 @@ QString CriaEmpresa(TdmForm& dm, const QString& raiz, const QString& sede, const
 // Deletes the company's questionnaire after the user confirms ("Confirma a
 // exclusão do questionário?"): its rows in the six questionnaire tables and
 // the units typed in by the respondent (the register's own units stay), all
-// or nothing. Messages go through ui. True when the questionnaire was deleted.
+// or nothing. Messages go through ui; a failure is told in an error box (the
+// table's message for a questionnaire table, otherwise "Não foi possível
+// excluir o questionário.\r\nErro: <causa>") and deletes nothing. True when
+// the questionnaire was deleted.
 bool ExcluiQuestionario(TdmForm& dm, const QString& raiz, IInteracao& ui);
 
 // Sets EMPNOVA of the company ("1": no register unit, "0": some) when it holds

@@ -13,6 +13,9 @@ inline const QString Versao = QStringLiteral("1.02");
 inline const QString DataVersao = QStringLiteral("12/11/2024");
 inline const QString IdPrograma = QStringLiteral("#PC");
 inline const QString TipoPesquisa = QStringLiteral("C");
+// The survey's code in package names, package headers (PESQ) and receipt
+// requests: "VEX" padded with "X" to five characters.
+inline const QString CodigoPesquisa = QStringLiteral("VEXXX");
 // Yearly mean minimum wage of the survey year in reais (SM): the measure of
 // the mean-salary checks and of their help texts.
 inline constexpr int SM = 1320;

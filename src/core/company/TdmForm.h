@@ -58,8 +58,11 @@ public:
     // applies it (DefineUlUnica). ErroInterno when qryCadUl or qryEmp is closed.
     void CheckUlUnica();
     // The single-unit switch: register mark, chapter G answers and the fields
-    // of the branch not taken, all or nothing; qryEmp is refreshed and back in
-    // edit state afterwards even when a statement failed (which then propagates).
+    // of the branch not taken, all or nothing. qryEmp's pending answers are
+    // posted before, outside that block, so a failing switch keeps them; qryEmp
+    // is refreshed and back in edit state afterwards even when a statement
+    // failed (which then propagates). A failed post propagates before anything
+    // of the switch ran.
     void DefineUlUnica(bool unica);
 
     // Look-ups by state abbreviation; failures show their error box and leave the query closed.

@@ -51,7 +51,11 @@ void TdmForm::DefineUlUnica(bool unica)
 {
     const QString empresa = m_principal.CnpjAtual();
     const QString ano = m_principal.AnoPesq();
-    bool postado = false;
+    // The respondent's pending answers are saved first and on their own: a
+    // failure of the switch below undoes only the switch's statements.
+    const bool postado = qryEmp.emEdicao();
+    if (postado)
+        qryEmp.posta();
     try {
         Savepoint sp(dbVexCom());
         if (!unica && qryEmp.campo(QStringLiteral("V0098")).comoBooleano()) {
@@ -78,10 +82,6 @@ void TdmForm::DefineUlUnica(bool unica)
                                 { QStringLiteral("ul"), ul }, { QStringLiteral("dv"), dv } });
                 }
             }
-        }
-        if (qryEmp.emEdicao()) {
-            qryEmp.posta();
-            postado = true;
         }
         ExecutaSQL(QStringLiteral("update t_cadul set ulunica = :marca where empresa = :emp"),
             { { QStringLiteral("marca"), unica ? QStringLiteral("1") : QStringLiteral("0") },

@@ -1,6 +1,10 @@
 #include "gui/company/AplicacaoVexCom.h"
 
+#include "core/company/EntregaVexCom.h"
 #include "gui/common/FuncaoIndisponivel.h"
+#include "gui/common/TFrmGravaCnpj.h"
+#include "gui/common/TfrmEnviarQuestionario.h"
+#include "gui/common/TfrmObterRecibo.h"
 #include "gui/company/TfrmVexInfC.h"
 #include "gui/company/TmcFormVex.h"
 
@@ -13,6 +17,8 @@ namespace vex
 
 AplicacaoVexCom::AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao& ui, QObject* pai)
     : QObject(pai)
+    , m_principal(principal)
+    , m_dm(dm)
     , m_ui(ui)
     , m_adaptador(principal)
     , m_questionario(dm, principal, ui, m_adaptador, principal.Area(), &principal)
@@ -75,11 +81,42 @@ void AplicacaoVexCom::executa(Comando c)
     case Comando::ExibirListaErros:
         m_erros.ExibirListaErros();
         break;
+    case Comando::GravarEnvio:
+        gravarEnvio();
+        break;
+    case Comando::TransmitirInternet: {
+        TfrmEnviarQuestionario janela(m_ui, m_principal.PastaPrograma(), &m_principal);
+        janela.exec();
+        break;
+    }
+    case Comando::ObterRecibo: {
+        TfrmObterRecibo janela(m_ui, m_principal.PastaPrograma(), &m_principal);
+        janela.DefineDados(vexcom::CodigoPesquisa, vexcom::TipoPesquisa, m_principal.AnoPesq());
+        janela.exec();
+        break;
+    }
     default:
         // The work of this command has not landed yet: say so rather than do nothing.
         AvisaFuncaoIndisponivel(m_ui, QString::fromUtf8(Definicao(c).texto));
         break;
     }
+}
+
+void AplicacaoVexCom::gravarEnvio()
+{
+    const QString aberta = m_questionario.Navegador() ? m_principal.CnpjAtual() : QString();
+    if (!m_questionario.FecharQuestionario())
+        return;
+    EntregaVexCom pesquisa(m_dm);
+    GravacaoQuestionario gravacao(pesquisa, m_ui);
+    TFrmGravaCnpj janela(gravacao, m_ui, m_principal.PastaPrograma(), &m_principal);
+    if (!janela.Carrega(aberta))
+        return;
+    connect(
+        &janela, &TFrmGravaCnpj::copiaSegurancaPedida, this, [this] { executa(Comando::CopiaSeguranca); });
+    connect(&janela, &TFrmGravaCnpj::reciboPedido, this, [this] { executa(Comando::ReciboDevolucao); });
+    janela.exec();
+    m_adaptador.DefineErrosEncontrados(false);
 }
 
 } // namespace vex

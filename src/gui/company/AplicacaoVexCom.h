@@ -1,7 +1,8 @@
 #pragma once
 // Connects vexcom's main window to the parts that carry out its commands:
-// the questionnaire controller (register, open, close, repair, program end)
-// and the error list (check, show or hide the list, the error bar).
+// the questionnaire controller (register, open, close, repair, program end),
+// the error list (check, show or hide the list, the error bar) and the
+// delivery windows (recording, transmission, receipt).
 // Commands of later parts are connected here as they arrive; until then each
 // says in an "Informação!" box that it is not available yet.
 #include "gui/company/AdaptadorJanelaVexInfC.h"
@@ -29,7 +30,12 @@ public:
 
 private:
     void executa(Comando c);
+    // "Gravar Questionário para envio ao KORV": closes an open questionnaire
+    // and runs the recording window on the company survey's package.
+    void gravarEnvio();
 
+    TfrmVexInfC& m_principal;
+    TdmForm& m_dm;
     IInteracao& m_ui;
     AdaptadorJanelaVexInfC m_adaptador;
     ControladorQuestionario m_questionario;

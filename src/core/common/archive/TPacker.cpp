@@ -11,8 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <utility>
 #include <zip.h>
 #include <zlib.h>
 
@@ -86,6 +89,14 @@ bool nomeSeguro(const QString& nome)
     QStringList partes;
     return partesCaminhoSeguras(nome, partes) && !partes.isEmpty() && !nome.endsWith(QLatin1Char('/'));
 }
+
+// An item the ZIP cannot give back (E008): the integrity test reports it as
+// status 8, extraction raises it like any ErroPacker.
+class ItemIlegivel : public ErroPacker
+{
+public:
+    using ErroPacker::ErroPacker;
+};
 
 struct EstadoZip {
     TPacker* packer;
@@ -351,7 +362,8 @@ void TPacker::finalizaProgresso()
     m_ativo = false;
 }
 
-// Called from libzip while it writes: never throws, only records the cancel.
+// Called from libzip while it writes: never throws, only records the cancel
+// or the handler's error.
 void TPacker::progressoZip(double fracao)
 {
     if (!m_ativo || m_acumulado.empty())
@@ -376,7 +388,8 @@ void TPacker::progressoZip(double fracao)
     } catch (const OperacaoCancelada&) {
         // m_cancelado is set; the cancel callback stops libzip.
     } catch (...) {
-        m_cancelado = true;
+        // A failing handler is not a cancel: the error is raised as it is once libzip stopped.
+        m_erroProgresso = std::current_exception();
     }
 }
 
@@ -440,12 +453,24 @@ void TPacker::Pack()
     for (const QByteArray& d : dados)
         m_acumulado.push_back(m_acumulado.back() + d.size());
     m_itemZip = -1;
+    m_erroProgresso = nullptr;
     iniciaProgresso(int(entradas.size()));
     if (OnBeforePack)
         OnBeforePack();
 
+    // The package is built and signed beside the target and renamed over it
+    // only when sound: a failure leaves the previous package as it was.
+    QTemporaryFile novo(QFileInfo(m_caminho).path() + QStringLiteral("/.") + QFileInfo(m_caminho).fileName()
+        + QStringLiteral(".XXXXXX"));
+    if (!novo.open()) {
+        m_ativo = false;
+        falha(E016.arg(m_caminho));
+    }
+    novo.close();
+    const QString temporario = novo.fileName();
+
     int erro = 0;
-    zip_t* z = zip_open(QFile::encodeName(m_caminho).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    zip_t* z = zip_open(QFile::encodeName(temporario).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
     if (!z) {
         m_ativo = false;
         falha(E016.arg(m_caminho));
@@ -480,31 +505,41 @@ void TPacker::Pack()
         z, 0.01, [](zip_t*, double f, void* ud) { static_cast<TPacker*>(ud)->progressoZip(f); }, nullptr,
         this);
     zip_register_cancel_callback_with_state(
-        z, [](zip_t*, void* ud) { return static_cast<TPacker*>(ud)->m_cancelado ? 1 : 0; }, nullptr, this);
-    if (zip_close(z) != 0) {
-        const bool cancelado = m_cancelado;
+        z,
+        [](zip_t*, void* ud) {
+            const auto* p = static_cast<TPacker*>(ud);
+            return p->m_cancelado || p->m_erroProgresso ? 1 : 0;
+        },
+        nullptr, this);
+    const bool salvo = zip_close(z) == 0;
+    if (!salvo)
         zip_discard(z);
+    if (m_erroProgresso || m_cancelado || !salvo) {
         m_ativo = false;
-        if (cancelado)
+        if (m_erroProgresso)
+            std::rethrow_exception(std::exchange(m_erroProgresso, nullptr));
+        if (m_cancelado)
             throw OperacaoCancelada();
         falha(E016.arg(m_caminho));
     }
-    if (m_cancelado)
-        throw OperacaoCancelada();
     finalizaProgresso();
-    assina();
+    assina(temporario);
+    // rename(2) replaces the old package in one step (QFile::rename refuses an existing target).
+    QFile(temporario)
+        .setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+            | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(QFile::encodeName(temporario).constData(), QFile::encodeName(m_caminho).constData()) != 0)
+        falha(E016.arg(m_caminho));
     if (OnAfterPack)
         OnAfterPack();
     if (estavaAberto)
         abre();
 }
 
-void TPacker::assina()
+void TPacker::assina(const QString& arquivo)
 {
     Close();
-    if (!QFileInfo::exists(m_caminho))
-        return;
-    if (!pacote::assina(m_caminho, pacote::textoHeader(m_header), m_chave))
+    if (!pacote::assina(arquivo, pacote::textoHeader(m_header), m_chave))
         falha(E016.arg(m_caminho));
 }
 
@@ -526,7 +561,7 @@ void TPacker::extraiItem(const Entrada& e, const QString& alvo, int indice)
         falha(E014.arg(e.nome));
     zip_file_t* arq = zip_fopen_index(m_zip, zip_uint64_t(e.indice), 0);
     if (!arq)
-        falha(E008.arg(e.nome));
+        throw ItemIlegivel(E008.arg(e.nome));
     struct Fecha {
         zip_file_t* a;
         ~Fecha() { zip_fclose(a); }
@@ -542,8 +577,9 @@ void TPacker::extraiItem(const Entrada& e, const QString& alvo, int indice)
             emiteItem(indice, int(std::min<qint64>(100, feito * 100 / e.tamanho)));
     }
     if (n < 0)
-        levantaStatus(pacote::ItemDanificado, e.nome);
-    if (!saida.commit())
+        throw ItemIlegivel(TextoStatus(pacote::ItemDanificado, m_fileName, e.nome));
+    // flush() first: commit() does not see a buffered tail that a full disk cut short.
+    if (!saida.flush() || !saida.commit())
         falha(E014.arg(e.nome));
 }
 
@@ -611,17 +647,22 @@ void TPacker::Extract(int index)
 namespace
 {
 
-// Equal sizes and equal contents, compared in blocks of 1,024 bytes.
-bool iguais(const QString& a, const QString& b)
+// Equal sizes and equal contents, compared in blocks of 1,024 bytes. A file
+// that cannot be read is no answer: E014 naming the item.
+bool iguais(const QString& a, const QString& b, const QString& item)
 {
     QFile fa(a), fb(b);
-    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly))
+        falha(E014.arg(item));
+    if (fa.size() != fb.size())
         return false;
     char ba[1024], bb[1024];
     for (;;) {
         const qint64 na = fa.read(ba, sizeof ba);
         const qint64 nb = fb.read(bb, sizeof bb);
-        if (na != nb || na < 0)
+        if (na < 0 || nb < 0)
+            falha(E014.arg(item));
+        if (na != nb)
             return false;
         if (na == 0)
             return true;
@@ -650,6 +691,7 @@ uint8_t TPacker::CheckIntegrity(bool silent)
     } restaura { *this, estavaAberto };
 
     uint8_t status = statusArquivo(true);
+    QString itemDanificado;
     if (status == pacote::Integro) {
         abre();
         if (m_entradas.empty())
@@ -677,12 +719,21 @@ uint8_t TPacker::CheckIntegrity(bool silent)
             do
                 copia = QDir(m_temp).filePath(CarimboTempo(false));
             while (QFileInfo::exists(copia));
+            // Only a real difference is status 2. An item the ZIP cannot give
+            // back is status 8; a copy that cannot be written or read (E014)
+            // says nothing about the package and is raised as it is.
             bool igual = false;
             try {
                 extraiItem(*itens[k].first, copia, -1);
-                igual = iguais(copia, itens[k].second);
-            } catch (const ErroPacker&) {
-                igual = false;
+                igual = iguais(copia, itens[k].second, itens[k].first->nome);
+            } catch (const ItemIlegivel&) {
+                QFile::remove(copia);
+                status = pacote::ItemDanificado;
+                itemDanificado = itens[k].first->nome;
+                break;
+            } catch (...) {
+                QFile::remove(copia);
+                throw;
             }
             QFile::remove(copia);
             if (!igual) {
@@ -698,7 +749,7 @@ uint8_t TPacker::CheckIntegrity(bool silent)
         }
     }
     if (!silent)
-        levantaStatus(status);
+        levantaStatus(status, itemDanificado);
     return status;
 }
 

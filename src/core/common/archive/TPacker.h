@@ -3,12 +3,14 @@
 // holding the files of Files and the header entry "_HDRFL__", followed by a
 // 40-byte trailer with the scrambled MD5 of the ZIP and of the header text.
 // Single-threaded. Failures raise ErroPacker with the "[Ennn] ..." texts; a
-// cancel in a progress handler raises OperacaoCancelada (a silent abort).
+// cancel in a progress handler raises OperacaoCancelada (a silent abort), and
+// an exception thrown by a handler leaves the operation as it was thrown.
 #include "core/common/archive/TrailerPacote.h"
 
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -68,8 +70,10 @@ public:
 
     // Builds the container from Files (in line order, each entry deflated or
     // stored, whichever is smaller) and Header ("_HDRFL__" last), then signs
-    // it. Raises E010 for empty Files (the old file is left alone), E014 for
-    // an unreadable file, E016 when the container cannot be written.
+    // it. The new file is built and signed beside FileName and renamed over
+    // it only then: on any failure or cancel the previous file stays as it
+    // was. Raises E010 for empty Files, E014 for an unreadable file, E016 when
+    // the container cannot be written or signed.
     void Pack();
 
     // Same as Extract(-1).
@@ -83,10 +87,13 @@ public:
     void Extract(int index);
 
     // Status of the package; also compares every item with its file in
-    // BaseDirectory (through a copy in TempDirectory). Raises E006/E007 when
-    // a folder is missing, E010 for an empty container, E011 for a missing
-    // source file, even when silent; otherwise raises the status message only
-    // when not silent. Returns the status (255 for a missing file).
+    // BaseDirectory (through a copy in TempDirectory): 2 when an item differs,
+    // 8 when the ZIP cannot give an item back. Raises E006/E007 when a folder
+    // is missing, E010 for an empty container, E011 for a missing source file
+    // and E014 when a copy cannot be written or a file read (nothing is then
+    // known about the package), even when silent; otherwise raises the status
+    // message (E008 naming the item) only when not silent. Returns the status
+    // (255 for a missing file).
     uint8_t CheckIntegrity(bool silent);
 
     // Number of entries (header included); during Extract, the tagged ones.
@@ -128,7 +135,7 @@ private:
     void verificaCancelamento(bool cancel);
     void finalizaProgresso();
     void progressoZip(double fracao);
-    void assina();
+    void assina(const QString& arquivo);
     uint8_t statusArquivo(bool tolerante);
 
     QString m_temp, m_base, m_fileName, m_caminho;
@@ -152,6 +159,7 @@ private:
     int m_qtdItens = 0;
     std::vector<qint64> m_acumulado; // bytes before each item while packing
     int m_itemZip = -1;
+    std::exception_ptr m_erroProgresso; // a handler's error while libzip saves
 };
 
 } // namespace vex

@@ -1,7 +1,13 @@
 #include "core/common/base/Arquivos.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace vex
 {
@@ -25,6 +31,20 @@ QString localizaSemCaixa(const QString& pasta, const QString& nome)
 bool existeSemCaixa(const QString& pasta, const QString& nome)
 {
     return !localizaSemCaixa(pasta, nome).isEmpty();
+}
+
+bool gravaEmDisco(const QString& caminho)
+{
+#ifdef Q_OS_UNIX
+    const int fd = ::open(QFile::encodeName(caminho).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+#else
+    return QFileInfo::exists(caminho);
+#endif
 }
 
 } // namespace vex

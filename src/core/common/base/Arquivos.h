@@ -13,4 +13,10 @@ QString localizaSemCaixa(const QString& pasta, const QString& nome);
 // True when localizaSemCaixa finds the file.
 bool existeSemCaixa(const QString& pasta, const QString& nome);
 
+// Forces what was written to caminho (a file, or a folder's entries after a
+// rename in it) to the disk, so it survives a power cut. True on success;
+// false when it cannot be opened or the system refuses. A no-op (true) where
+// the platform has no such call.
+bool gravaEmDisco(const QString& caminho);
+
 } // namespace vex

@@ -11,6 +11,7 @@ namespace
 {
 const QString HostPadrao = QStringLiteral("pesquisas.korv.gov.br");
 const QString SitePadrao = QStringLiteral("https://www.korv.gov.br");
+const QString TransmissorPadrao = QStringLiteral("Sendora.Transmissor.exe");
 
 bool hostValido(const QString& host)
 {
@@ -18,11 +19,17 @@ bool hostValido(const QString& host)
         "^[A-Za-z0-9](?:[A-Za-z0-9-]{0,62})(?:\\.[A-Za-z0-9](?:[A-Za-z0-9-]{0,62}))*(?::[0-9]{1,5})?$"));
     return re.match(host).hasMatch();
 }
+
+bool nomeArquivoSimples(const QString& nome)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z0-9._ -]{1,255}$"));
+    return re.match(nome).hasMatch() && nome != QLatin1String(".") && nome != QLatin1String("..");
+}
 } // namespace
 
 Implantacao LeImplantacao(const QString& pasta)
 {
-    Implantacao r { HostPadrao, SitePadrao };
+    Implantacao r { HostPadrao, SitePadrao, TransmissorPadrao };
     const QString arquivo = QDir(pasta).filePath(QStringLiteral("vex.ini"));
     if (!QFileInfo::exists(arquivo))
         return r;
@@ -34,6 +41,9 @@ Implantacao LeImplantacao(const QString& pasta)
     if (site.isValid() && (site.scheme() == QLatin1String("https") || site.scheme() == QLatin1String("http"))
         && !site.host().isEmpty())
         r.sitePortal = site.toString();
+    const QString transmissor = ini.value(QStringLiteral("transmissor/arquivo")).toString().trimmed();
+    if (nomeArquivoSimples(transmissor))
+        r.arquivoTransmissor = transmissor;
     return r;
 }
 

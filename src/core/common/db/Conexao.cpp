@@ -126,12 +126,26 @@ namespace
 void registraFuncoesUnicode(QSqlDatabase& db)
 {
     sqlite3* h = handleDe(db);
-    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
+    // Innocuous: pure functions of their arguments, usable also by the
+    // schema of a file that is not trusted (see defensiva).
+    const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     int rc = sqlite3_create_function_v2(h, "upper", 1, flags, nullptr, fnUpper, nullptr, nullptr, nullptr);
     rc |= sqlite3_create_function_v2(h, "lower", 1, flags, nullptr, fnLower, nullptr, nullptr, nullptr);
     rc |= sqlite3_create_function_v2(h, "like", 2, flags, nullptr, fnLike, nullptr, nullptr, nullptr);
     rc |= sqlite3_create_function_v2(h, "like", 3, flags, nullptr, fnLike, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
+        throw ErroBanco(QString::fromUtf8(sqlite3_errmsg(h)));
+}
+
+// Every connection may read or attach a file from outside (a table file of a
+// backup or a package), so none trusts a schema: its views and triggers run
+// no function that is not innocuous and no virtual table (trusted_schema
+// off), and SQL cannot corrupt the file on purpose (defensive mode).
+void defensiva(QSqlDatabase& db)
+{
+    sqlite3* h = handleDe(db);
+    if (sqlite3_db_config(h, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK
+        || sqlite3_db_config(h, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK)
         throw ErroBanco(QString::fromUtf8(sqlite3_errmsg(h)));
 }
 
@@ -162,6 +176,7 @@ QSqlDatabase abreConexao(const QString& arquivo, const QString& nomeConexao, con
             erro, false);
     }
     try {
+        defensiva(db);
         // The journal settings read the schema: a damaged one fails here.
         for (const char* pragma :
             { "PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL", "PRAGMA busy_timeout=5000" })

@@ -1,8 +1,10 @@
 #pragma once
 // Opening the store. Every connection to a VEX database file goes through
-// abreConexao, which sets durability (rollback journal, synchronous=FULL) and
-// registers Unicode-aware upper(), lower() and LIKE, so "São Paulo" and
-// "SÃO PAULO" compare as the system expects (SQLite folds only ASCII).
+// abreConexao, which sets durability (rollback journal, synchronous=FULL),
+// SQLite's defensive settings (defensive mode, trusted_schema off: the schema
+// of a file from outside, opened or attached, runs nothing but innocuous
+// functions) and registers Unicode-aware upper(), lower() and LIKE, so "São
+// Paulo" and "SÃO PAULO" compare as the system expects (SQLite folds only ASCII).
 #include "core/common/base/VexErro.h"
 
 #include <QSqlDatabase>

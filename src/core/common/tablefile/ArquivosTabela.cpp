@@ -5,7 +5,9 @@
 #include "core/common/tablefile/SqlInterno.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <filesystem>
 #include <system_error>
 
@@ -75,6 +77,74 @@ void substituiArquivo(const QString& temporario, const QString& pasta, const QSt
     if (erro)
         throw erroGravacao(destino, QString::fromLocal8Bit(erro.message()));
     removeOutrasGrafias(pasta, nomeArquivo);
+}
+
+void substituiArquivos(const QString& pasta, const QList<ArquivoPronto>& arquivos)
+{
+    struct Passo {
+        QString temporario, destino, copia; // copia: a second name of the previous file, if any
+        bool feito = false;
+    };
+    QList<Passo> passos;
+    const auto apagaCopias = [&passos] {
+        for (const Passo& p : std::as_const(passos))
+            if (!p.copia.isEmpty())
+                QFile::remove(p.copia);
+    };
+    // Every previous file keeps a second name (a hard link: nothing is
+    // copied) before the first one is replaced, so it can be put back.
+    for (const ArquivoPronto& a : arquivos) {
+        Passo p { a.temporario, QDir(pasta).filePath(a.nomeArquivo), {} };
+        if (QFileInfo::exists(p.destino) || QFileInfo(p.destino).isSymLink()) {
+            QTemporaryFile nome(
+                QDir(pasta).filePath(QStringLiteral(".") + a.nomeArquivo + QStringLiteral(".XXXXXX")));
+            if (!nome.open()) {
+                apagaCopias();
+                throw erroGravacao(p.destino, nome.errorString());
+            }
+            p.copia = nome.fileName();
+            nome.close();
+            nome.remove();
+            std::error_code erro;
+            std::filesystem::create_hard_link(caminho(p.destino), caminho(p.copia), erro);
+            if (erro) {
+                p.copia.clear();
+                apagaCopias();
+                throw erroGravacao(p.destino, QString::fromLocal8Bit(erro.message()));
+            }
+        }
+        passos << p;
+    }
+    for (Passo& p : passos) {
+        std::error_code erro;
+        std::filesystem::rename(caminho(p.temporario), caminho(p.destino), erro);
+        if (!erro) {
+            p.feito = true;
+            continue;
+        }
+        // Back to the previous files: each new one returns to its temporary
+        // name and the previous one to its own. A previous file that cannot
+        // be put back keeps its second name rather than be lost.
+        for (Passo& q : passos) {
+            if (!q.feito)
+                continue;
+            std::error_code ignorado;
+            std::filesystem::rename(caminho(q.destino), caminho(q.temporario), ignorado);
+            if (q.copia.isEmpty())
+                continue;
+            std::error_code restaurado;
+            std::filesystem::rename(caminho(q.copia), caminho(q.destino), restaurado);
+            if (!restaurado)
+                q.copia.clear();
+        }
+        for (const Passo& q : std::as_const(passos))
+            if (!q.feito && !q.copia.isEmpty())
+                QFile::remove(q.copia);
+        throw erroGravacao(p.destino, QString::fromLocal8Bit(erro.message()));
+    }
+    apagaCopias();
+    for (const ArquivoPronto& a : arquivos)
+        removeOutrasGrafias(pasta, a.nomeArquivo);
 }
 
 void gravaArquivo(const QString& pasta, const QString& nomeArquivo, const QByteArray& conteudo)

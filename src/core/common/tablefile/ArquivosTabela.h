@@ -4,6 +4,7 @@
 // also "GINFCADC.DAT"), and a file is only ever replaced whole, by renaming a
 // finished temporary file of the same folder over it.
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace vex
@@ -33,5 +34,20 @@ void substituiArquivo(const QString& temporario, const QString& pasta, const QSt
 // Writes conteudo to pasta/nomeArquivo through a temporary file and a rename,
 // then removes other spellings of the name. Throws VexErro on failure.
 void gravaArquivo(const QString& pasta, const QString& nomeArquivo, const QByteArray& conteudo);
+
+// A finished temporary file (REQUIRES: in the target's folder) and the file
+// name it is to become.
+struct ArquivoPronto {
+    QString temporario;
+    QString nomeArquivo;
+};
+
+// Renames several finished temporary files over their targets in pasta, all
+// or none: when one rename fails, the targets already replaced get back their
+// previous content (or are removed when they did not exist) and VexErro
+// ("Não foi possível gravar o arquivo ...") is thrown. On success other
+// spellings of the names are removed. The temporaries left on failure are
+// the caller's to remove.
+void substituiArquivos(const QString& pasta, const QList<ArquivoPronto>& arquivos);
 
 } // namespace vex

@@ -98,6 +98,9 @@ void exporta(const QSqlDatabase& db, const QString& tabela, const QString& pasta
     const EsquemaTabela origem = leEsquema(db, tabela);
     if (linhas == Linhas::DasEmpresas && !temColuna(db, origem.nome, QStringLiteral("EMPRESA")))
         throw ErroBanco(QStringLiteral("A tabela %1 não tem a coluna EMPRESA").arg(origem.nome));
+    // No company chosen is no row, never every row.
+    if (linhas == Linhas::DasEmpresas && empresas.isEmpty())
+        linhas = Linhas::Nenhuma;
     const EsquemaTabela copia = renomeiaEsquema(origem, nome.toUpper());
 
     QString temporario;
@@ -119,17 +122,33 @@ void exporta(const QSqlDatabase& db, const QString& tabela, const QString& pasta
         comandos = copiaTabela(db, origem, copia, anexo.alias(), linhas, empresas);
         anexo.desanexa();
     }
-    substituiArquivo(temporario, pasta, nome + extensoesTabela::Dados);
+    // The .idx is written in full before either file is published; then both
+    // replace the previous pair together, or neither does.
+    QTemporaryFile idx(QDir(pasta).filePath(nome + QStringLiteral(".XXXXXX.tmp")));
+    const QByteArray textoIndices = textoIdx(comandos);
+    if (!idx.open() || idx.write(textoIndices) != textoIndices.size() || !idx.flush())
+        throw VexErro(
+            QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                .arg(QDir::toNativeSeparators(QDir(pasta).filePath(nome + extensoesTabela::Indices)),
+                    idx.errorString()));
+    idx.close();
+    substituiArquivos(pasta,
+        { { temporario, nome + extensoesTabela::Dados },
+            { idx.fileName(), nome + extensoesTabela::Indices } });
     guarda.libera();
-    gravaArquivo(pasta, nome + extensoesTabela::Indices, textoIdx(comandos));
 }
 
 } // namespace
 
-void exportaTabela(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome,
-    const QVariantList& empresas)
+void exportaTabela(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome)
 {
-    exporta(db, tabela, pasta, nome, empresas.isEmpty() ? Linhas::Todas : Linhas::DasEmpresas, empresas);
+    exporta(db, tabela, pasta, nome, Linhas::Todas, {});
+}
+
+void exportaTabelaDasEmpresas(const QSqlDatabase& db, const QString& tabela, const QString& pasta,
+    const QString& nome, const QVariantList& empresas)
+{
+    exporta(db, tabela, pasta, nome, Linhas::DasEmpresas, empresas);
 }
 
 void criaTabelaVazia(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome)

@@ -11,15 +11,20 @@
 namespace vex
 {
 
-// Exports table tabela of db's main schema as the table file nome in pasta
-// (e.g. INFCADC as "GInfCadc": GInfCadc.dat with table GINFCADC, indexes
-// renamed). With empresas not empty only rows whose EMPRESA equals one of the
-// values (bound as parameters) are copied. An existing file of the name, in
-// any spelling, is replaced whole; on failure it is left as it was.
+// Exports every row of table tabela of db's main schema as the table file
+// nome in pasta (e.g. INFCADC as "GInfCadc": GInfCadc.dat with table
+// GINFCADC, indexes renamed, and GInfCadc.idx). An existing pair of the name,
+// in any spelling, is replaced whole, both files or neither; on failure it is
+// left as it was and no temporary file remains.
 // REQUIRES: no transaction open on db; nome is a plain SQL name.
 // Throws ErroBanco (missing table or column, SQLite failure), VexErro (files).
-void exportaTabela(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome,
-    const QVariantList& empresas = {});
+void exportaTabela(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome);
+
+// The same, copying only the rows whose EMPRESA equals one of empresas (bound
+// as parameters). An empty list copies no row: every row is asked for only by
+// exportaTabela. ErroBanco also when the table has no EMPRESA column.
+void exportaTabelaDasEmpresas(const QSqlDatabase& db, const QString& tabela, const QString& pasta,
+    const QString& nome, const QVariantList& empresas);
 
 // Creates the table file nome in pasta with tabela's definition and no rows,
 // for an operation that fills it through anexa and INSERT ... SELECT.

@@ -131,6 +131,15 @@ bool verificaAberta(const QSqlDatabase& db, const QString& arquivo, const QStrin
     const QList<Objeto> objs = objetos(db, arquivo);
     QStringList tabelas, comandos;
     for (const Objeto& o : objs) {
+        // A view or a trigger runs code when the table is used: never part of a table file.
+        if (o.tipo == QLatin1String("view") || o.tipo == QLatin1String("trigger"))
+            return falha(motivo,
+                QStringLiteral("O arquivo %1 contém %2 %3; uma tabela do sistema tem apenas a tabela e "
+                               "seus índices.")
+                    .arg(nativo(arquivo),
+                        o.tipo == QLatin1String("view") ? QStringLiteral("a visão")
+                                                        : QStringLiteral("o gatilho"),
+                        o.nome));
         if (o.tipo == QLatin1String("table"))
             tabelas << o.nome;
         if (!o.sql.isEmpty())

@@ -10,8 +10,9 @@ namespace vex
 
 // True when arquivoDat (found without regard to case) is a sound table file:
 // a complete SQLite file that passes the integrity check, holds exactly one
-// table, named as the file in upper case, and whose statements are those of
-// the .idx beside it. Otherwise false, with the reason in *motivo (when given).
+// table, named as the file in upper case, its indexes and no view or trigger,
+// and whose statements are those of the .idx beside it. Otherwise false, with
+// the reason in *motivo (when given).
 bool verificaTabela(const QString& arquivoDat, QString* motivo = nullptr);
 
 // Rebuilds every index of the table file (REINDEX) and then runs the

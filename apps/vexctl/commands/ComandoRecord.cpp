@@ -1,0 +1,142 @@
+// vexctl record: "Gravar Questionário para envio ao KORV" for one company,
+// with the receipt as stored: chooses the company as "Próxima" does
+// (receipt defaults, a single-unit company's unit rows removed), then
+// "Gravar" into the folder given. --rectify answers the rectification
+// question (without it: No); --sim/--nao answer the overwrite and
+// removable-disk questions; the receipt-print question gets No. The
+// system's messages go to the error stream, the package's path is the last
+// line of the output.
+#include "Comando.h"
+#include "PrincipalVexctl.h"
+#include "QuestionarioAberto.h"
+
+#include "core/common/base/VexErro.h"
+#include "core/common/text/SysId.h"
+#include "core/company/ConstantesVexCom.h"
+#include "core/company/EntregaVexCom.h"
+#include "core/company/ListaEmpresas.h"
+#include "core/company/TdmForm.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace vexctl
+{
+
+namespace
+{
+
+// Answers two questions of the recording from the command line and hands
+// everything else to the terminal.
+class InteracaoGravacao : public vex::IInteracao
+{
+public:
+    InteracaoGravacao(vex::IInteracao& base, QTextStream& saida, bool retifica)
+        : m_base(base)
+        , m_saida(saida)
+        , m_retifica(retifica)
+    {
+    }
+
+    vex::Botao mensagem(
+        const QString& titulo, const QString& texto, vex::Icone icone, vex::Botoes botoes) override
+    {
+        if (texto == vex::textosGravacao::Retificacao)
+            return responde(titulo, texto, m_retifica);
+        if (texto == vex::textosGravacao::ImprimirRecibo)
+            return responde(titulo, texto, false);
+        return m_base.mensagem(titulo, texto, icone, botoes);
+    }
+    QString escolheArquivo(
+        const QString& titulo, const QString& filtro, const QString& pastaInicial, bool salvar) override
+    {
+        return m_base.escolheArquivo(titulo, filtro, pastaInicial, salvar);
+    }
+    QString escolhePasta(const QString& titulo, const QString& pastaInicial) override
+    {
+        return m_base.escolhePasta(titulo, pastaInicial);
+    }
+    void progressoInicia(const QString& titulo, int maximo, bool podeCancelar) override
+    {
+        m_base.progressoInicia(titulo, maximo, podeCancelar);
+    }
+    bool progressoPasso(int posicao, const QString& detalhe) override
+    {
+        return m_base.progressoPasso(posicao, detalhe);
+    }
+    void progressoFim() override { m_base.progressoFim(); }
+
+private:
+    vex::Botao responde(const QString& titulo, const QString& texto, bool sim)
+    {
+        m_saida << '[' << titulo << "] " << texto << Qt::endl << (sim ? "  -> Sim" : "  -> Não") << Qt::endl;
+        return sim ? vex::BotaoSim : vex::BotaoNao;
+    }
+
+    vex::IInteracao& m_base;
+    QTextStream& m_saida;
+    bool m_retifica;
+};
+
+} // namespace
+
+class ComandoRecord : public Comando
+{
+public:
+    QString nome() const override { return QStringLiteral("record"); }
+    QString descricao() const override
+    {
+        return QStringLiteral("grava o questionário de uma empresa para envio ao KORV (pacote .pck)");
+    }
+    QString uso() const override
+    {
+        return QStringLiteral("record [--dir PASTA] RAIZ_CNPJ --to PASTA_DESTINO [--rectify] [--sim|--nao]");
+    }
+
+    int executa(const QStringList& args, Contexto& ctx) override
+    {
+        const Argumentos a(args, { QStringLiteral("--dir"), QStringLiteral("--to") });
+        if (!a.ok() || a.posicionais().size() != 1 || !RaizValida(a.posicionais().first())
+            || a.valor(QStringLiteral("--to")).isEmpty())
+            return usoErrado(ctx, a);
+        const QString pasta = a.valor(QStringLiteral("--dir"), ctx.pastaPrograma);
+        const QString raiz = a.posicionais().first();
+
+        vex::RegisterSysId(vex::vexcom::IdPrograma);
+        PrincipalVexctl principal;
+        InteracaoGravacao ui(ctx.ui, ctx.err, a.tem(QStringLiteral("--rectify")));
+        vex::TdmForm dm(principal, ui);
+        if (!dm.cria(pasta)) {
+            ctx.err << "vexctl: não foi possível abrir o banco de " << QDir::toNativeSeparators(pasta) << ": "
+                    << dm.erroCriacao() << '\n';
+            return 1;
+        }
+        try {
+            if (!vex::EmpresaCadastrada(dm, raiz)) {
+                ctx.err << "vexctl: a empresa " << raiz << " não está cadastrada\n";
+                return 1;
+            }
+        } catch (const vex::VexErro& e) {
+            ctx.err << "vexctl: " << e.texto() << '\n';
+            return 1;
+        }
+
+        vex::EntregaVexCom pesquisa(dm);
+        vex::GravacaoQuestionario gravacao(pesquisa, ui);
+        gravacao.inicia();
+        ctx.ui.adicionaPasta(QFileInfo(a.valor(QStringLiteral("--to"))).absoluteFilePath());
+        vex::ResultadoGravacao r;
+        if (gravacao.seleciona(raiz))
+            r = gravacao.grava(gravacao.recibo());
+        gravacao.encerra();
+        if (!r.gravado)
+            return 1;
+        ctx.err << r.textoPacote() << '\n';
+        ctx.out << QDir::toNativeSeparators(r.pacote.caminho) << '\n';
+        return 0;
+    }
+};
+
+REGISTRA_COMANDO(ComandoRecord);
+
+} // namespace vexctl
