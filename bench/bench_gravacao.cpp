@@ -166,7 +166,7 @@ int main(int argc, char** argv)
             sessao.Fecha();
         }
         for (const vex::TabelaPacote& tp : def.tabelas)
-            vex::exportaTabela(db, tp.origem, pastaBanco, tp.nome, { kEmpresa });
+            vex::exportaTabelaDasEmpresas(db, tp.origem, pastaBanco, tp.nome, { kEmpresa });
         double base = t.nsecsElapsed() / 1e9;
         for (const vex::TabelaPacote& tp : def.tabelas) {
             vex::TabelaAnexada anexo(db, QDir(pastaBanco).filePath(tp.nome + QStringLiteral(".dat")));

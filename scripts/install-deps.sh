@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the run command need.
+# Installs every Debian package the build, the tests, the fuzz stage (clang,
+# its sanitizer and libFuzzer runtimes, llvm-symbolizer) and the run command need.
 # Idempotent and quiet when everything is already present.
 set -euo pipefail
 
@@ -10,6 +11,7 @@ PACKAGES=(
   libsqlite3-dev sqlite3
   zlib1g-dev libzip-dev zipcmp zipmerge ziptool unzip libxlsxwriter-dev
   libgtest-dev libgmock-dev googletest
+  clang libclang-rt-dev llvm
   poppler-utils xvfb xauth
   python3
   fonts-dejavu-core

@@ -93,7 +93,7 @@ struct Entrada {
     QByteArray caminho; // stored folder bytes
     QByteArray conteudo; // uncompressed bytes
     bool cru = false;
-    std::optional<int64_t> tamanho, armazenado, posicao, crc;
+    std::optional<int64_t> tamanho {}, armazenado {}, posicao {}, crc {};
 };
 
 struct Rodape {

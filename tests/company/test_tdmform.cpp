@@ -127,8 +127,24 @@ TEST_F(DataModule, OpeningTheQuestionnaireSetsFormatsAndEditState)
     EXPECT_EQ(m_dm->qryEmp.campo(QStringLiteral("V0001")).formatoEdicao(), QStringLiteral("####0"));
     EXPECT_EQ(m_dm->qryEmp.campo(QStringLiteral("V0022")).formatoExibicao(), QString());
     EXPECT_EQ(m_dm->qryReg.campo(QStringLiteral("V0121")).textoExibicao(), QStringLiteral("5.000"));
-    EXPECT_EQ(m_dm->qryReg.campo(QStringLiteral("V0107")).formatoExibicao(), QString());
     EXPECT_EQ(m_dm->qryUL.campo(QStringLiteral("V0195")).textoExibicao(), QStringLiteral("4.321"));
+    // The counts of chapters H and K and chapter F's 219 and 220 are shown as the money is.
+    const struct {
+        Dataset* ds;
+        const char* campo;
+    } inteiros[] = {
+        { &m_dm->qryReg, "V0107" },
+        { &m_dm->qryReg, "V0120" },
+        { &m_dm->qryReg, "V0187" },
+        { &m_dm->qryEmp, "V0219" },
+        { &m_dm->qryEmp, "V0220" },
+        { &m_dm->qryUL, "V0194" },
+    };
+    for (const auto& c : inteiros) {
+        const Campo& campo = c.ds->campo(QString::fromLatin1(c.campo));
+        EXPECT_EQ(campo.formatoExibicao(), QStringLiteral("#,##0")) << c.campo;
+        EXPECT_EQ(campo.formatoEdicao(), QStringLiteral("0")) << c.campo;
+    }
     EXPECT_EQ(m_dm->qryCadUl.campo(QStringLiteral("SGLUF")).texto(), QString());
 }
 

@@ -224,7 +224,7 @@ TEST_F(UnidadesLocais, ClosingChapterIOfANewUnitGivesTheRegisterItsStateAndCnae)
     cria(
         { { QStringLiteral("0002") }, { QStringLiteral("0007"), QStringLiteral("0"), QStringLiteral("1") } });
     AbreListaUnidades(*m_dm, m_ui);
-    for (const QString ul : { QStringLiteral("0002"), QStringLiteral("0007") }) {
+    for (const QString& ul : { QStringLiteral("0002"), QStringLiteral("0007") }) {
         ASSERT_TRUE(PosicionaUnidade(*m_dm, ul));
         m_dm->qryUL.campo(QStringLiteral("SGLUFULALT")).defineTexto(QStringLiteral("MG"));
         m_dm->qryUL.campo(QStringLiteral("CNAE")).defineTexto(QStringLiteral("1011"));

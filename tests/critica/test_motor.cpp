@@ -257,7 +257,7 @@ TEST_F(Motor, ProgressIsSizedFromTheCatalogueAndShownOnlyWithUnits)
     const ComRegraPorUL catalogo(m_ui, m_principal);
     const int maximo = (catalogo.QtdErros() - catalogo.QtdErrosUL()) + 3 * catalogo.QtdErrosUL();
     EXPECT_EQ(regs.first().tipo, QStringLiteral("progresso"));
-    EXPECT_EQ(regs.first().titulo, QStringLiteral("processando . . ."));
+    EXPECT_EQ(regs.first().titulo, QStringLiteral("Processamento em andamento"));
     EXPECT_EQ(regs.first().numero, maximo);
     EXPECT_EQ(regs.last().tipo, QStringLiteral("fim"));
     // One step per company-level rule that ran, then the bar goes to its maximum.

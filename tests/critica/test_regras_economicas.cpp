@@ -413,6 +413,26 @@ TEST_F(RegrasEconomicas, CatalogueTitlesAndHelpTexts)
             "30 * 1320.00.\n\r Confira o preenchimento dos campos A01 e A09 e, conforme o caso, "
             "corrija ou justifique. "));
     EXPECT_TRUE(c.AjudaErro(78).contains(QStringLiteral("(A10/13)/A2 > 30 * 1320.00.")));
+    // 36 and 78 are the texts of 35 and 77 with only the item codes changed.
+    EXPECT_EQ(c.AjudaErro(36),
+        QStringLiteral(
+            "O salário médio mensal (SMM) é calculado ao dividir o salário mensal (SM) pelo número "
+            "médio do pessoal ocupado  ligado à produção (A6). O salário médio (SM) é obtido pela "
+            "divisão do salário do pessoal ocupado ligado à produção (A10) por 13. Por fim, o salário "
+            "médio mensal em número de salários mínimos (SMMmin) é obtido dividindo o salário médio "
+            "mensal pelo salário mínimo médio do ano de 2023 (R$ 1320,00).  Reveja também o "
+            "preenchimento do capítulo A (itens 02, 06 e 10). Caso as informações estejam corretas, "
+            "clicar no botão “JUSTIFIQUE”, e o sistema abrirá um campo específico para que seja "
+            "feita a justificativa.\n\rEm termos dos quesitos:\n\rSMM = SM/A6, onde SM = A10/13\n\r "
+            "Por fim:\n\rSMMmin = SMM/1320"));
+    EXPECT_EQ(c.AjudaErro(78),
+        QStringLiteral(
+            "Este erro ocorre quando o salário médio mensal do pessoal ligado à produção industrial é "
+            "menor que o salário mínimo vigente no ano de referência da pesquisa ou mais que trinta "
+            "vezes superior a ele. O cálculo é feito considerando o número de pessoal ocupado em "
+            "31/12 (campo A2), conforme a seguir: \n\r(A10/13)/A2 < 1320.00 \n\rou \n\r(A10/13)/A2 > "
+            "30 * 1320.00.\n\r Confira o preenchimento dos campos A02 e A10 e, conforme o caso, "
+            "corrija ou justifique. "));
     EXPECT_EQ(c.AjudaErro(66),
         QStringLiteral("Informe para cada item deste capítulo os valores das aquisições "
                        "realizadas no ano. Caso não tenha efetuado nenhuma aquisição para o "

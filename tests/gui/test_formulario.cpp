@@ -68,7 +68,6 @@ TEST_F(Formulario, ANumberShowsItsDisplayTextAndEditsItsEditText)
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->objectName(), QStringLiteral("dbc0X1V0001"));
     EXPECT_EQ(e->property(PropriedadeCampo).toString(), QStringLiteral("V0001"));
-    EXPECT_EQ(e->maxLength(), 12);
     mostra();
     QSignalSpy mudou(form.get(), &FormularioDados::mudou);
     QSignalSpy saiu(form.get(), &FormularioDados::saiu);
@@ -81,6 +80,13 @@ TEST_F(Formulario, ANumberShowsItsDisplayTextAndEditsItsEditText)
     EXPECT_EQ(saiu.count(), 1);
     e->setFocus();
     EXPECT_EQ(e->text(), QStringLiteral("12345"));
+    // At most 12 digits are taken; the separators shown afterwards do not count.
+    e->end(false);
+    QTest::keyClicks(e, QStringLiteral("67890123"));
+    EXPECT_EQ(e->text(), QStringLiteral("123456789012"));
+    outro->setFocus();
+    EXPECT_EQ(e->text(), QStringLiteral("123.456.789.012"));
+    e->setFocus();
 
     // A change made by code shows at once; an emptied edit stores NULL.
     tabela.campo(QStringLiteral("V0001")).defineFloat(7);

@@ -5,6 +5,7 @@
 #include "core/company/CapituloH.h"
 #include "gui/common/TfrmNovoCNPJ.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -106,6 +107,30 @@ TEST_F(NovoCnpj, ANewRootIsSearchedAndLetsTheRestBeTyped)
     EXPECT_EQ(dialogo->Status()->text(), QStringLiteral("Nada Feito"));
     EXPECT_TRUE(dialogo->BotaoOk()->isEnabled());
     EXPECT_EQ(QApplication::focusWidget(), dialogo->EditSufixo());
+}
+
+// A formatted CNPJ pasted into a part loses its separators before the part's
+// length counts, so the part keeps its first digits.
+TEST_F(NovoCnpj, APastedFormattedCnpjKeepsTheDigitsOfEachPart)
+{
+    const struct {
+        QLineEdit* (TfrmNovoCNPJ::*edit)() const;
+        QString colado, texto;
+    } casos[] = {
+        { &TfrmNovoCNPJ::EditRaiz, QStringLiteral("11.222.333/0001-81"), QStringLiteral("11222333") },
+        { &TfrmNovoCNPJ::EditSufixo, QStringLiteral("/0001-81"), QStringLiteral("0001") },
+        { &TfrmNovoCNPJ::EditDv, QStringLiteral("-81"), QStringLiteral("81") },
+    };
+    for (const auto& c : casos) {
+        QLineEdit* e = (dialogo.get()->*c.edit)();
+        QGuiApplication::clipboard()->setText(c.colado);
+        e->setFocus();
+        e->paste();
+        EXPECT_EQ(e->text(), c.texto) << qPrintable(c.colado);
+    }
+    EXPECT_EQ(dialogo->Status()->text(), QStringLiteral("Nada feito!")) << "the whole CNPJ was checked";
+    EXPECT_TRUE(dialogo->BotaoOk()->isEnabled());
+    EXPECT_EQ(ui.mensagens(), QStringList());
 }
 
 TEST_F(NovoCnpj, AnExistingRootDisablesTheRestOfTheRegistration)

@@ -390,9 +390,12 @@ TEST_F(TelasEmpresa, ClosingTheHeadOfficeCopiesItIntoTheCollectionUnitThatIsIt)
     EXPECT_EQ(cad("NOMLOGUCALT"), QStringLiteral("RUA NOVA"));
     EXPECT_EQ(campo<QLineEdit>(QStringLiteral("dbc03BNOMLOGUCALT"))->text(), QStringLiteral("RUA NOVA"));
 
-    // The box of the collection unit copies and locks its address.
+    // The box of the collection unit copies and locks its address (a
+    // collection unit of its own shows it unticked).
     dm->qryCad.campo(QStringLiteral("UCALT")).defineTexto(QStringLiteral("0009"));
     dm->qryCad.campo(QStringLiteral("NOMLOGUCALT")).defineTexto(QStringLiteral("OUTRA"));
+    ASSERT_TRUE(nav->AbreCapitulo(5));
+    ASSERT_TRUE(nav->AbreCapitulo(4));
     auto* copia = campo<QCheckBox>(QStringLiteral("chkcopend"));
     ASSERT_NE(copia, nullptr);
     copia->click();
@@ -402,6 +405,72 @@ TEST_F(TelasEmpresa, ClosingTheHeadOfficeCopiesItIntoTheCollectionUnitThatIsIt)
     EXPECT_FALSE(campo(QStringLiteral("dbc03BSGLUFUCALT"))->isEnabled());
     copia->click();
     EXPECT_TRUE(campo(QStringLiteral("dbc03BSGLUFUCALT"))->isEnabled());
+}
+
+// The box "same address as the head office" is not stored: rebuilt, chapter
+// 03B ticks it (and locks the copied address) exactly when the stored
+// collection unit is the head office with its address.
+TEST_F(TelasEmpresa, TheSameAddressBoxShowsWhatIsStored)
+{
+    abre();
+    dm->qryCad.campo(QStringLiteral("NOMLOGEMPALT")).defineTexto(QStringLiteral("RUA NOVA"));
+    dm->qryCad.campo(QStringLiteral("CEPEMPALT")).defineTexto(QStringLiteral("01310100"));
+    ASSERT_TRUE(nav->AbreCapitulo(4));
+    campo<QCheckBox>(QStringLiteral("chkcopend"))->click();
+    ASSERT_EQ(cad("NOMLOGUCALT"), QStringLiteral("RUA NOVA"));
+
+    struct Caso {
+        const char* coluna; // a collection-unit column changed before the rebuild ("" none)
+        bool marcada;
+    };
+    const Caso casos[] = { { "", true }, { "CEPUCALT", false }, { "UCALT", false } };
+    for (const Caso& c : casos) {
+        if (*c.coluna)
+            dm->qryCad.campo(QString::fromLatin1(c.coluna)).defineTexto(QStringLiteral("0002"));
+        ASSERT_TRUE(nav->AbreCapitulo(5));
+        ASSERT_TRUE(nav->AbreCapitulo(4));
+        auto* copia = campo<QCheckBox>(QStringLiteral("chkcopend"));
+        EXPECT_EQ(copia->isChecked(), c.marcada) << c.coluna;
+        EXPECT_EQ(campo(QStringLiteral("dbc03BNOMLOGUCALT"))->isEnabled(), !c.marcada) << c.coluna;
+        EXPECT_EQ(campo(QStringLiteral("dbc03BUCALT"))->isEnabled(), !c.marcada) << c.coluna;
+    }
+    EXPECT_EQ(ui.mensagens(), QStringList());
+}
+
+// SITE keeps what is typed; only the informant's e-mail is lower-cased.
+TEST_F(TelasEmpresa, OnlyTheEmailIsLowerCased)
+{
+    abre();
+    ASSERT_TRUE(nav->AbreCapitulo(3));
+    digita(QStringLiteral("dbc03ASITE"), QStringLiteral("www.Exemplo.COM.br/Loja"));
+    digita(QStringLiteral("dbc03AEMAILRESP"), QStringLiteral("Fulano@Exemplo.COM"));
+    EXPECT_EQ(cad("SITE"), QStringLiteral("www.Exemplo.COM.br/Loja"));
+    EXPECT_EQ(cad("EMAILRESP"), QStringLiteral("fulano@exemplo.com"));
+}
+
+// Leaving the district, even without changing it, clears the neighbourhood
+// and its code and reloads the list (the head-office rule).
+TEST_F(TelasEmpresa, LeavingTheDistrictStartsTheNeighbourhoodOver)
+{
+    abre();
+    ASSERT_TRUE(nav->AbreCapitulo(3));
+    escolhe(QStringLiteral("dbc03ASGLUFEMPALT"), QStringLiteral("SP"));
+    escolhe(QStringLiteral("dbc03ANMUNEMPALT"), QStringLiteral("São Paulo"));
+    escolhe(QStringLiteral("dbc03ANDISTREMP"), QStringLiteral("Bela Vista"));
+    auto* bairros = campo<TSelectComboBox>(QStringLiteral("cbxBairros"));
+    const int bixiga = bairros->findText(QStringLiteral("BIXIGA"));
+    ASSERT_GT(bixiga, 0);
+    bairros->setCurrentIndex(bixiga);
+    emit bairros->activated(bixiga);
+    ASSERT_EQ(cad("BAIRROEMPALT"), QStringLiteral("BIXIGA"));
+
+    campo(QStringLiteral("dbc03ANDISTREMP"))->setFocus();
+    campo(QStringLiteral("dbc03ANOMLOGEMPALT"))->setFocus();
+    EXPECT_TRUE(dm->qryCad.campo(QStringLiteral("BAIRROEMPALT")).nulo());
+    EXPECT_TRUE(dm->qryCad.campo(QStringLiteral("CODBAIRROEMP")).nulo());
+    EXPECT_EQ(cad("NDISTREMP"), QStringLiteral("Bela Vista"));
+    EXPECT_NE(bairros->currentText(), QStringLiteral("BIXIGA"));
+    EXPECT_EQ(ui.mensagens(), QStringList());
 }
 
 // Typing in chapter A updates its totals, item 033 and the C1 total at once.

@@ -405,3 +405,117 @@ TEST_F(TelasUnidades, ADoubleClickOpensChapterIOfThatUnitAndTheListRemembersIt)
     grade = qobject_cast<TmdicUL*>(nav->TelaAtual())->Grade();
     EXPECT_EQ(grade->currentIndex().row(), 1) << "the list comes back on the unit it was left on";
 }
+
+// Chapter I's neighbourhood behaves as the head office's: typed where the
+// municipality has no list, the list where it has one (a stored name outside
+// it shows in the free text under "OUTRO BAIRRO"), and leaving the district
+// starts the neighbourhood over.
+TEST_F(TelasUnidades, ChapterINeighbourhoodIsTypedWhereTheMunicipalityHasNoList)
+{
+    unidade(QStringLiteral("0001"), QStringLiteral("0"), QStringLiteral("35"));
+    unidade(QStringLiteral("0002"), QStringLiteral("0"), QStringLiteral("31"));
+    abre();
+    struct Caso {
+        const char* uf;
+        const char* coduf;
+        const char* municipio;
+        const char* codmunic;
+        bool lista;
+    };
+    const Caso casos[] = {
+        { "SP", "35", "Campinas", "09502", false },
+        { "MG", "31", "Belo Horizonte", "06200", true },
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.municipio);
+        sql(QStringLiteral("update inful set sglufulalt = '%1', coduful = '%2', nmunulalt = '%3', "
+                           "codmunul = '%4', bairroulalt = 'BAIRRO DE FORA', codbairroul = null "
+                           "where ulalt = '0001'")
+                .arg(QString::fromLatin1(c.uf), QString::fromLatin1(c.coduf),
+                    QString::fromLatin1(c.municipio), QString::fromLatin1(c.codmunic)));
+        dm->qryUL.cancela();
+        dm->qryUL.atualiza();
+        nav->DefineUlAtual(QStringLiteral("0001"));
+        ASSERT_TRUE(nav->AbreCapitulo(28));
+        QWidget* tela = nav->TelaAtual();
+        auto* livre = campo<QLineEdit>(QStringLiteral("dbcULIBAIRROULALT"));
+        auto* lista = campo<QComboBox>(QStringLiteral("cbxBairros"));
+        ASSERT_NE(livre, nullptr);
+        ASSERT_NE(lista, nullptr);
+        EXPECT_TRUE(livre->isVisibleTo(tela));
+        EXPECT_TRUE(livre->isEnabled());
+        EXPECT_EQ(livre->text(), QStringLiteral("BAIRRO DE FORA"));
+        EXPECT_EQ(lista->isVisibleTo(tela), c.lista);
+        if (c.lista)
+            EXPECT_EQ(lista->currentText(), QStringLiteral("OUTRO BAIRRO"));
+
+        livre->setFocus();
+        livre->selectAll();
+        QTest::keyClicks(livre, QStringLiteral("jardim novo"));
+        EXPECT_EQ(dm->qryUL.campo(QStringLiteral("BAIRROULALT")).texto(), QStringLiteral("JARDIM NOVO"));
+
+        if (c.lista) {
+            const int item = lista->findText(QStringLiteral("BURITIS"));
+            ASSERT_GT(item, 0);
+            lista->setCurrentIndex(item);
+            emit lista->activated(item);
+            EXPECT_EQ(dm->qryUL.campo(QStringLiteral("BAIRROULALT")).texto(), QStringLiteral("BURITIS"));
+            EXPECT_FALSE(dm->qryUL.campo(QStringLiteral("CODBAIRROUL")).texto().isEmpty());
+            EXPECT_FALSE(livre->isVisibleTo(tela)) << "the list stands for the free text";
+        }
+        // Leaving the district, even unchanged, clears the neighbourhood.
+        QWidget* distrito = campo(QStringLiteral("dbcULINDISTRUL"));
+        distrito->setEnabled(true);
+        distrito->setFocus();
+        campo(QStringLiteral("dbcULINOMLOGULALT"))->setFocus();
+        EXPECT_TRUE(dm->qryUL.campo(QStringLiteral("BAIRROULALT")).texto().isEmpty());
+        EXPECT_TRUE(dm->qryUL.campo(QStringLiteral("CODBAIRROUL")).texto().isEmpty());
+        EXPECT_TRUE(livre->text().isEmpty());
+        ASSERT_TRUE(nav->AbreCapitulo(27));
+    }
+    EXPECT_EQ(ui.mensagens(), QStringList());
+}
+
+// Chapter I's captions as the system writes them, and the "%" after the
+// shares of chapters G and J.
+TEST_F(TelasUnidades, ChapterICaptionsAndTheSharesPercentSign)
+{
+    unidade(QStringLiteral("0001"), QStringLiteral("0"), QStringLiteral("35"));
+    unidade(QStringLiteral("0002"), QStringLiteral("0"), QStringLiteral("31"));
+    abre();
+    ASSERT_TRUE(nav->AbreCapitulo(28));
+    QStringList textos;
+    for (QLabel* l : nav->TelaAtual()->findChildren<QLabel*>())
+        textos << l->text();
+    for (const char* t : { "UF/Municipio", "DDD/Telefone/Ramal", "13 . Data de Ocorrência",
+             "15. CNPJ de Ligação da Unidade", "12 . Situação Cadastral" })
+        EXPECT_TRUE(textos.contains(QString::fromUtf8(t))) << t;
+    for (const char* t : { "UF", "Município", "DDD", "Telefone", "Ramal", "13 . Data de Ocorrência - Mês",
+             "15. CNPJ de Ligação da Unidade - Raiz" })
+        EXPECT_FALSE(textos.contains(QString::fromUtf8(t))) << t;
+    auto* situacao = campo<QComboBox>(QStringLiteral("dbcULISITCADUL"));
+    ASSERT_NE(situacao, nullptr);
+    QStringList itens;
+    for (int i = 0; i < situacao->count(); ++i)
+        itens << situacao->itemText(i);
+    EXPECT_EQ(itens,
+        (QStringList { QStringLiteral("01 - Em Operação"), QStringLiteral("02 - Em Implantação"),
+            QStringLiteral("03 - Paralisada"), QStringLiteral("04 - Extinta") }));
+
+    for (const auto& [linha, nomes] :
+        { std::pair { 24, QStringList { "dbc00GV0102", "dbc00GV0103", "dbc00GV0104" } },
+            std::pair { 29, QStringList { "dbcULJV0191", "dbcULJV0192", "dbcULJV0193" } } }) {
+        ASSERT_TRUE(nav->AbreCapitulo(linha));
+        for (const QString& nome : nomes) {
+            QWidget* e = campo(nome);
+            ASSERT_NE(e, nullptr) << qPrintable(nome);
+            // The sign sits right after the edit, in the same box.
+            const QList<QLabel*> vizinhos
+                = e->parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+            const bool porcento = std::any_of(vizinhos.begin(), vizinhos.end(), [e](QLabel* l) {
+                return l->text() == QLatin1String("%") && l->isVisibleTo(e->window()) && l->x() > e->x();
+            });
+            EXPECT_TRUE(porcento) << qPrintable(nome);
+        }
+    }
+}

@@ -22,10 +22,11 @@ public:
     }
     QString uso() const override { return QStringLiteral("receipt [--dir PASTA] CNPJ"); }
 
-    int executa(const QStringList& args, Contexto& ctx) override
+    QStringList opcoesComValor() const override { return { QStringLiteral("--dir") }; }
+
+    int executa(const Argumentos& a, Contexto& ctx) override
     {
-        const Argumentos a(args, { QStringLiteral("--dir") });
-        if (!a.ok() || a.posicionais().size() != 1)
+        if (a.posicionais().size() != 1)
             return usoErrado(ctx, a);
         const QString pasta = a.valor(QStringLiteral("--dir"), ctx.pastaPrograma);
         const QString cnpj = vex::SoDigitos(a.posicionais().first());

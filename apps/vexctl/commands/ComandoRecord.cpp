@@ -93,10 +93,15 @@ public:
         return QStringLiteral("record [--dir PASTA] RAIZ_CNPJ --to PASTA_DESTINO [--rectify] [--sim|--nao]");
     }
 
-    int executa(const QStringList& args, Contexto& ctx) override
+    QStringList opcoesComValor() const override
     {
-        const Argumentos a(args, { QStringLiteral("--dir"), QStringLiteral("--to") });
-        if (!a.ok() || a.posicionais().size() != 1 || !RaizValida(a.posicionais().first())
+        return { QStringLiteral("--dir"), QStringLiteral("--to") };
+    }
+    QStringList opcoesSemValor() const override { return { QStringLiteral("--rectify") }; }
+
+    int executa(const Argumentos& a, Contexto& ctx) override
+    {
+        if (a.posicionais().size() != 1 || !RaizValida(a.posicionais().first())
             || a.valor(QStringLiteral("--to")).isEmpty())
             return usoErrado(ctx, a);
         const QString pasta = a.valor(QStringLiteral("--dir"), ctx.pastaPrograma);

@@ -191,14 +191,15 @@ void TdmForm::aplicaFormatos(Dataset& ds)
                 define("##,##0", "####0");
             if (emFaixa(n, 9, 20))
                 define("#,##0", "0");
-            if (emFaixa(n, 26, 95) || n == 210 || emFaixa(n, 229, 236))
+            if (emFaixa(n, 26, 95) || n == 210 || emFaixa(n, 219, 220) || emFaixa(n, 229, 236))
                 define("#,##0", "0");
         } else if (&ds == &qryReg) {
-            if (emFaixa(n, 121, 127) || emFaixa(n, 146, 154) || emFaixa(n, 163, 166) || emFaixa(n, 173, 175)
-                || emFaixa(n, 184, 187))
+            // Chapter H: the unit and personnel counts as well as the salaries.
+            if (emFaixa(n, 107, 187))
                 define("#,##0", "0");
         } else if (&ds == &qryUL) {
-            if (emFaixa(n, 195, 204))
+            // Chapter K: personnel (194) and money (195 to 204).
+            if (emFaixa(n, 194, 204))
                 define("#,##0", "0");
         }
     }

@@ -1,5 +1,7 @@
 #include "gui/common/CampoDigitos.h"
 
+#include "gui/common/LimiteDigitos.h"
+
 #include <QLineEdit>
 
 namespace vex
@@ -9,7 +11,8 @@ QLineEdit* campoDigitos(const QString& nome, int digitos, int aumentoFonte)
 {
     auto* e = new QLineEdit;
     e->setObjectName(nome);
-    e->setMaxLength(digitos);
+    // Separators of a pasted CNPJ go before the length counts.
+    e->setValidator(new LimiteDigitos(digitos, true, e));
     if (aumentoFonte != 0) {
         QFont f = e->font();
         f.setPointSize(f.pointSize() + aumentoFonte);

@@ -32,16 +32,35 @@ bool ehLigado(const QWidget* campo)
     return !campo->property(PropriedadeCampo).toString().isEmpty();
 }
 
+// Only shows its text: the entries that change it do nothing there.
+bool somenteLeitura(const QWidget* campo)
+{
+    if (auto* e = qobject_cast<const QLineEdit*>(campo))
+        return e->isReadOnly();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(campo))
+        return m->isReadOnly();
+    if (auto* t = qobject_cast<const QTextEdit*>(campo))
+        return t->isReadOnly();
+    return true;
+}
+
 } // namespace
+
+// The entries act as the user's own edits (undo, cut, delete, insert), so
+// the form binder hears them and "Desfazer" can take them back.
 
 void TClipBoardKORV::UndoEdit(QWidget* campo)
 {
+    if (somenteLeitura(campo))
+        return;
     comTexto(
         campo, [](QLineEdit* e) { e->undo(); }, [](auto* m) { m->undo(); });
 }
 
 void TClipBoardKORV::CutAll(QWidget* campo)
 {
+    if (somenteLeitura(campo))
+        return CopyAll(campo);
     comTexto(
         campo,
         [](QLineEdit* e) {
@@ -70,8 +89,18 @@ void TClipBoardKORV::CopyAll(QWidget* campo)
 
 void TClipBoardKORV::ClearEdit(QWidget* campo)
 {
+    if (somenteLeitura(campo))
+        return;
     comTexto(
-        campo, [](QLineEdit* e) { e->clear(); }, [](auto* m) { m->clear(); });
+        campo,
+        [](QLineEdit* e) {
+            e->selectAll();
+            e->del();
+        },
+        [](auto* m) {
+            m->selectAll();
+            m->textCursor().removeSelectedText();
+        });
 }
 
 void TClipBoardKORV::SelectAllEdit(QWidget* campo)
@@ -86,10 +115,12 @@ void TClipBoardKORV::ColaFiltrado(QWidget* campo)
     QString texto = QApplication::clipboard()->text();
     texto.remove(QLatin1Char('\r'));
     texto.remove(QLatin1Char('\n'));
-    if (texto.isEmpty() || !campo || !ehLigado(campo))
+    if (texto.isEmpty() || !campo || !ehLigado(campo) || somenteLeitura(campo))
         return;
 
     const TFiltroTecla* filtro = TFiltroTecla::De(campo);
+    if (filtro)
+        texto = filtro->PreparaColagem(texto);
     QString resultado;
     for (QChar c : texto) {
         if (filtro)
@@ -98,11 +129,12 @@ void TClipBoardKORV::ColaFiltrado(QWidget* campo)
             break; // the text ends at the first refused character
         resultado += c;
     }
+    // Replaces the selected (whole) text; the field's own limit applies after.
     comTexto(
-        campo, [&](QLineEdit* e) { e->setText(resultado); },
+        campo, [&](QLineEdit* e) { e->insert(resultado); },
         [&](auto* m) {
             const QVariant maximo = campo->property(PropriedadeTamanhoMaximo);
-            m->setPlainText(resultado.left(maximo.isValid() ? maximo.toInt() : 500));
+            m->insertPlainText(resultado.left(maximo.isValid() ? maximo.toInt() : 500));
         });
 }
 

@@ -2,7 +2,9 @@
 // The context menu of the questionnaire's data fields: undo, cut, copy,
 // filtered paste, clear and select all. Cut and copy take the whole text; the
 // paste drops line breaks and offers each character to the field's key filter,
-// ending the pasted text at the first refused character.
+// ending the pasted text at the first refused character. The entries edit as
+// the user does (heard by the form binder, undoable); on a read-only field
+// only copy and select all act (cut copies).
 #include <QObject>
 
 class QMenu;

@@ -133,7 +133,6 @@ TfrmNovoCNPJ::TfrmNovoCNPJ(ICadastroEmpresas& cadastro, IPrincipal& principal, I
         e->installEventFilter(this);
     connect(m_raiz, &QLineEdit::textChanged, this, &TfrmNovoCNPJ::raizMudou);
     connect(m_sufixo, &QLineEdit::textChanged, this, [this] {
-        limpa(m_sufixo);
         // A corrected order number lets OK check the whole CNPJ again.
         if (m_raiz->text().size() == 8 && !m_existe)
             m_ok->setEnabled(true);
@@ -174,7 +173,7 @@ bool TfrmNovoCNPJ::eventFilter(QObject* alvo, QEvent* evento)
             return false;
         const QChar c = texto.at(0);
         // Control characters (Tab, Escape, the editing shortcuts) keep their meaning; a
-        // paste is cleaned of non-digits afterwards.
+        // paste is cleaned of non-digits by the edit itself (campoDigitos).
         if (ehAlgarismo(c) || c.unicode() < 0x20 || c.unicode() == 0x7f)
             return false;
         m_ui.msgErro(erroNaoNumerico(edit));
@@ -188,20 +187,8 @@ bool TfrmNovoCNPJ::eventFilter(QObject* alvo, QEvent* evento)
     return QDialog::eventFilter(alvo, evento);
 }
 
-void TfrmNovoCNPJ::limpa(QLineEdit* edit)
-{
-    const QString texto = edit->text();
-    QString digitos;
-    for (QChar c : texto)
-        if (ehAlgarismo(c))
-            digitos += c;
-    if (digitos != texto)
-        edit->setText(digitos);
-}
-
 void TfrmNovoCNPJ::raizMudou()
 {
-    limpa(m_raiz);
     if (m_raiz->text().size() == 8) {
         pesquisaRaiz();
         return;
@@ -242,7 +229,6 @@ void TfrmNovoCNPJ::pesquisaRaiz()
 
 void TfrmNovoCNPJ::dvMudou()
 {
-    limpa(m_dv);
     if (m_dv->text().size() != 2)
         return;
     if (m_raiz->text().size() != 8 || m_sufixo->text().size() != 4) {

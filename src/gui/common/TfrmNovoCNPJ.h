@@ -56,7 +56,6 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void limpa(QLineEdit* edit);
     void raizMudou();
     void dvMudou();
     void pesquisaRaiz();

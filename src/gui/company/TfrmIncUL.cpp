@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
 namespace vex
@@ -36,9 +35,6 @@ TfrmIncUL::TfrmIncUL(const QString& raiz, IInteracao& ui, QWidget* pai)
     m_raiz->setStyleSheet(QStringLiteral("background: palette(window);"));
     m_sufixo = campoDigitos(QStringLiteral("edtSufixo"), 4);
     m_dv = campoDigitos(QStringLiteral("edtDv"), 2);
-    const auto* digitos = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this);
-    m_sufixo->setValidator(digitos);
-    m_dv->setValidator(digitos);
 
     auto* campos = new QFormLayout;
     campos->addRow(QStringLiteral("Raiz"), m_raiz);

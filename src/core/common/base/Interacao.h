@@ -50,11 +50,13 @@ public:
     // Asks for a folder; empty result = cancelled.
     virtual QString escolhePasta(const QString& titulo, const QString& pastaInicial) = 0;
 
-    // Progress window "processando . . .": inicia shows it with a bar of
-    // maximo steps (maximo <= 0: not shown); passo moves the bar and the
-    // detail label and returns false once the user pressed "Cancelar"
-    // (only offered when podeCancelar); fim hides it. Calls may nest: only
-    // the outermost inicia/fim pair shows and hides the window.
+    // Progress window "processando . . .": inicia shows it with titulo in its
+    // bold label (the operation's text, "Criando o backup ..."; empty:
+    // "Processamento em andamento") and a bar of maximo steps (maximo <= 0:
+    // not shown); passo moves the bar and the detail label and returns false
+    // once the user pressed "Cancelar" (only offered when podeCancelar); fim
+    // hides it. Calls may nest: only the outermost inicia/fim pair shows and
+    // hides the window.
     virtual void progressoInicia(const QString& titulo, int maximo, bool podeCancelar) = 0;
     virtual bool progressoPasso(int posicao, const QString& detalhe) = 0;
     virtual void progressoFim() = 0;

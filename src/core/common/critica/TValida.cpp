@@ -23,7 +23,7 @@ void TValida::Inicia(int maximo, bool mostra)
     m_posicao = 0;
     m_continua = true;
     if (mostra) {
-        m_ui.progressoInicia(QStringLiteral("processando . . ."), m_maximo, false);
+        m_ui.progressoInicia(QStringLiteral("Processamento em andamento"), m_maximo, false);
         m_visivel = true;
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The link of a long operation to its progress window ("processando . . .",
-// through the interaction interface): the bar's size and position, whether
-// the window is shown, and whether the user let the operation go on.
+// labelled "Processamento em andamento", through the interaction
+// interface): the bar's size and position, whether the window is shown, and
+// whether the user let the operation go on.
 #include "core/common/base/Interacao.h"
 
 namespace vex

@@ -16,9 +16,11 @@ const QString kSM = QString::number(vexcom::SM);
 const QString kLinha = u"\n\r"_s;
 
 // Help text of the mean salary over the year's average personnel (35, 36).
-QString AjudaSalarioMedioAnual(const QString& ano, const QString& ligacao, const QString& media,
-    const QString& salarios, const QString& itens)
+// Both codes speak of the personnel "ligado à produção"; only the items differ.
+QString AjudaSalarioMedioAnual(
+    const QString& ano, const QString& media, const QString& salarios, const QString& itens)
 {
+    const QString ligacao = u"ligado à produção"_s;
     return u"O salário médio mensal (SMM) é calculado ao dividir o salário mensal (SM) pelo número médio do "
            u"pessoal "
            u"ocupado  "_s
@@ -36,9 +38,10 @@ QString AjudaSalarioMedioAnual(const QString& ano, const QString& ligacao, const
 }
 
 // Help text of the mean salary over the personnel at 31 December (77, 78).
-QString AjudaSalarioMedio3112(
-    const QString& ligacao, const QString& pessoal, const QString& salarios, const QString& campos)
+// Both codes speak of the personnel "ligado à produção"; only the items differ.
+QString AjudaSalarioMedio3112(const QString& pessoal, const QString& salarios, const QString& campos)
 {
+    const QString ligacao = u"ligado à produção"_s;
     return u"Este erro ocorre quando o salário médio mensal do pessoal "_s + ligacao
         + u" industrial é menor que o salário mínimo vigente no ano de referência da pesquisa ou mais que "
           u"trinta "
@@ -78,12 +81,12 @@ TArrRecErro CatalogoEconomico(const QString& ano)
             u"Capítulo A - Salário Médio Mensal, em núm. de Sal. Mín., do número médio no ano, do pessoal "
             u"lig. à prod. é  "
             u"%f salários"_s,
-            AjudaSalarioMedioAnual(ano, u"ligado à produção"_s, u"A5"_s, u"A9"_s, u"01, 05 e 09"_s), 0 },
+            AjudaSalarioMedioAnual(ano, u"A5"_s, u"A9"_s, u"01, 05 e 09"_s), 0 },
         { 36,
             u"Capítulo A - Salário Médio Mensal, em núm. de Sal. Mín., do número médio no ano, do pessoal "
             u"não lig. à "
             u"prod. é  %f salários"_s,
-            AjudaSalarioMedioAnual(ano, u"não ligado à produção"_s, u"A6"_s, u"A10"_s, u"02, 06 e 10"_s), 0 },
+            AjudaSalarioMedioAnual(ano, u"A6"_s, u"A10"_s, u"02, 06 e 10"_s), 0 },
         { 37,
             u"Capítulo A item 5 - Nº médio pessoal lig. à produção igual ao nº de pessoal de 31/12 dividido "
             u"por 12. "
@@ -238,10 +241,10 @@ TArrRecErro CatalogoEconomico(const QString& ano)
             0 },
         { 77,
             u"Capítulo A - Salário Médio Mensal do pessoal ligado à produção em 31/12 é %f salários mínimos."_s,
-            AjudaSalarioMedio3112(u"ligado à produção"_s, u"A1"_s, u"A9"_s, u"A01 e A09"_s), 0 },
+            AjudaSalarioMedio3112(u"A1"_s, u"A9"_s, u"A01 e A09"_s), 0 },
         { 78,
             u"Capítulo A - Salário Médio Mensal do pessoal não ligado à produção em 31/12 é %f salários mínimos."_s,
-            AjudaSalarioMedio3112(u"não ligado à produção"_s, u"A2"_s, u"A10"_s, u"A02 e A10"_s), 0 },
+            AjudaSalarioMedio3112(u"A2"_s, u"A10"_s, u"A02 e A10"_s), 0 },
         { 79,
             u"Capítulo F item 237 - Autoprodução de insumos energéticos sem especificação de tipo. Corrija."_s,
             u"Capítulo F. A empresa declarou autoprodução de insumos energéticos (item 237) sem indicar os "

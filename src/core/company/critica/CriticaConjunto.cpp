@@ -123,7 +123,14 @@ void TCriticaVEXCom::CriticaConjunto(
     regras::GaranteAberto(Cad);
     regras::GaranteAberto(Emp);
     regras::GaranteAberto(Reg);
-    const auto [v, t, titulo, formatado, regra] = Atalhos(Emp);
+    // Plain references, not a structured binding: the rules' lambdas capture
+    // them, which C++20 allows but clang 14 does not.
+    const AtalhosRegras atalhos = Atalhos(Emp);
+    const auto& v = atalhos.v;
+    const auto& t = atalhos.t;
+    const auto& titulo = atalhos.titulo;
+    const auto& formatado = atalhos.formatado;
+    const auto& regra = atalhos.regra;
 
     const TotaisUL ul = SomaUL(UL);
     const TotaisH h = SomaCapituloH(Reg);

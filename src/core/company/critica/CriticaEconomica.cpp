@@ -19,7 +19,14 @@ void TCriticaVEXCom::CriticaEconomica(DatasetBase& Cad, DatasetBase& Emp)
 {
     regras::GaranteAberto(Cad);
     regras::GaranteAberto(Emp);
-    const auto [v, t, titulo, formatado, regra] = Atalhos(Emp);
+    // Plain references, not a structured binding: the rules' lambdas capture
+    // them, which C++20 allows but clang 14 does not.
+    const AtalhosRegras atalhos = Atalhos(Emp);
+    const auto& v = atalhos.v;
+    const auto& t = atalhos.t;
+    const auto& titulo = atalhos.titulo;
+    const auto& formatado = atalhos.formatado;
+    const auto& regra = atalhos.regra;
 
     const QString sitcad = Txt(Cad, u"SITCAD"_s);
     const QString outFormasLig = Txt(Cad, u"OUTFORMASLIG"_s);

@@ -105,31 +105,48 @@ QString DigitosCnpj(const QString& raiz, const QString& ordem)
     return d1 + DigitoMod11(base + d1, 13);
 }
 
+namespace
+{
+
+// Head-office column -> collection-unit column, for the copy of the address.
+const char* const kSedeParaUC[][2] = {
+    { "SEDE", "UCALT" },
+    { "DVCNPJ", "DVUCALT" },
+    { "SGLUFEMPALT", "SGLUFUCALT" },
+    { "CODUFEMP", "CODUFUC" },
+    { "NMUNEMPALT", "NMUNUCALT" },
+    { "CODMUNEMP", "CODMUNUC" },
+    { "NDISTREMP", "NDISTRUC" },
+    { "CODDISTREMP", "CODDISTRUC" },
+    { "NOMLOGEMPALT", "NOMLOGUCALT" },
+    { "NUMLOGEMPALT", "NUMLOGUCALT" },
+    { "COMPLEMPALT", "COMPLUCALT" },
+    { "BAIRROEMPALT", "BAIRROUCALT" },
+    { "CODBAIRROEMP", "CODBAIRROUC" },
+    { "CEPEMPALT", "CEPUCALT" },
+    { "DDDEMPALT", "DDDUCALT" },
+    { "TELEMPALT", "TELUCALT" },
+    { "RAMALEMPALT", "RAMALUCALT" },
+    { "DESC_LOG_EMP", "DESC_LOG_UC" },
+    { "FAXEMPALT", "FAXUCALT" },
+};
+
+} // namespace
+
 void CopiaSedeParaUC(DatasetBase& ds)
 {
-    static const char* const pares[][2] = {
-        { "SEDE", "UCALT" },
-        { "DVCNPJ", "DVUCALT" },
-        { "SGLUFEMPALT", "SGLUFUCALT" },
-        { "CODUFEMP", "CODUFUC" },
-        { "NMUNEMPALT", "NMUNUCALT" },
-        { "CODMUNEMP", "CODMUNUC" },
-        { "NDISTREMP", "NDISTRUC" },
-        { "CODDISTREMP", "CODDISTRUC" },
-        { "NOMLOGEMPALT", "NOMLOGUCALT" },
-        { "NUMLOGEMPALT", "NUMLOGUCALT" },
-        { "COMPLEMPALT", "COMPLUCALT" },
-        { "BAIRROEMPALT", "BAIRROUCALT" },
-        { "CODBAIRROEMP", "CODBAIRROUC" },
-        { "CEPEMPALT", "CEPUCALT" },
-        { "DDDEMPALT", "DDDUCALT" },
-        { "TELEMPALT", "TELUCALT" },
-        { "RAMALEMPALT", "RAMALUCALT" },
-        { "DESC_LOG_EMP", "DESC_LOG_UC" },
-        { "FAXEMPALT", "FAXUCALT" },
-    };
-    for (const auto& p : pares)
+    for (const auto& p : kSedeParaUC)
         ds.campo(QString::fromLatin1(p[1])).defineValor(ds.campo(QString::fromLatin1(p[0])).valor());
+}
+
+bool UCCopiaSede(const DatasetBase& ds)
+{
+    if (!UCEhSede(ds))
+        return false;
+    for (const auto& p : kSedeParaUC)
+        if (texto(ds, QString::fromLatin1(p[1])) != texto(ds, QString::fromLatin1(p[0])))
+            return false;
+    return true;
 }
 
 bool UCEhSede(const DatasetBase& ds)

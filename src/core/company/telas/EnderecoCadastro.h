@@ -53,4 +53,9 @@ void CopiaSedeParaUC(DatasetBase& ds);
 // The collection unit is the head office (UCALT equals SEDE, both set).
 bool UCEhSede(const DatasetBase& ds);
 
+// The collection unit is the head office and holds every column that
+// CopiaSedeParaUC copies as the head office has it: the stored state of the
+// screen's "same address as the head office" box.
+bool UCCopiaSede(const DatasetBase& ds);
+
 } // namespace vex

@@ -52,6 +52,7 @@ struct DefControle {
     int coluna = -1;
     const char* sufixo = ""; // text after the editor ("%")
     int colunas = 0; // single-line edits: width in letters M when narrower than largura (0: fits largura)
+    bool mesmaLinha = false; // ListaItens: the editor follows the previous row's editor, with no caption
 };
 
 // The name suffix of a definition: nome when given, else campo.

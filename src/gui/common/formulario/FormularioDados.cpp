@@ -6,6 +6,7 @@
 #include "core/common/db/GravaEContinua.h"
 #include "core/common/valida/NumeroLogradouro.h"
 #include "gui/common/AuxiliaresEdicao.h"
+#include "gui/common/LimiteDigitos.h"
 #include "gui/common/TClipBoardKORV.h"
 #include "gui/common/TFiltroTecla.h"
 
@@ -46,13 +47,32 @@ QList<QPair<QString, QString>> OpcoesDe(const DefControle& d)
 namespace
 {
 
-// Width of an editor for n characters (digits with thousands separators).
-int larguraPara(const QWidget* w, int n, bool numero)
+// Width of an editor for n characters; a number of n digits also takes its
+// thousands separators and, when it may be negative, a sign.
+int larguraPara(const QWidget* w, int n, bool numero, bool sinal = false)
 {
     const QFontMetrics fm = w->fontMetrics();
     const int caractere = qMax(fm.horizontalAdvance(QLatin1Char('0')), fm.averageCharWidth());
-    const int chars = numero ? n + (n - 1) / 3 : n;
+    const int chars = numero ? n + (n - 1) / 3 + (sinal ? 1 : 0) : n;
     return caractere * qBound(2, chars, 60) + 16;
+}
+
+// A total adds up many items of its width, and a difference may be negative:
+// it is given this many digits more than its items.
+constexpr int DigitosExtraTotal = 2;
+
+// The separators of formatted numbers ("11.222.333/0001-81", "01310-100",
+// "(11) 3333-4444", "1.234.567"): a paste into a digits-only field drops them
+// before its characters meet the field's key rule. A decimal comma is no
+// separator: "1.234,56" must not become 123456.
+QString semSeparadores(const QString& texto)
+{
+    QString r;
+    r.reserve(texto.size());
+    for (QChar c : texto)
+        if (!QStringView(u"./- ()").contains(c))
+            r += c;
+    return r;
 }
 
 QLabel* novoRotulo(const QString& texto, bool quebra = true)
@@ -166,8 +186,15 @@ QWidget* FormularioDados::criaEditor(const DefControle& d, Ligacao& l)
         if (numero)
             e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (d.largura > 0) {
-            e->setMaxLength(d.largura);
-            e->setFixedWidth(larguraPara(e, d.largura, numero));
+            // A number shows its thousands separators, so its limit counts
+            // digits only (a maximum length would cut "1.234.567.890" to
+            // "1.234.567.89"); a total shows any sum and has no limit.
+            if (d.tipo == TipoControle::Texto)
+                e->setMaxLength(d.largura);
+            else if (d.tipo == TipoControle::Numero)
+                e->setValidator(new LimiteDigitos(d.largura, false, e));
+            const bool total = d.tipo == TipoControle::Calculado;
+            e->setFixedWidth(larguraPara(e, d.largura + (total ? DigitosExtraTotal : 0), numero, total));
         }
         if (d.colunas > 0)
             e->setFixedWidth(e->fontMetrics().horizontalAdvance(QLatin1Char('M')) * d.colunas);
@@ -181,7 +208,11 @@ QWidget* FormularioDados::criaEditor(const DefControle& d, Ligacao& l)
             p.setColor(QPalette::Text, p.color(QPalette::Disabled, QPalette::Text).darker(130));
             e->setPalette(p);
         }
-        connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) {
+        // Every change of the text that is not the field being shown (typing,
+        // paste, cut, undo, the context menu, code) is written to the field.
+        connect(e, &QLineEdit::textChanged, this, [this, e](const QString& t) {
+            if (m_carregando)
+                return;
             if (Ligacao* lg = ligacaoDe(e); lg && escreve(*lg, t, true)) {
                 emit mudou(lg->campo);
                 if (lg->regras & regra::Avanca)
@@ -277,7 +308,9 @@ void FormularioDados::aplicaRegras(Ligacao& l)
         || !(l.regras
             & (regra::Digitos | regra::Letras | regra::Maiusculas | regra::Minusculas | regra::NumeroRua)))
         return;
-    new TFiltroTecla(e, [this, &l](QChar c) { return filtraTecla(l, c); });
+    auto* filtro = new TFiltroTecla(e, [this, &l](QChar c) { return filtraTecla(l, c); });
+    if (l.regras & regra::Digitos)
+        filtro->defineColagem(semSeparadores);
 }
 
 QChar FormularioDados::filtraTecla(Ligacao& l, QChar c)
@@ -286,18 +319,15 @@ QChar FormularioDados::filtraTecla(Ligacao& l, QChar c)
     const bool digito = c >= QLatin1Char('0') && c <= QLatin1Char('9');
     if (l.regras & regra::NumeroRua) {
         const TeclaNumero t = NumeroLogradouroTecla(e ? e->text() : QString(), c);
-        if (t.limpaAntes) {
-            if (e)
-                e->clear();
-            if (escreve(l, QString(), true))
-                GravaEContinua(*l.ds, m_ui);
+        // The edit's own changes are written to the field by the binder.
+        if (t.limpaAntes && e) {
+            e->clear();
+            GravaEContinua(*l.ds, m_ui);
         }
         if (t.semNumero) {
-            if (e)
+            if (e) {
                 e->setText(SemNumero);
-            if (escreve(l, SemNumero, true)) {
                 GravaEContinua(*l.ds, m_ui);
-                emit mudou(l.campo);
             }
             return {};
         }
@@ -398,9 +428,10 @@ bool FormularioDados::eventFilter(QObject* alvo, QEvent* evento)
         // Show the edit text while editing, the display text afterwards.
         carrega(*l);
     }
-    // Another window taking the focus (a message box) is no leaving of the field.
-    if (tipo == QEvent::FocusOut
-        && static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason)
+    // A pop-up (the field's context menu, a list's drop-down) or another
+    // window taking the focus for a while is no leaving of the field.
+    const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
+    if (tipo == QEvent::FocusOut && motivo != Qt::PopupFocusReason && motivo != Qt::ActiveWindowFocusReason)
         emit saiu(l->campo);
     return false;
 }
@@ -426,6 +457,7 @@ QWidget* FormularioDados::ListaItens(std::span<const DefControle> defs, DatasetB
     grade->setVerticalSpacing(6);
     grade->setColumnStretch(1, 1);
     int linha = 0;
+    QHBoxLayout* celula = nullptr; // the editors of the last row of caption and editor
     for (const DefControle& d : defs) {
         QWidget* editor = Cria(d, ds);
         if (d.regras & regra::Oculto) {
@@ -433,17 +465,28 @@ QWidget* FormularioDados::ListaItens(std::span<const DefControle> defs, DatasetB
             editor->hide();
             continue;
         }
+        if (d.mesmaLinha && celula) {
+            celula->addWidget(comSufixo(d, editor));
+            continue;
+        }
         QWidget* item = rotuloItem(d);
         const bool alto = d.tipo == TipoControle::Radio || d.tipo == TipoControle::Memo;
         grade->addWidget(item, linha, 0, (alto ? Qt::AlignTop : Qt::AlignVCenter) | Qt::AlignRight);
         if (d.tipo == TipoControle::Caixa || d.tipo == TipoControle::Radio || d.tipo == TipoControle::Memo) {
             grade->addWidget(editor, linha, 1, 1, 2);
+            celula = nullptr;
         } else {
             auto* rot = novoRotulo(QString::fromUtf8(d.rotulo));
             rot->setBuddy(editor);
             m_rotulos.insert(NomeDe(d).toUpper(), rot);
             grade->addWidget(rot, linha, 1);
-            grade->addWidget(comSufixo(d, editor), linha, 2, Qt::AlignRight | Qt::AlignVCenter);
+            auto* caixa = new QWidget;
+            celula = new QHBoxLayout(caixa);
+            celula->setContentsMargins(0, 0, 0, 0);
+            celula->setSpacing(6);
+            celula->addWidget(comSufixo(d, editor));
+            m_celulas.insert(NomeDe(d).toUpper(), celula);
+            grade->addWidget(caixa, linha, 2, Qt::AlignRight | Qt::AlignVCenter);
         }
         ++linha;
     }
@@ -525,6 +568,12 @@ QLabel* FormularioDados::Rotulo(const QString& nome) const
 QLabel* FormularioDados::RotuloItem(const QString& nome) const
 {
     return m_rotulosItem.value(nome.toUpper());
+}
+
+void FormularioDados::AdicionaAoLado(const QString& nome, QWidget* w, bool antes)
+{
+    if (QHBoxLayout* c = m_celulas.value(nome.toUpper()).data())
+        c->insertWidget(antes ? 0 : -1, w);
 }
 
 void FormularioDados::Habilita(const QString& nome, bool habilitado)

@@ -30,6 +30,7 @@
 #include <span>
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 
 namespace vex
@@ -55,7 +56,8 @@ public:
     QWidget* Cria(const DefControle& d, DatasetBase* ds = nullptr);
 
     // Rows "item | caption | editor" for each definition (check boxes and
-    // radio groups span caption and editor). Returns a widget to lay out.
+    // radio groups span caption and editor); a definition marked mesmaLinha
+    // puts its editor beside the row's. Returns a widget to lay out.
     QWidget* ListaItens(std::span<const DefControle> defs, DatasetBase* ds = nullptr);
 
     // A table: cabecalhos[0] heads the row captions, cabecalhos[i] column i;
@@ -75,6 +77,10 @@ public:
     // The caption and item-number labels made by ListaItens/MontaGrade for nome (nullptr when none).
     QLabel* Rotulo(const QString& nome) const;
     QLabel* RotuloItem(const QString& nome) const;
+    // Puts w beside the editors of nome's row (made by ListaItens): after
+    // them, or before them when antes. Nothing when nome has no such row.
+    // The row's layout takes w.
+    void AdicionaAoLado(const QString& nome, QWidget* w, bool antes = false);
     // Enables or disables nome's control together with its labels.
     void Habilita(const QString& nome, bool habilitado);
 
@@ -129,6 +135,7 @@ private:
     QHash<QString, Ligacao*> m_porNome;
     QHash<QString, QPointer<QLabel>> m_rotulos;
     QHash<QString, QPointer<QLabel>> m_rotulosItem;
+    QHash<QString, QPointer<QHBoxLayout>> m_celulas;
     QList<DatasetBase*> m_ligados;
     int m_carregando = 0;
     Ligacao* m_escrevendo = nullptr;

@@ -49,15 +49,18 @@ void LimpaClipboard::InstalaSemDigitos(QWidget* campo)
 
 bool LimpaClipboard::eventFilter(QObject*, QEvent* evento)
 {
-    // The shortcut override comes first and decides whether the widget takes
-    // the key as an edit command: clear there too, so the paste finds nothing.
-    if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride)
+    if (evento->type() != QEvent::KeyPress)
         return false;
     auto* tecla = static_cast<QKeyEvent*>(evento);
     const auto mods = tecla->modifiers() & ~Qt::KeypadModifier;
-    if (mods == Qt::ControlModifier && (tecla->key() == Qt::Key_C || tecla->key() == Qt::Key_V))
-        QGuiApplication::clipboard()->clear();
-    return false;
+    if (mods != Qt::ControlModifier || (tecla->key() != Qt::Key_C && tecla->key() != Qt::Key_V))
+        return false;
+    // Emptied before the key is handled. Ctrl+V never reaches the widget: it
+    // would paste nothing anyway, and a widget must not read the clipboard
+    // while it is being emptied (on X11 the emptying is answered by events
+    // that can free the data a paste is reading). Ctrl+C goes on and copies.
+    QGuiApplication::clipboard()->clear();
+    return tecla->key() == Qt::Key_V;
 }
 
 } // namespace vex

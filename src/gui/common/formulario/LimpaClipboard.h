@@ -1,7 +1,8 @@
 #pragma once
 // The clipboard rule of the chapter screens: a key press of C or V with Ctrl
 // as the only modifier empties the clipboard before the key is handled, so
-// Ctrl+V pastes nothing into a questionnaire field.
+// Ctrl+V pastes nothing into a questionnaire field (the key is taken: no
+// widget reads the clipboard while it is emptied); Ctrl+C then copies.
 #include <QObject>
 
 class QWidget;

@@ -3,7 +3,6 @@
 #include "core/common/base/IPrincipal.h"
 #include "core/common/base/VexErro.h"
 #include "core/common/db/GravaEContinua.h"
-#include "core/common/valida/Bairros.h"
 #include "core/common/valida/Enderecos.h"
 #include "core/common/valida/TabelaUF.h"
 #include "core/company/TdmForm.h"
@@ -11,6 +10,7 @@
 #include "gui/common/AvisoUsuario.h"
 #include "gui/common/TSelectComboBox.h"
 #include "gui/company/TmcFormVex.h"
+#include "gui/company/telas/BlocoBairro.h"
 #include "gui/company/telas/TravaSede.h"
 
 #include <QCheckBox>
@@ -190,11 +190,7 @@ QWidget* TelaEndereco::MontaEndereco()
     QWidget* cRamal
         = f.Cria({ .campo = ramal.constData(), .tipo = T::Texto, .largura = 5, .regras = regra::Digitos });
 
-    m_bairros = new TSelectComboBox;
-    m_bairros->setObjectName(QStringLiteral("cbxBairros"));
-    m_bairros->setMinimumWidth(m_bairros->fontMetrics().horizontalAdvance(QLatin1Char('M')) * 16);
-    m_nomeBairro = new QLabel(QStringLiteral("(Nome do Bairro)"));
-    m_nomeBairro->setObjectName(QStringLiteral("lblNomeBairro"));
+    m_bairro = new BlocoBairro(m_form, m_c, m_ctx.ui);
     auto* tipos = new QWidget;
     auto* ht = new QHBoxLayout(tipos);
     ht->setContentsMargins(0, 0, 0, 0);
@@ -209,8 +205,8 @@ QWidget* TelaEndereco::MontaEndereco()
     v->addWidget(linha(
         { { QStringLiteral("Tipo de Logradouro:"), tipos }, { QStringLiteral("Logradouro:"), cLograd } }));
     v->addWidget(linha({ { QStringLiteral("Número:"), cNum }, { QStringLiteral("Complemento:"), cCompl } }));
-    v->addWidget(linha(
-        { { QStringLiteral("Bairro:"), m_bairros }, { QString(), cBairro }, { QString(), m_nomeBairro } }));
+    v->addWidget(linha({ { QStringLiteral("Bairro:"), m_bairro->Lista() }, { QString(), cBairro },
+        { QString(), m_bairro->Nota() } }));
     v->addWidget(linha({ { QStringLiteral("CEP:"), cCep }, { QStringLiteral("DDD:"), cDdd },
         { QStringLiteral("Telefone:"), cTel }, { QStringLiteral("Ramal:"), cRamal } }));
 
@@ -223,11 +219,12 @@ QWidget* TelaEndereco::MontaEndereco()
             mudouMunicipio();
         else if (campo == m_c.distrito)
             mudouDistrito();
-        else if (campo == m_c.bairro)
-            executa([this] { MudaBairro(m_form.Dataset(), m_c, valor(m_c.bairro)); });
     });
-    connect(m_bairros, &QComboBox::activated, this, &TelaEndereco::escolheuBairro);
-    connect(m_bairros, &TSelectComboBox::buscou, this, &TelaEndereco::escolheuBairro);
+    // Leaving the district, changed or not, starts its neighbourhood over.
+    connect(&m_form, &FormularioDados::saiu, this, [this](const QString& campo) {
+        if (campo == m_c.distrito)
+            mudouDistrito();
+    });
     return bloco;
 }
 
@@ -308,35 +305,14 @@ void TelaEndereco::mudouDistrito()
     recarregaBairros();
 }
 
-void TelaEndereco::escolheuBairro(int indice)
+TSelectComboBox* TelaEndereco::Bairros() const
 {
-    const QString bairro = indice > 0 ? m_bairros->itemText(indice) : QString();
-    executa([&] { MudaBairro(m_form.Dataset(), m_c, bairro); });
-    mostraBairroLivre();
+    return m_bairro ? m_bairro->Lista() : nullptr;
 }
 
 void TelaEndereco::recarregaBairros()
 {
-    try {
-        m_bairros->AplicaLista(
-            CarregaBairros(valor(m_c.codUf), valor(m_c.codDistrito), valor(m_c.bairro), valor(m_c.codMunic)));
-    } catch (const VexErro& e) {
-        m_bairros->clear();
-        m_ctx.ui.msgErro(e.texto());
-    }
-    mostraBairroLivre();
-}
-
-void TelaEndereco::mostraBairroLivre()
-{
-    const bool comLista = m_bairros->count() > 0;
-    m_bairros->setVisible(comLista);
-    QWidget* livre = m_form.Controle(m_c.bairro);
-    const bool mostraLivre = !comLista || m_bairros->currentIndex() <= 0;
-    livre->setVisible(mostraLivre);
-    // The error list names the free-text field: lead it to the list while that stands in for it.
-    livre->setFocusProxy(mostraLivre ? nullptr : m_bairros);
-    m_nomeBairro->setVisible(comLista && mostraLivre);
+    m_bairro->Recarrega();
 }
 
 void TelaEndereco::HabilitaEndereco(bool habilitado)
@@ -358,7 +334,7 @@ constexpr DefControle kIdentificacaoSede[] = {
     { .campo = "DVCNPJ", .tipo = T::Texto, .largura = 2, .regras = regra::SomenteLeitura },
     { .campo = "RAZAO", .tipo = T::Texto, .largura = 55, .regras = regra::Maiusculas, .colunas = 26 },
     { .campo = "EMPNOVA", .rotulo = "Empresa Nova", .tipo = T::Caixa, .opcoes = "1|0" },
-    { .campo = "SITE", .tipo = T::Texto, .largura = 70, .regras = regra::Minusculas, .colunas = 26 },
+    { .campo = "SITE", .tipo = T::Texto, .largura = 70, .colunas = 26 },
 };
 
 constexpr DefControle kInformante[] = {
@@ -586,7 +562,6 @@ TmdicCad03B::TmdicCad03B(const ContextoTela& ctx)
         grupo(QStringLiteral("Identificação"), { linha({ { QStringLiteral("CNPJ:"), cnpj } }), m_copia }));
     Adiciona(MontaEndereco());
 
-    connect(m_copia, &QCheckBox::toggled, this, &TmdicCad03B::copiaSede);
     connect(&m_form, &FormularioDados::mudou, this, [this](const QString& campo) {
         if (campo == QLatin1String("UCALT"))
             mudouSufixo();
@@ -596,6 +571,11 @@ TmdicCad03B::TmdicCad03B(const ContextoTela& ctx)
             saiuSufixo();
     });
     IniciaEndereco();
+    // The box is not stored: it shows whether the stored address is the head office's.
+    const bool copiada = m_form.Dataset().ativo() && UCCopiaSede(m_form.Dataset());
+    m_copia->setChecked(copiada);
+    travaCopia(copiada);
+    connect(m_copia, &QCheckBox::toggled, this, &TmdicCad03B::copiaSede);
     DefinePrimeiroCampo(controle("UCALT"));
     Finaliza();
 }
@@ -633,9 +613,14 @@ void TmdicCad03B::copiaSede(bool marcado)
         executa([this] { CopiaSedeParaUC(m_form.Dataset()); });
         IniciaEndereco();
     }
-    HabilitaEndereco(!marcado);
+    travaCopia(marcado);
+}
+
+void TmdicCad03B::travaCopia(bool copiada)
+{
+    HabilitaEndereco(!copiada);
     if (QWidget* w = m_form.Controle(QStringLiteral("UCALT")))
-        w->setEnabled(!marcado);
+        w->setEnabled(!copiada);
 }
 
 // ---------------------------------------------------------------- complementary data

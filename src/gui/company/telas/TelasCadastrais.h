@@ -17,6 +17,7 @@ class QLineEdit;
 namespace vex
 {
 
+class BlocoBairro;
 class Dataset;
 class TSelectComboBox;
 
@@ -25,7 +26,7 @@ class TelaEndereco : public TelaQuestionario
 {
     Q_OBJECT
 public:
-    TSelectComboBox* Bairros() const { return m_bairros; }
+    TSelectComboBox* Bairros() const;
     // The controls of street, number, complement, neighbourhood, street type,
     // CEP and telephones (disabled only while the collection unit copies the head office).
     QWidget* GrupoEndereco() const { return m_grupo; }
@@ -49,11 +50,9 @@ private:
     void mudouUF();
     void mudouMunicipio();
     void mudouDistrito();
-    void escolheuBairro(int indice);
     void abreDistritos();
     void recarregaBairros();
     void ajustaHabilitados();
-    void mostraBairroLivre();
     QString valor(const QString& campo) const;
     // Name suffix of the Federal District's street-type list ("DESC_LOGDF_EMP").
     QString nomeTipoDF() const;
@@ -63,8 +62,7 @@ private:
     QStringList m_telefones;
     QWidget* m_grupo = nullptr;
     QWidget* m_blocoUF = nullptr;
-    TSelectComboBox* m_bairros = nullptr;
-    QLabel* m_nomeBairro = nullptr;
+    BlocoBairro* m_bairro = nullptr;
     bool m_habilitado = true;
 };
 
@@ -104,6 +102,8 @@ private:
     void mudouSufixo();
     void saiuSufixo();
     void copiaSede(bool marcado);
+    // The copied address is locked: address controls and suffix disabled.
+    void travaCopia(bool copiada);
     QCheckBox* m_copia = nullptr;
 };
 

@@ -3,11 +3,12 @@
 #include "core/common/base/VexErro.h"
 #include "core/common/db/GravaEContinua.h"
 #include "core/common/valida/Enderecos.h"
-#include "core/common/valida/TabelaUF.h"
 #include "core/company/TdmForm.h"
 #include "core/company/UnidadesLocais.h"
 #include "core/company/telas/EnderecoCadastro.h"
+#include "gui/common/TSelectComboBox.h"
 #include "gui/common/formulario/LimpaClipboard.h"
+#include "gui/company/telas/BlocoBairro.h"
 #include "gui/company/telas/BlocoCnae.h"
 #include "gui/company/telas/TelasUnidade.h"
 
@@ -52,12 +53,12 @@ const DefControle kIdentificacao[] = {
 
 const DefControle kEndereco[] = {
     { .campo = "SGLUFULALT",
-        .rotulo = "UF",
+        .rotulo = "UF/Municipio",
         .tipo = R::Lista,
         .largura = 4,
         .item = "10",
         .opcoes = "|AC|AL|AM|AP|BA|CE|DF|ES|GO|MA|MG|MS|MT|PA|PB|PE|PI|PR|RJ|RN|RO|RR|RS|SC|SE|SP|TO" },
-    { .campo = "NMUNULALT", .rotulo = "Município", .tipo = R::ListaDados, .largura = 40 },
+    { .campo = "NMUNULALT", .tipo = R::ListaDados, .largura = 40, .mesmaLinha = true },
     { .campo = "NDISTRUL", .rotulo = "Distrito", .tipo = R::ListaDados, .largura = 40 },
     { .campo = "DESC_LOG",
         .rotulo = "Tipo do Logradouro",
@@ -87,11 +88,14 @@ const DefControle kEndereco[] = {
         .largura = 28,
         .regras = g::Maiusculas,
         .item = "04" },
+    // Typed where the municipality has no neighbourhood list (BlocoBairro).
     { .campo = "BAIRROULALT",
         .rotulo = "Bairro/Distrito",
-        .tipo = R::ListaDados,
-        .largura = 40,
-        .item = "05" },
+        .tipo = R::Texto,
+        .largura = 45,
+        .regras = g::Maiusculas,
+        .item = "05",
+        .colunas = 18 },
     { .campo = "CEPULALT",
         .rotulo = "CEP",
         .tipo = R::Texto,
@@ -99,13 +103,13 @@ const DefControle kEndereco[] = {
         .regras = g::Digitos | g::Avanca,
         .item = "06" },
     { .campo = "DDDULALT",
-        .rotulo = "DDD",
+        .rotulo = "DDD/Telefone/Ramal",
         .tipo = R::Texto,
         .largura = 2,
         .regras = g::Digitos | g::Avanca,
         .item = "08" },
-    { .campo = "TELULALT", .rotulo = "Telefone", .tipo = R::Texto, .largura = 9, .regras = g::Digitos },
-    { .campo = "RAMALULALT", .rotulo = "Ramal", .tipo = R::Texto, .largura = 5, .regras = g::Digitos },
+    { .campo = "TELULALT", .tipo = R::Texto, .largura = 9, .regras = g::Digitos, .mesmaLinha = true },
+    { .campo = "RAMALULALT", .tipo = R::Texto, .largura = 5, .regras = g::Digitos, .mesmaLinha = true },
 };
 
 // The unit's activity, under its CNAE code.
@@ -123,9 +127,9 @@ const DefControle kSituacao[] = {
         .rotulo = "12 . Situação Cadastral",
         .tipo = R::Lista,
         .largura = 22,
-        .opcoes = "|01 - Em Operação=1|02 - Em Implantação=2|03 - Paralisada=3|04 - Extinta=4" },
+        .opcoes = "01 - Em Operação=1|02 - Em Implantação=2|03 - Paralisada=3|04 - Extinta=4" },
     { .campo = "DATMESUL",
-        .rotulo = "13 . Data de Ocorrência - Mês",
+        .rotulo = "13 . Data de Ocorrência",
         .tipo = R::Lista,
         .largura = 3,
         .opcoes = "|01|02|03|04|05|06|07|08|09|10|11|12" },
@@ -144,7 +148,7 @@ const DefControle kSituacao[] = {
 
 const DefControle kLigacao[] = {
     { .campo = "RAIZLIGUL",
-        .rotulo = "15. CNPJ de Ligação da Unidade - Raiz",
+        .rotulo = "15. CNPJ de Ligação da Unidade",
         .tipo = R::Texto,
         .largura = 8,
         .regras = g::Digitos | g::Avanca },
@@ -195,6 +199,9 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
 
     Secao(QStringLiteral("Endereço da Unidade Local"));
     Adiciona(m_form.ListaItens(kEndereco));
+    m_bairro = new BlocoBairro(m_form, camposUL(), ctx.ui);
+    m_form.AdicionaAoLado(QStringLiteral("BAIRROULALT"), m_bairro->Lista(), true);
+    m_form.AdicionaAoLado(QStringLiteral("BAIRROULALT"), m_bairro->Nota());
 
     m_cnae = new BlocoCnae(m_form, kAtividade, "DvCnae");
     Adiciona(m_cnae);
@@ -226,13 +233,17 @@ TmdicULI::TmdicULI(const ContextoTela& ctx, QWidget* pai)
     m_form.DefineFonte(QStringLiteral("DESC_LOGDF"), dm.qryLogradDF, QStringLiteral("DESC_LOGRAD"));
     m_form.DefineFonte(QStringLiteral("NMUNULALT"), dm.qryMunic, QStringLiteral("DSCMUNIC"));
     m_form.DefineFonte(QStringLiteral("NDISTRUL"), dm.qryDistUL, QStringLiteral("DSCDISTRITO"));
-    m_form.DefineFonte(QStringLiteral("BAIRROULALT"), dm.qryBairroNor, QStringLiteral("BAIRRO"));
     abreListas();
     habilitaEndereco();
 
     // A clipboard text with a digit never reaches the activity description.
     LimpaClipboard::InstalaSemDigitos(m_form.Controle(QStringLiteral("DSCATIVUL")));
     connect(&m_form, &FormularioDados::mudou, this, &TmdicULI::mudou);
+    // Leaving the district, changed or not, starts its neighbourhood over.
+    connect(&m_form, &FormularioDados::saiu, this, [this](const QString& campo) {
+        if (campo == QLatin1String("NDISTRUL"))
+            mudou(campo);
+    });
     connect(m_cnae->botao(), &QPushButton::clicked, this, &TmdicULI::PesquisaCnae);
     DefinePrimeiroCampo(m_form.Controle(QStringLiteral("NOMLOGULALT")));
 }
@@ -245,19 +256,11 @@ void TmdicULI::abreListas()
     if (uf.isEmpty()) {
         dm.qryMunic.fecha();
         dm.qryDistUL.fecha();
-        dm.qryBairroNor.fecha();
-        return;
+    } else {
+        dm.AbreMunicipios(uf);
+        dm.AbreDistritosUL(uf, codMunic);
     }
-    dm.AbreMunicipios(uf);
-    dm.AbreDistritosUL(uf, codMunic);
-    try {
-        dm.qryBairroNor.fecha();
-        dm.qryBairroNor.defineParametro(QStringLiteral("pcoduf"), CodigoUF(uf));
-        dm.qryBairroNor.defineParametro(QStringLiteral("pcodmunic"), codMunic);
-        dm.qryBairroNor.abre();
-    } catch (const VexErro& e) {
-        m_ctx.ui.msgErro(e.texto());
-    }
+    m_bairro->Recarrega();
 }
 
 void TmdicULI::habilitaEndereco()
@@ -273,6 +276,7 @@ void TmdicULI::habilitaEndereco()
     for (const char* c :
         { "DESC_LOG", "DESC_LOGDF", "NOMLOGULALT", "NUMLOGULALT", "COMPLULALT", "BAIRROULALT", "CEPULALT" })
         m_form.Habilita(QString::fromLatin1(c), endereco);
+    m_bairro->Lista()->setEnabled(endereco);
     const bool df = uf == QLatin1String("DF");
     for (auto [nome, visivel] : { std::pair { "DESC_LOG", !df }, std::pair { "DESC_LOGDF", df } }) {
         const QString n = QString::fromLatin1(nome);
@@ -304,11 +308,11 @@ void TmdicULI::mudou(const QString& campo)
             m_form.Atualiza();
             habilitaEndereco();
         } else if (campo == QLatin1String("NDISTRUL")) {
+            if (!ul.emEdicao())
+                ul.edita();
             MudaDistrito(ul, camposUL(), ul.campo(campo).texto());
             m_form.Atualiza();
-        } else if (campo == QLatin1String("BAIRROULALT")) {
-            MudaBairro(ul, camposUL(), ul.campo(campo).texto());
-            m_form.Atualiza();
+            m_bairro->Recarrega();
         } else if (campo == QLatin1String("DESC_LOG")) {
             if (QWidget* w = m_form.Controle(QStringLiteral("NOMLOGULALT")))
                 w->setFocus();

@@ -11,6 +11,7 @@ class QLabel;
 namespace vex
 {
 
+class BlocoBairro;
 class BlocoCnae;
 
 class TmdicULI : public TelaQuestionario
@@ -35,6 +36,7 @@ private:
 
     QCheckBox* m_ulNova = nullptr;
     QLabel* m_importado = nullptr;
+    BlocoBairro* m_bairro = nullptr;
     BlocoCnae* m_cnae = nullptr;
     QString m_tipo; // the stored type of item 16
 };
