@@ -29,10 +29,11 @@ public:
     }
     QString uso() const override { return QStringLiteral("prd-check [--dir PASTA] RAIZ_CNPJ"); }
 
-    int executa(const QStringList& args, Contexto& ctx) override
+    QStringList opcoesComValor() const override { return { QStringLiteral("--dir") }; }
+
+    int executa(const Argumentos& a, Contexto& ctx) override
     {
-        const Argumentos a(args, { QStringLiteral("--dir") });
-        if (!a.ok() || a.posicionais().size() != 1 || !RaizValida(a.posicionais().first()))
+        if (a.posicionais().size() != 1 || !RaizValida(a.posicionais().first()))
             return usoErrado(ctx, a);
         const QString pasta = a.valor(QStringLiteral("--dir"), ctx.pastaPrograma);
         const QString raiz = a.posicionais().first();
@@ -60,8 +61,13 @@ public:
         if (!concluida)
             ctx.err << "vexctl prd-check: a verificação não pôde ser concluída\n";
         const bool erros = pendencias.errosEncontrados();
-        pendencias.GravaFechamento(QSysInfo::machineHostName());
+        const bool gravado = pendencias.GravaFechamento(QSysInfo::machineHostName());
         dm.FechaQuestionario();
+        // A questionnaire whose closing save failed (the core told why) is no success.
+        if (!gravado) {
+            ctx.err << "vexctl prd-check: o questionário não foi gravado ao fechar\n";
+            return 1;
+        }
         return erros ? 1 : 0;
     }
 };
