@@ -97,7 +97,7 @@ struct Entrada {
 };
 
 struct Rodape {
-    std::optional<int64_t> quantidade, versao, registroArmazenado, registroPosicao;
+    std::optional<int64_t> quantidade {}, versao {}, registroArmazenado {}, registroPosicao {};
     bool compactado = true;
 };
 

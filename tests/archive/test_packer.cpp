@@ -196,8 +196,9 @@ TEST_F(Packer, StatusDoTrailerEMensagens)
         p.setFileName(alvo);
         EXPECT_EQ(p.TrailerStatus(), c.status);
         EXPECT_EQ(TPacker::TextoStatus(uint8_t(c.status), alvo), c.msg);
-        if (c.bytes.size() >= 40)
+        if (c.bytes.size() >= 40) {
             EXPECT_EQ(msgDe([&] { p.ExtractAll(); }), c.msg);
+        }
         EXPECT_FALSE(QDir(tmp.filePath("saida")).exists() && !QDir(tmp.filePath("saida")).isEmpty());
     }
     TPacker p;

@@ -193,8 +193,9 @@ TEST_F(Cadastro, ADeletionThatFailsHalfWayLeavesTheQuestionnaireWholeAndSaysSo)
         ASSERT_EQ(msgs.size(), 2) << qPrintable(msgs.join(QLatin1Char('\n')));
         EXPECT_EQ(msgs.at(0), QStringLiteral("Confirmação!|Confirma a exclusão do questionário?"));
         EXPECT_TRUE(msgs.at(1).startsWith(c.erro)) << qPrintable(msgs.at(1));
-        if (c.erro.endsWith(QLatin1String("Erro: ")))
+        if (c.erro.endsWith(QLatin1String("Erro: "))) {
             EXPECT_TRUE(msgs.at(1).contains(QStringLiteral("falha forçada"))) << qPrintable(msgs.at(1));
+        }
         sql(QStringLiteral("drop trigger falha"));
     }
     EXPECT_TRUE(ExisteEmpresa());

@@ -104,8 +104,9 @@ TEST_F(DataModule, FailedCreationNamesTheStepAndTheCause)
         EXPECT_FALSE(dm.criado());
         EXPECT_EQ(dm.etapaFalha(), c.etapa);
         EXPECT_FALSE(dm.erroCriacao().isEmpty());
-        if (!c.erro.isEmpty())
+        if (!c.erro.isEmpty()) {
             EXPECT_EQ(dm.erroCriacao(), c.erro);
+        }
         EXPECT_FALSE(TdmForm::descricaoEtapa(c.etapa).isEmpty());
     }
 }

@@ -204,7 +204,8 @@ TEST_F(VexctlGravacao, MortoEmCadaPassoNaoEstragaNada)
     const ExecucaoVexctl fim = rodaVexctl(grava({ "--sim" }));
     ASSERT_EQ(fim.codigo, 0) << qPrintable(fim.erros);
     EXPECT_TRUE(lePacote(pacote(), m_leitura.path()).trailerOk);
-    EXPECT_EQ(QDir(m_destino.path()).entryList(QDir::Files | QDir::Hidden), QStringList { kPacote });
+    const QStringList destino = QDir(m_destino.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(destino, QStringList { kPacote }) << qPrintable(destino.join(QLatin1Char(' ')));
     EXPECT_EQ(QDir(m_dir.filePath("db"))
                   .entryList({ "G*", "g*" }, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
         QStringList());

@@ -69,10 +69,11 @@ protected:
 
     void abre()
     {
-        if (valor(QStringLiteral("select count(*) from infcadc")) == QLatin1String("0"))
+        if (valor(QStringLiteral("select count(*) from infcadc")) == QLatin1String("0")) {
             ASSERT_EQ(
                 CriaEmpresa(*dm, QStringLiteral("11222333"), QStringLiteral("0001"), QStringLiteral("81")),
                 QString());
+        }
         nav = app->questionario().AbreNavegador(QStringLiteral("11222333"));
         ASSERT_NE(nav, nullptr);
         QApplication::processEvents();
@@ -129,17 +130,6 @@ protected:
     std::unique_ptr<AplicacaoVexCom> app;
     TmcFormVex* nav = nullptr;
 };
-
-// Ctrl+V as a keyboard sends it (the text is the control character SYN).
-void ctrlV(QWidget* w)
-{
-    QKeyEvent sobrepoe(QEvent::ShortcutOverride, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
-    QApplication::sendEvent(w, &sobrepoe);
-    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
-    QApplication::sendEvent(w, &tecla);
-    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_V, Qt::ControlModifier, QString(QChar(0x16)));
-    QApplication::sendEvent(w, &solta);
-}
 
 // The part of e where its text is drawn (frame, style margins and the
 // edit's own 2-pixel margins taken off).
@@ -305,8 +295,9 @@ TEST_F(CamposNaJanela, TheLargestValuesShowWhole)
         for (QLineEdit* e : std::as_const(valores)) {
             const QString nome = e->objectName();
             const QString coluna = e->property(PropriedadeCampo).toString();
-            if (!coluna.isEmpty())
+            if (!coluna.isEmpty()) {
                 EXPECT_EQ(e->text(), ds.campo(coluna).textoExibicao()) << qPrintable(nome);
+            }
             EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), larguraDoTexto(e))
                 << qPrintable(nome) << " \"" << qPrintable(e->text()) << '"';
             const int direita = e->mapTo(area->viewport(), QPoint(e->width(), 0)).x();

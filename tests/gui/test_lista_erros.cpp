@@ -195,9 +195,10 @@ TEST_F(ListaErros, AfterARunTheListIsSortedByCaptionWithAnIconPerKind)
     const QList<int> indices { 18, 19, 21, 23 };
     for (int a : indices)
         for (int b : indices)
-            if (a < b)
+            if (a < b) {
                 EXPECT_NE(IconeErro(a).pixmap(16).toImage(), IconeErro(b).pixmap(16).toImage())
                     << a << " " << b;
+            }
 
     EXPECT_TRUE(erros->ListaVisivel());
     EXPECT_TRUE(janela.erros);

@@ -579,8 +579,9 @@ TEST_F(TelasEmpresa, CtrlVPastesNothingOnTheChapterScreens)
         clip->setText(QStringLiteral("123"));
         ctrlV(alvo);
         EXPECT_EQ(clip->text(), QString()) << linha;
-        if (auto* e = qobject_cast<QLineEdit*>(alvo))
+        if (auto* e = qobject_cast<QLineEdit*>(alvo)) {
             EXPECT_EQ(e->text(), QString()) << linha;
+        }
     }
     ASSERT_TRUE(nav->AbreCapitulo(23));
     auto* e = campo<QLineEdit>(QStringLiteral("dbc00FV0233"));

@@ -446,8 +446,9 @@ TEST_F(TelasUnidades, ChapterINeighbourhoodIsTypedWhereTheMunicipalityHasNoList)
         EXPECT_TRUE(livre->isEnabled());
         EXPECT_EQ(livre->text(), QStringLiteral("BAIRRO DE FORA"));
         EXPECT_EQ(lista->isVisibleTo(tela), c.lista);
-        if (c.lista)
+        if (c.lista) {
             EXPECT_EQ(lista->currentText(), QStringLiteral("OUTRO BAIRRO"));
+        }
 
         livre->setFocus();
         livre->selectAll();

@@ -116,9 +116,12 @@ void apagaRestosPacote(const QString& caminho)
 {
     const QFileInfo info(caminho);
     const QString prefixo = info.fileName() + MarcaTemporario;
+    // The packer builds its own hidden file beside the one it is given (and
+    // the ZIP library another beside that): ".<temporary name>...".
+    const QString oculto = QLatin1Char('.') + prefixo;
     const QDir pasta = info.dir();
     for (const QString& e : pasta.entryList(QDir::Files | QDir::Hidden))
-        if (e.startsWith(prefixo, Qt::CaseInsensitive))
+        if (e.startsWith(prefixo, Qt::CaseInsensitive) || e.startsWith(oculto, Qt::CaseInsensitive))
             QFile::remove(pasta.filePath(e));
 }
 
