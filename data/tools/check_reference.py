@@ -314,6 +314,7 @@ def checa_cnae(pasta):
     for c, v in cad.items():
         if cnae.get(c) != v:
             erro('CADCNAE.csv', '%s differs from CNAE.csv' % c)
+    return cnae
 
 
 def checa_cep(pasta, municipios):
@@ -354,6 +355,7 @@ def checa_unidades(pasta):
             erro(nome, 'unit length in %r/%r' % (u, a))
         if (u, u) not in pares:
             erro(nome, 'unit %r is not admitted for itself' % u)
+    return {u for u, _ in pares}
 
 
 def checa_frases(pasta):
@@ -382,6 +384,105 @@ def checa_frases(pasta):
         duplicados(arquivo, [normaliza_frase(l) for l in linhas])
 
 
+# The two rows of the product list that the help text of the NCM rule prints.
+PRODUTOS_DA_AJUDA = {
+    '1093.2100': ('Gomas de mascar', 't', '1704.10 + 2106.90.50'),
+    '1093.2020': ('Balas, pastilhas, chocolate branco e outros confeitos, sem cacau, inclusive sem açúcar',
+                  't', '1704.90 + 2106.90.60'),
+}
+# Code prefixes the product rules and screens treat apart; the sample must hold each.
+PREFIXOS_EXIGIDOS = ['1011', '1013', '2121', '2122', '2421', '2422', '2423']
+
+
+def ncm_partes(ncm):
+    """Digits of each NCM of a product's list ("1704.10 + 2106.90.50" -> ['170410', '21069050'])."""
+    return [p.replace('.', '') for p in ncm.split(' + ')] if ncm else []
+
+
+def checa_produtos(pasta, cnae, unidades):
+    """The product list (CADPROD) against the classes and units, and the tables that point into it."""
+    nome = 'CADPROD.csv'
+    rows = le_csv(pasta, nome, ['CODPROD', 'DESCRICAO', 'UNDMED', 'NCM', 'CNAE', 'PRODPIM'])
+    produtos = {}
+    for r in rows:
+        cod = r['CODPROD']
+        if not re.fullmatch(r'\d{4}\.\d{4}', cod):
+            erro(nome, 'code %r is not dddd.dddd' % cod)
+            continue
+        if cod[:4] not in cnae or r['CNAE'] != cod[:4]:
+            erro(nome, '%s: CNAE %r is not its class (first four digits, in CNAE.csv)' % (cod, r['CNAE']))
+        if r['UNDMED'] not in unidades:
+            erro(nome, '%s: unit %r not in UNMEDIDAS.csv' % (cod, r['UNDMED']))
+        if not r['DESCRICAO'] or len(r['DESCRICAO']) > 500:
+            erro(nome, '%s: description length %d' % (cod, len(r['DESCRICAO'])))
+        if len(r['PRODPIM']) > 1:
+            erro(nome, '%s: PRODPIM %r longer than one character' % (cod, r['PRODPIM']))
+        servico = cod[5] == '9'
+        if servico and r['NCM']:
+            erro(nome, '%s: a service code has no NCM' % cod)
+        if not servico and not re.fullmatch(r'\d{4}(\.\d{2}){0,2}( \+ \d{4}(\.\d{2}){0,2})*', r['NCM']):
+            erro(nome, '%s: NCM %r is not a list of dddd.dd.dd joined by " + "' % (cod, r['NCM']))
+        produtos[cod] = r
+    duplicados(nome, [r['CODPROD'] for r in rows])
+    for cod, (dsc, und, ncm) in sorted(PRODUTOS_DA_AJUDA.items()):
+        r = produtos.get(cod)
+        if not r or (r['DESCRICAO'], r['UNDMED'], r['NCM']) != (dsc, und, ncm):
+            erro(nome, '%s must read as the help text prints it: %r %r %r' % (cod, dsc, und, ncm))
+    for prefixo in PREFIXOS_EXIGIDOS:
+        if not any(c.startswith(prefixo) for c in produtos):
+            erro(nome, 'no product of prefix %s' % prefixo)
+    if not any(c[5] == '9' for c in produtos):
+        erro(nome, 'no service code (sixth character 9)')
+    if not any(r['UNDMED'] == 'nenhuma' and c[5] != '9' for c, r in produtos.items()):
+        erro(nome, 'no product of unit "nenhuma"')
+
+    nome = 'PRODNCM.csv'
+    rows = le_csv(pasta, nome, ['COD_NCM_LIMPO', 'COD_QUORAL'])
+    for r in rows:
+        ncm, cod = r['COD_NCM_LIMPO'], r['COD_QUORAL']
+        if not re.fullmatch(r'\d{8}', ncm):
+            erro(nome, 'NCM %r is not eight digits' % ncm)
+        if cod not in produtos:
+            erro(nome, '%s -> unknown product %s' % (ncm, cod))
+        elif not any(ncm.startswith(p) for p in ncm_partes(produtos[cod]['NCM'])):
+            erro(nome, '%s is not one of the NCM codes of %s (%s)' % (ncm, cod, produtos[cod]['NCM']))
+    duplicados(nome, [(r['COD_NCM_LIMPO'], r['COD_QUORAL']) for r in rows])
+
+    nome = 'INFPRECOMEDIO.csv'
+    rows = le_csv(pasta, nome, ['CODPROD', 'VALPRECOMEDIO'])
+    for r in rows:
+        if r['CODPROD'] not in produtos:
+            erro(nome, 'price of unknown product %s' % r['CODPROD'])
+        try:
+            if float(r['VALPRECOMEDIO']) <= 0:
+                erro(nome, '%s: price must be positive' % r['CODPROD'])
+        except ValueError:
+            erro(nome, '%s: price %r is not a number' % (r['CODPROD'], r['VALPRECOMEDIO']))
+    duplicados(nome, [r['CODPROD'] for r in rows])
+
+    nome = 'DEPARA.csv'
+    rows = le_csv(pasta, nome, ['CODPROD_DE', 'CODPROD_PARA', 'DESC_PARA', 'UNDMED_PARA', 'NCM_PARA'])
+    for r in rows:
+        de, para = r['CODPROD_DE'], r['CODPROD_PARA']
+        if not re.fullmatch(r'\d{4}\.\d{4}', de):
+            erro(nome, 'old code %r is not dddd.dddd' % de)
+        if de in produtos:
+            erro(nome, 'old code %s is still in CADPROD.csv' % de)
+        p = produtos.get(para)
+        if not p:
+            erro(nome, '%s -> unknown product %s' % (de, para))
+        elif (r['DESC_PARA'], r['UNDMED_PARA'], r['NCM_PARA']) != (p['DESCRICAO'], p['UNDMED'], p['NCM']):
+            erro(nome, '%s -> %s: description, unit or NCM differ from CADPROD.csv' % (de, para))
+    duplicados(nome, [r['CODPROD_DE'] for r in rows])
+
+    nome = 'EMPPRD.csv'
+    rows = le_csv(pasta, nome, ['EMPRESA'])
+    for r in rows:
+        if not re.fullmatch(r'\d{8}', r['EMPRESA']):
+            erro(nome, 'company root %r is not eight digits' % r['EMPRESA'])
+    duplicados(nome, [r['EMPRESA'] for r in rows])
+
+
 def verifica(pasta):
     """Runs every check on the data folder and returns the list of problems found."""
     del ERROS[:]
@@ -389,9 +490,10 @@ def verifica(pasta):
     distritos = checa_distritos(pasta, municipios)
     checa_bairros(pasta, municipios, distritos)
     checa_lograd(pasta)
-    checa_cnae(pasta)
+    cnae = checa_cnae(pasta)
     checa_cep(pasta, municipios)
-    checa_unidades(pasta)
+    unidades = checa_unidades(pasta)
+    checa_produtos(pasta, cnae, unidades)
     checa_frases(pasta)
     return list(ERROS)
 

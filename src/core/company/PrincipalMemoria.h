@@ -1,29 +1,19 @@
 #pragma once
-// IPrincipal holding plain values, for runs without a main window (vexctl)
-// and for tests: the company program's year and survey kind by default.
-#include "core/common/base/IPrincipal.h"
+// IPrincipal holding plain values with the company program's year and survey
+// kind, for runs without a main window (vexctl) and for tests.
+#include "core/common/base/PrincipalValores.h"
 #include "core/company/ConstantesVexCom.h"
 
 namespace vex
 {
 
-class PrincipalMemoria : public IPrincipal
+class PrincipalMemoria : public PrincipalValores
 {
 public:
-    QString AnoPesq() const override { return m_ano; }
-    void DefineAnoPesq(const QString& ano) override { m_ano = ano; }
-    QString CnpjAtual() const override { return m_cnpj; }
-    void DefineCnpjAtual(const QString& cnpj) override { m_cnpj = cnpj; }
-    QString TituloJanela() const override { return m_titulo; }
-    void DefineTituloJanela(const QString& titulo) override { m_titulo = titulo; }
-    QString TipoPesquisa() const override { return m_tipo; }
-    void DefineTipoPesquisa(const QString& tipo) override { m_tipo = tipo; }
-
-private:
-    QString m_ano = vexcom::AnoPesquisa;
-    QString m_cnpj;
-    QString m_titulo;
-    QString m_tipo = vexcom::TipoPesquisa;
+    PrincipalMemoria()
+        : PrincipalValores(vexcom::AnoPesquisa, vexcom::TipoPesquisa)
+    {
+    }
 };
 
 } // namespace vex

@@ -120,8 +120,11 @@ constexpr Campo kInfJustUlPrd[] = {
 };
 
 constexpr const char* kIdxEmpresa[] = { "ANOPESQ,EMPRESA" };
-constexpr const char* kIdxUnidade[] = { "ANOPESQ,EMPRESA,SUFIXOUL" };
-constexpr const char* kIdxProduto[] = { "ANOPESQ,EMPRESA,SUFIXOUL,CODPROD" };
+// The programs read a unit's rows by company and order number without the
+// year: the second index serves those reads (the product check reads every
+// unit's lines once per rule).
+constexpr const char* kIdxUnidade[] = { "ANOPESQ,EMPRESA,SUFIXOUL", "EMPRESA,SUFIXOUL" };
+constexpr const char* kIdxProduto[] = { "ANOPESQ,EMPRESA,SUFIXOUL,CODPROD", "EMPRESA,SUFIXOUL" };
 constexpr const char* kIdxJustUls[] = { "ANOPESQ,EMPRESA,SUFIXOUL,CODERRO" };
 constexpr const char* kIdxJustUlPrd[] = { "ANOPESQ,EMPRESA,SUFIXOUL,CODPROD,CODERRO" };
 

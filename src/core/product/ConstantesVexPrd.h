@@ -1,0 +1,16 @@
+#pragma once
+// Constants of the product-survey program: survey year, version and its
+// date, program identity and the survey kind it publishes.
+#include <QString>
+
+namespace vex::prd
+{
+
+inline const QString AnoPesquisa = QStringLiteral("2023");
+inline const QString Versao = QStringLiteral("1.03");
+inline const QString DataVersao = QStringLiteral("12/11/2024");
+inline const QString IdPrograma = QStringLiteral("#PR");
+// The company program publishes "C"; this one "P".
+inline const QString TipoPesquisa = QStringLiteral("P");
+
+} // namespace vex::prd
