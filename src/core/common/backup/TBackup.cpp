@@ -144,7 +144,7 @@ bool TBackup::executa()
         if (arquivoDeDados(a))
             tabelas << tabelaDoArquivo(a);
     const int passos = int(tabelas.size()) + 4;
-    ProgressoEscopo progresso(m_ui, QString(), passos);
+    ProgressoEscopo progresso(m_ui, textosCopia::Processando, passos);
     int passo = 0;
 
     // Staging: each table's rows of the chosen companies, as table files of
