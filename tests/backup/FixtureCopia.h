@@ -11,6 +11,7 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 
 namespace vextest
