@@ -8,8 +8,12 @@
 #include "AmbienteVexCom.h"
 #include "Espera.h"
 #include "core/company/Cadastro.h"
+#include "core/company/CopiaVexCom.h"
 #include "gui/common/InteracaoQt.h"
 #include "gui/common/PainelListaErros.h"
+#include "gui/common/TFrmAbreCnpj.h"
+#include "gui/common/TFrmGravaCnpj.h"
+#include "gui/common/TfrmNovoCNPJ.h"
 #include "gui/company/AplicacaoVexCom.h"
 #include "gui/company/TfrmVexInfC.h"
 #include "gui/company/TmcFormVex.h"
@@ -22,6 +26,7 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTreeWidget>
@@ -225,9 +230,6 @@ TEST_F(JanelaVexCom, CommandsWithoutTheirWorkYetSaySo)
         const char* funcao;
     } ociosos[] = {
         { Comando::ImprimirBranco, "Questionário em Branco" },
-        { Comando::CopiaSeguranca, "Cópia de Segurança" },
-        { Comando::RestaurarDados, "Restaurar Dados" },
-        { Comando::ImportarAnoAnterior, "Importar dados do ano anterior" },
         { Comando::ImportarQuestionarios, "Importar Questionários" },
     };
     ui.limpa();
@@ -248,6 +250,102 @@ TEST_F(JanelaVexCom, CommandsWithoutTheirWorkYetSaySo)
         janela->Acao(comando)->trigger();
         EXPECT_EQ(ui.mensagens(), QStringList { texto(funcao) });
     }
+}
+
+namespace
+{
+
+// Chooses the only company listed and goes forward.
+void escolheEAvanca(TFrmAbreCnpj& d)
+{
+    ASSERT_GE(d.Lista()->topLevelItemCount(), 1);
+    d.Lista()->setCurrentItem(d.Lista()->topLevelItem(0));
+    d.Avanca();
+}
+
+} // namespace
+
+// "Cópia de Segurança" (from the menu and from the recording window's
+// button) and "Restaurar Dados": their dialogs, the archive and the restore.
+TEST_F(JanelaVexCom, BackupAndRestoreCommandsRunEndToEnd)
+{
+    QTemporaryDir destino;
+    const QString arquivo = QDir(destino.path()).filePath("BkpVEXInfC23_11222333.dat");
+    ui.limpa();
+    ui.respondePasta(destino.path());
+    vextest::quandoModal<TFrmAbreCnpj>([](TFrmAbreCnpj& d) {
+        EXPECT_EQ(d.windowTitle(), "Gravação de Cópia de Segurança");
+        EXPECT_EQ(d.Prompt()->text(), "Selecione o CNPJ que deseja salvar:");
+        escolheEAvanca(d);
+    });
+    janela->Acao(Comando::CopiaSeguranca)->trigger();
+    ASSERT_TRUE(QFileInfo::exists(arquivo)) << qPrintable(ui.mensagens().join('\n'));
+    EXPECT_EQ(ui.mensagens(), QStringList { "Informação!|Copia de segurança concluída com sucesso." });
+
+    sql("update infcadc set razao = 'MUDOU'");
+    ui.limpa();
+    ui.respondeArquivo(arquivo);
+    ui.respondeBotao(BotaoSim);
+    vextest::quandoModal<TFrmAbreCnpj>([](TFrmAbreCnpj& d) {
+        EXPECT_EQ(d.windowTitle(), "Restauração de Cópia de Segurança");
+        EXPECT_EQ(d.BotaoAvancar()->text(), "Restaurar");
+        escolheEAvanca(d);
+    });
+    janela->Acao(Comando::RestaurarDados)->trigger();
+    EXPECT_EQ(ui.mensagens().last(), "Informação!|Cópia de segurança foi restaurada com sucesso.");
+    EXPECT_NE(valor("select razao from infcadc"), "MUDOU");
+    EXPECT_TRUE(habilitado(Comando::CopiaSeguranca));
+
+    // The recording window's backup button runs the same command over it.
+    ASSERT_TRUE(QFile::remove(arquivo));
+    ui.limpa();
+    ui.respondePasta(destino.path());
+    vextest::quandoModal<TFrmGravaCnpj>([](TFrmGravaCnpj& g) {
+        vextest::quandoModal<TFrmAbreCnpj>(escolheEAvanca);
+        emit g.copiaSegurancaPedida();
+        static_cast<QDialog&>(g).done(QDialog::Rejected);
+    });
+    janela->Acao(Comando::GravarEnvio)->trigger();
+    EXPECT_TRUE(QFileInfo::exists(arquivo)) << qPrintable(ui.mensagens().join('\n'));
+}
+
+// "Sim" to the previous-year question of the registration imports the
+// company from last year's backup.
+TEST_F(JanelaVexCom, RegistrationYesImportsLastYear)
+{
+    QTemporaryDir destino;
+    ASSERT_EQ(CriaEmpresa(*dm, QStringLiteral("11444777"), QStringLiteral("0001"), QStringLiteral("61")),
+        QString());
+    sql("update infcadc set anopesq = '2022', razao = 'DO ANO PASSADO' where empresa = '11444777'");
+    sql("update infempc set anopesq = '2022' where empresa = '11444777'");
+    sql("update infregc set anopesq = '2022' where empresa = '11444777'");
+    {
+        TBackup_VEXCOM copia(*dm, ui);
+        copia.Empresas = QStringList { "11444777" };
+        ui.respondePasta(destino.path());
+        ASSERT_TRUE(copia.Executa());
+        sql("delete from infcadc where empresa = '11444777'");
+        sql("delete from infempc where empresa = '11444777'");
+        sql("delete from infregc where empresa = '11444777'");
+        sql("delete from inful where empresa = '11444777'");
+        sql("delete from t_cadul where empresa = '11444777'");
+        ui.respondeArquivo(copia.Arquivo());
+    }
+    ui.limpa();
+    ui.respondeBotao(BotaoSim); // recover last year's data
+    vextest::quandoModal<TfrmNovoCNPJ>([](TfrmNovoCNPJ& d) {
+        QTest::keyClicks(d.EditRaiz(), QStringLiteral("11444777"));
+        QTest::keyClicks(d.EditSufixo(), QStringLiteral("0001"));
+        QTest::keyClicks(d.EditDv(), QStringLiteral("61"));
+        vextest::quandoModal<TFrmAbreCnpj>(escolheEAvanca);
+        d.Confirma();
+    });
+    janela->Acao(Comando::CadastrarCnpj)->trigger();
+    EXPECT_EQ(valor("select razao || '|' || anopesq from infcadc where empresa = '11444777'"),
+        "DO ANO PASSADO|2023");
+    EXPECT_TRUE(ui.mensagens().contains("Informação!|Importação foi realizada com sucesso."))
+        << qPrintable(ui.mensagens().join('\n'));
+    app->questionario().FecharQuestionario();
 }
 
 namespace

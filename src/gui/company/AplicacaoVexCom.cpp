@@ -23,7 +23,13 @@ AplicacaoVexCom::AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao
     , m_adaptador(principal)
     , m_questionario(dm, principal, ui, m_adaptador, principal.Area(), &principal)
     , m_erros(dm, ui, m_adaptador)
+    , m_copia(dm, principal, ui, m_adaptador, &principal)
 {
+    // "Sim" to the previous-year question of the registration imports.
+    m_questionario.DefineImportacaoAnoAnterior(
+        [this](const QString& raiz) { return m_copia.ImportarAnoAnterior(raiz); });
+    connect(&m_copia, &ControladorCopia::abrirQuestionarioPedido, this,
+        [this] { m_questionario.AbrirQuestionario(); });
     // The error list docks under the frame's MDI area, its own title as the only title.
     auto* doca = new QDockWidget(&principal);
     doca->setObjectName(QStringLiteral("dockListaErros"));
@@ -83,6 +89,17 @@ void AplicacaoVexCom::executa(Comando c)
         break;
     case Comando::GravarEnvio:
         gravarEnvio();
+        break;
+    case Comando::CopiaSeguranca:
+        m_copia.CopiaSeguranca();
+        break;
+    case Comando::RestaurarDados:
+        if (m_questionario.FecharQuestionario())
+            m_copia.RestaurarDados();
+        break;
+    case Comando::ImportarAnoAnterior:
+        if (m_questionario.FecharQuestionario())
+            m_copia.ImportarAnoAnterior();
         break;
     case Comando::TransmitirInternet: {
         TfrmEnviarQuestionario janela(m_ui, m_principal.PastaPrograma(), &m_principal);

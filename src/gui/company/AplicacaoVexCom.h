@@ -1,12 +1,14 @@
 #pragma once
 // Connects vexcom's main window to the parts that carry out its commands:
 // the questionnaire controller (register, open, close, repair, program end),
-// the error list (check, show or hide the list, the error bar) and the
-// delivery windows (recording, transmission, receipt).
+// the error list (check, show or hide the list, the error bar), the
+// delivery windows (recording, transmission, receipt) and the backup,
+// restore and previous-year import.
 // Commands of later parts are connected here as they arrive; until then each
 // says in an "Informação!" box that it is not available yet.
 #include "gui/company/AdaptadorJanelaVexInfC.h"
 #include "gui/company/ComandosVexCom.h"
+#include "gui/company/ControladorCopia.h"
 #include "gui/company/ControladorErros.h"
 #include "gui/company/ControladorQuestionario.h"
 
@@ -40,6 +42,7 @@ private:
     AdaptadorJanelaVexInfC m_adaptador;
     ControladorQuestionario m_questionario;
     ControladorErros m_erros;
+    ControladorCopia m_copia;
 };
 
 } // namespace vex

@@ -1,0 +1,57 @@
+#pragma once
+// The year and the company list of a text backup (the product survey's
+// backup archive: "headerc.txt" with "ano=" and the company index
+// "indices2.txt"), read from the archive in memory, for the product
+// program's previous-year import. Entry names are matched without regard to
+// case; texts are Windows-1252. Each failure is shown in an "ERRO" box and
+// the operation ends silently.
+#include "core/common/base/Interacao.h"
+
+#include <QList>
+#include <QString>
+
+namespace vex
+{
+
+// One line of the company index: the CNPJ root and the company's name.
+struct EmpresaCopiaTexto {
+    QString raiz;
+    QString razao;
+};
+
+namespace textosImport
+{
+inline const QString NaoEncontrado = QStringLiteral("Arquivo de backup não encontrado");
+inline const QString VersaoAntiga = QStringLiteral(
+    "Não foi possível abrir o arquivo de backup:\r\nverifique se o arquivo é válido ou se é uma versão mais "
+    "antiga.");
+inline const QString Corrompido = QStringLiteral(
+    "Não foi possível abrir o arquivo de backup:\r\nverifique se o arquivo é válido ou se está corrompido");
+inline const QString AnoInvalido = QStringLiteral(
+    "Ano do arquivo de backup inválido: %1\r\nVerifique se o arquivo é válido ou se o ano é o mesmo.");
+inline const QString NenhumaEmpresa = QStringLiteral("nenhuma empresa encontrada");
+} // namespace textosImport
+
+class TImport
+{
+public:
+    // anoPesquisa: the survey year (four digits). ui outlives the object.
+    TImport(const QString& anoPesquisa, IInteracao& ui);
+
+    // True when the archive's header is readable and its "ano" is not the
+    // survey year (a previous year's backup); otherwise the message is shown.
+    bool VerificaAno(const QString& arquivo);
+    // The company index ("indices2.txt", else the older "indices.txt"): the
+    // first 8 characters of each line as the root, the rest as the name.
+    // Empty, with the message shown, when unreadable or empty.
+    QList<EmpresaCopiaTexto> Empresas(const QString& arquivo);
+    // Set by Empresas when the index was "indices.txt".
+    bool FormatoAntigo() const { return m_formatoAntigo; }
+
+private:
+    QString m_ano;
+    IInteracao& m_ui;
+    bool m_formatoAntigo = false;
+};
+
+} // namespace vex
