@@ -140,8 +140,9 @@ protected:
         if (morto)
             p.kill();
         EXPECT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(60000));
-        if (!morto)
+        if (!morto) {
             EXPECT_EQ(p.exitCode(), 0);
+        }
         return morto;
     }
 
