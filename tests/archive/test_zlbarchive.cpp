@@ -306,6 +306,57 @@ TEST_F(ZlbArchive, SavePathsGuardaPastaEExtractWithPathARecria)
     EXPECT_EQ(le(em("destino") + QDir(em("origem/sub")).absolutePath() + "/c.txt"), QByteArray("conteudo c"));
 }
 
+// Adding to an archive opened from disk keeps the old data area as it was
+// and gives a file whose footer CRC and entries read back; files larger than
+// one chunk, compressible or not (stored raw after a stream that did not
+// pay off), each come back byte for byte.
+TEST_F(ZlbArchive, AcrescentaEmArquivoAbertoDoDisco)
+{
+    const QByteArray grandeTexto = texto(6000);
+    const QByteArray grandeRuido = aleatorio(300 * 1024, 7);
+    const QByteArray pequeno = texto(3);
+    grava(em("src/texto.txt"), grandeTexto);
+    grava(em("src/ruido.bin"), grandeRuido);
+    grava(em("src/pequeno.txt"), pequeno);
+    {
+        TZLBArchive a;
+        a.CreateArchive(arquivo());
+        a.AddFile(em("src/texto.txt"));
+        a.AddFile(em("src/ruido.bin"));
+    }
+    const QByteArray antes = le(arquivo());
+    TZLBArchive a;
+    ASSERT_TRUE(a.OpenArchive(arquivo()));
+    TZLBEntry ruido;
+    a.GetEntry(1, ruido);
+    EXPECT_TRUE(ruido.cru);
+    const int area = ruido.posicao + ruido.armazenado;
+    a.AddFile(em("src/pequeno.txt"));
+    ASSERT_EQ(a.Count(), 3);
+
+    const QByteArray depois = le(arquivo());
+    EXPECT_EQ(depois.left(area), antes.left(area));
+    EXPECT_EQ(le32(depois.right(36), 0), crc(depois.left(depois.size() - 36)));
+    TZLBArchive b;
+    b.CheckCRC = true;
+    ASSERT_TRUE(b.OpenArchive(arquivo()));
+    const QByteArray esperados[] = { grandeTexto, grandeRuido, pequeno };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        TZLBEntry e;
+        b.GetEntry(i, e);
+        EXPECT_EQ(e.cru, i == 1);
+        EXPECT_EQ(e.crc, crc(esperados[i]));
+        QBuffer buf;
+        buf.open(QIODevice::WriteOnly);
+        EXPECT_TRUE(b.ExtractToStream(i, buf));
+        EXPECT_EQ(buf.data(), esperados[i]);
+    }
+    TZLBEntry e;
+    b.GetEntry(2, e);
+    EXPECT_EQ(e.posicao, area);
+}
+
 // A wrong stored CRC passes unnoticed without CheckCRC and is caught with it.
 TEST_F(ZlbArchive, CheckCRC)
 {

@@ -123,14 +123,23 @@ void normalizaUnidades(const QSqlDatabase& db, const QString& raiz)
 {
     QList<QSqlRecord> unidades;
     {
-        QSqlQuery q = executaComando(db, QStringLiteral("SELECT * FROM INFUL WHERE EMPRESA = :pempresa"),
+        QSqlQuery q = executaComando(db,
+            QStringLiteral("SELECT rowid AS ROWID_UNIDADE, * FROM INFUL WHERE EMPRESA = :pempresa"),
             { { QStringLiteral("pempresa"), raiz } });
         while (q.next())
             unidades << q.record();
     }
     // Units of one company mostly share their town: each distinct address is
-    // looked up once.
+    // looked up once, and the rows that take the same values are written by
+    // one statement (by rowid) instead of one statement per unit.
+    struct Grupo {
+        QVariantMap valores;
+        bool limpaBairro = false;
+        QVariantList linhas;
+    };
     QHash<QString, QVariantMap> vistos;
+    QHash<QString, int> grupoDe;
+    QList<Grupo> grupos;
     for (const QSqlRecord& rec : unidades) {
         QStringList chave;
         for (const char* c :
@@ -154,22 +163,44 @@ void normalizaUnidades(const QSqlDatabase& db, const QString& raiz)
                 || rec.value(QLatin1String(c)).toString() != rec.value(QLatin1String(c)).toString().trimmed();
         if (!muda)
             continue; // already in the reference spelling: the update would write the same values
-        QString sql
-            = QStringLiteral(" UPDATE INFUL SET  SGLUFULALT = :SGLUFULALT,  NMUNULALT = :NMUNULALT,  "
-                             "DESC_LOG = :DESC_LOG,  NDISTRUL = :NDISTRUL,  CODDISTRUL = :CODDISTRUL ");
-        QVariantMap valores { { QStringLiteral("SGLUFULALT"), v.value(QStringLiteral("SGLUFULALT")) },
-            { QStringLiteral("NMUNULALT"), v.value(QStringLiteral("NMUNULALT")) },
-            { QStringLiteral("DESC_LOG"), v.value(QStringLiteral("DESC_LOG")) },
-            { QStringLiteral("NDISTRUL"), v.value(QStringLiteral("NDISTRUL")) },
-            { QStringLiteral("CODDISTRUL"), v.value(QStringLiteral("CODDISTRUL")) },
-            { QStringLiteral("EMPRESA"), raiz },
-            { QStringLiteral("ULALT"), rec.value(QStringLiteral("ULALT")) } };
-        if (limpaBairro) {
-            sql += QStringLiteral(", BAIRROULALT = :BAIRROULALT ");
-            valores.insert(QStringLiteral("BAIRROULALT"), QString());
+        const QString g = k + QChar(0x1F) + (limpaBairro ? QLatin1Char('1') : QLatin1Char('0'));
+        auto i = grupoDe.constFind(g);
+        if (i == grupoDe.constEnd()) {
+            Grupo novo;
+            for (const char* c : { "SGLUFULALT", "NMUNULALT", "DESC_LOG", "NDISTRUL", "CODDISTRUL" })
+                novo.valores.insert(QLatin1String(c), v.value(QLatin1String(c)));
+            if (limpaBairro)
+                novo.valores.insert(QStringLiteral("BAIRROULALT"), QString());
+            novo.limpaBairro = limpaBairro;
+            grupos.append(novo);
+            i = grupoDe.insert(g, int(grupos.size()) - 1);
         }
-        sql += QStringLiteral(" WHERE EMPRESA = :EMPRESA AND ULALT = :ULALT ");
-        executaComando(db, sql, valores);
+        grupos[*i].linhas << rec.value(QStringLiteral("ROWID_UNIDADE"));
+    }
+
+    // Well inside SQLite's limit on bound parameters.
+    constexpr qsizetype PorComando = 500;
+    for (const Grupo& grupo : std::as_const(grupos)) {
+        QString atribuicoes
+            = QStringLiteral("SGLUFULALT = :SGLUFULALT, NMUNULALT = :NMUNULALT, DESC_LOG = :DESC_LOG, "
+                             "NDISTRUL = :NDISTRUL, CODDISTRUL = :CODDISTRUL");
+        if (grupo.limpaBairro)
+            atribuicoes += QStringLiteral(", BAIRROULALT = :BAIRROULALT");
+        for (qsizetype inicio = 0; inicio < grupo.linhas.size(); inicio += PorComando) {
+            QVariantMap valores = grupo.valores;
+            valores.insert(QStringLiteral("EMPRESA"), raiz);
+            QStringList marcas;
+            const qsizetype fim = std::min(grupo.linhas.size(), inicio + PorComando);
+            for (qsizetype j = inicio; j < fim; ++j) {
+                const QString m = QStringLiteral(":linha%1").arg(j - inicio);
+                marcas << m;
+                valores.insert(m, grupo.linhas.at(j));
+            }
+            executaComando(db,
+                QStringLiteral("UPDATE INFUL SET %1 WHERE EMPRESA = :EMPRESA AND rowid IN (%2)")
+                    .arg(atribuicoes, marcas.join(QStringLiteral(", "))),
+                valores);
+        }
     }
 }
 

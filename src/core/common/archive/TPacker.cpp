@@ -2,6 +2,7 @@
 
 #include "core/common/archive/ChavePacote.h"
 #include "core/common/archive/ErrosArquivo.h"
+#include "core/common/archive/GravacaoAoLado.h"
 #include "core/common/archive/NomeSeguro.h"
 #include "core/common/base/Arquivos.h"
 #include "core/common/base/Cp1252.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <cstdio>
@@ -555,10 +555,13 @@ QString TPacker::destinoDe(const Entrada& e) const
 void TPacker::extraiItem(const Entrada& e, const QString& alvo, int indice)
 {
     QDir().mkpath(QFileInfo(alvo).path());
-    QSaveFile saida(alvo);
-    saida.setDirectWriteFallback(false);
-    if (!saida.open(QIODevice::WriteOnly))
+    // Written beside the target and renamed over it when complete, not forced
+    // to disk: what is extracted can be extracted again, and a flush per item
+    // would cost more than the inflating.
+    GravacaoAoLado arquivo(alvo);
+    if (!arquivo.abre())
         falha(E014.arg(e.nome));
+    QIODevice& saida = arquivo.dispositivo();
     zip_file_t* arq = zip_fopen_index(m_zip, zip_uint64_t(e.indice), 0);
     if (!arq)
         throw ItemIlegivel(E008.arg(e.nome));
@@ -578,8 +581,8 @@ void TPacker::extraiItem(const Entrada& e, const QString& alvo, int indice)
     }
     if (n < 0)
         throw ItemIlegivel(TextoStatus(pacote::ItemDanificado, m_fileName, e.nome));
-    // flush() first: commit() does not see a buffered tail that a full disk cut short.
-    if (!saida.flush() || !saida.commit())
+    // confirma() flushes first: a buffered tail that a full disk cut short fails there.
+    if (!arquivo.confirma())
         falha(E014.arg(e.nome));
 }
 

@@ -7,10 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <zlib.h>
+
+#ifdef Q_OS_LINUX
+#include <unistd.h>
+#endif
 
 namespace vex
 {
@@ -142,23 +146,36 @@ bool TZLBArchive::OpenArchive(const QString& name)
     if (!f.open(QIODevice::ReadOnly))
         falha(MsgNaoAbre.arg(name));
 
-    // CRC of everything before the footer, then the footer itself.
+    // The footer, then the CRC of everything before it; the CRC of the data
+    // area alone is kept for AddFile, which copies that area as it is.
     const qint64 tamanho = f.size();
     if (tamanho < zlb::TamanhoRodape)
         falha(MsgCorrompido);
     const qint64 corpo = tamanho - zlb::TamanhoRodape;
+    zlb::Rodape rodape;
+    if (!f.seek(corpo))
+        falha(MsgCorrompido);
+    const QByteArray fim = f.read(zlb::TamanhoRodape);
+    if (!zlb::decodificaRodape(fim, rodape) || !f.seek(0))
+        falha(MsgCorrompido);
+    const qint64 area
+        = rodape.registroPosicao >= 0 && rodape.registroPosicao <= corpo ? rodape.registroPosicao : -1;
     uint32_t crc = 0;
+    uint32_t crcDados = 0;
     QByteArray bloco(BlocoCrc, Qt::Uninitialized);
     for (qint64 lido = 0; lido < corpo;) {
-        const qint64 n = f.read(bloco.data(), std::min(BlocoCrc, corpo - lido));
+        qint64 limite = std::min(BlocoCrc, corpo - lido);
+        if (lido < area)
+            limite = std::min(limite, area - lido); // stop once at the end of the data area
+        const qint64 n = f.read(bloco.data(), limite);
         if (n <= 0)
             falha(MsgCorrompido);
         crc = zlb::crc32Continua(crc, bloco.constData(), n);
         lido += n;
+        if (lido == area)
+            crcDados = crc;
     }
-    zlb::Rodape rodape;
-    const QByteArray fim = f.read(zlb::TamanhoRodape);
-    if (!zlb::decodificaRodape(fim, rodape) || rodape.crc != crc)
+    if (rodape.crc != crc)
         falha(MsgCorrompido);
     // The footer's fields are not under its CRC: each must agree with the
     // file before anything is allocated from them.
@@ -172,6 +189,7 @@ bool TZLBArchive::OpenArchive(const QString& name)
         falha(r == Leitura::Corrompido ? MsgCorrompido : MsgLista);
     }
     m_rodape = rodape;
+    m_crcDados = crcDados;
     if (OnArchiveOpened)
         OnArchiveOpened();
     progressoOcioso();
@@ -265,6 +283,7 @@ void TZLBArchive::CloseArchive()
     m_entradas.clear();
     m_novo = false;
     m_rodape = zlb::Rodape();
+    m_crcDados = 0;
     m_nome.clear();
     progressoOcioso();
 }
@@ -327,71 +346,158 @@ void TZLBArchive::AddFile(const QString& path)
     progressoOcioso();
 }
 
+namespace
+{
+
+// Copies the first n bytes of origem to the start of destino (a new, empty
+// file); the kernel moves the data where it can. False on any failure.
+// Leaves destino's position at n.
+bool copiaInicio(QFile& origem, QFileDevice& destino, qint64 n)
+{
+#ifdef Q_OS_LINUX
+    loff_t de = 0, para = 0;
+    while (de < n) {
+        const ssize_t k = ::copy_file_range(origem.handle(), &de, destino.handle(), &para, size_t(n - de), 0);
+        if (k > 0)
+            continue;
+        if (k < 0 && de == 0 && (errno == ENOSYS || errno == EXDEV || errno == EINVAL || errno == EOPNOTSUPP))
+            break; // not offered here: copied through memory below
+        return false;
+    }
+    if (de == n)
+        return destino.seek(n);
+#endif
+    if (!origem.seek(0) || !destino.seek(0))
+        return false;
+    QByteArray bloco(Bloco, Qt::Uninitialized);
+    for (qint64 lido = 0; lido < n;) {
+        const qint64 k = origem.read(bloco.data(), std::min(Bloco, n - lido));
+        if (k <= 0 || destino.write(bloco.constData(), k) != k)
+            return false;
+        lido += k;
+    }
+    return true;
+}
+
+} // namespace
+
 void TZLBArchive::adiciona(const QString& path, const QString& nome, const QString& caminho)
 {
     if (!nomeSimples(nome) || !zlb::cabeNoCampo(nome) || !zlb::cabeNoCampo(caminho))
         return;
-
-    // The new archive is written in the archive's own folder and renamed over
-    // the old one only once complete.
-    QSaveFile novo(m_nome);
-    novo.setDirectWriteFallback(false);
-    if (!novo.open(QIODevice::WriteOnly))
-        return;
-    uint32_t crcArquivo = 0;
-    qint64 escrito = 0;
-    auto escreve = [&](const char* dados, qint64 n, const QString& msg) {
-        for (qint64 feito = 0; feito < n;) {
-            const qint64 parte = std::min(Bloco, n - feito);
-            if (novo.write(dados + feito, parte) != parte)
-                return false;
-            crcArquivo = zlb::crc32Continua(crcArquivo, dados + feito, parte);
-            feito += parte;
-            if (!msg.isEmpty())
-                progresso(msg, feito, n);
-        }
-        escrito += n;
-        return true;
-    };
-
-    if (!m_novo) {
-        QFile velho(m_nome);
-        if (!velho.open(QIODevice::ReadOnly))
-            return;
-        QByteArray bloco(Bloco, Qt::Uninitialized);
-        const qint64 area = m_rodape.registroPosicao;
-        for (qint64 lido = 0; lido < area;) {
-            const qint64 n = velho.read(bloco.data(), std::min(Bloco, area - lido));
-            if (n <= 0 || !escreve(bloco.constData(), n, QString()))
-                return;
-            lido += n;
-        }
-    }
-
     QFile origem(path);
     if (!origem.open(QIODevice::ReadOnly) || !QFileInfo(path).isFile())
         return;
-    const QByteArray dados = origem.readAll();
-    if (dados.size() != origem.size() || dados.size() > std::numeric_limits<int32_t>::max())
+    const qint64 tamanho = origem.size();
+    const qint64 posicao = m_novo ? 0 : m_rodape.registroPosicao;
+    // Offsets are 32-bit; keep well inside them (stored data never exceeds
+    // the file's size).
+    if (tamanho > std::numeric_limits<int32_t>::max()
+        || posicao + tamanho > std::numeric_limits<int32_t>::max() / 2)
         return;
-    const QString msg = QStringLiteral("Updating %1").arg(path);
-    QByteArray compactado;
-    const bool ok = compacta(dados, nivelZlib(CompressionLevel), compactado);
 
+    // The new archive is written in the archive's own folder and renamed over
+    // the old one only once complete: the old data area copied as it is (its
+    // CRC is known), then the new entry's data, registry and footer. Not
+    // forced to disk: the old archive survives any failure of this process,
+    // and a backup forces its finished copy to disk itself.
+    GravacaoAoLado novo(m_nome);
+    if (!novo.abre())
+        return;
+    auto& saida = static_cast<QFileDevice&>(novo.dispositivo());
+    if (!m_novo) {
+        QFile velho(m_nome);
+        if (!velho.open(QIODevice::ReadOnly) || !copiaInicio(velho, saida, posicao))
+            return;
+    }
+    uint32_t crcArquivo = m_crcDados;
+    auto escreve = [&](const char* p, qint64 n) {
+        if (saida.write(p, n) != n)
+            return false;
+        crcArquivo = zlb::crc32Continua(crcArquivo, p, n);
+        return true;
+    };
+
+    // The file is read and deflated in chunks into the new archive; it is
+    // stored raw instead when its stream would not be smaller.
+    const QString msg = QStringLiteral("Updating %1").arg(path);
     TZLBEntry e;
     e.nome = nome;
     e.caminho = caminho;
-    e.tamanho = int32_t(dados.size());
-    e.crc = zlb::crc32Continua(0, dados.constData(), dados.size());
-    e.posicao = int32_t(escrito);
-    e.cru = !ok || compactado.size() >= dados.size();
-    e.nivel = e.cru ? 0 : uint8_t(CompressionLevel);
-    const QByteArray& gravar = e.cru ? dados : compactado;
-    e.armazenado = int32_t(gravar.size());
-    if (escrito + gravar.size() > std::numeric_limits<int32_t>::max() / 2)
-        return; // offsets are 32-bit; keep well inside them
-    if (!escreve(gravar.constData(), gravar.size(), msg))
-        return;
+    e.tamanho = int32_t(tamanho);
+    e.posicao = int32_t(posicao);
+    QByteArray entrada(Bloco, Qt::Uninitialized);
+    qint64 armazenado = 0;
+    bool cru = true;
+    uint32_t crcDados = 0;
+    const int nivel = nivelZlib(CompressionLevel);
+    if (nivel != 0 && tamanho > 0) {
+        z_stream z {};
+        if (deflateInit(&z, nivel) != Z_OK)
+            return;
+        struct Fim {
+            z_stream& z;
+            ~Fim() { deflateEnd(&z); }
+        } fim { z };
+        QByteArray buffer(Bloco, Qt::Uninitialized);
+        qint64 lido = 0;
+        int rc = Z_OK;
+        while (rc != Z_STREAM_END && armazenado < tamanho) {
+            int flush = Z_NO_FLUSH;
+            if (z.avail_in == 0) {
+                const qint64 n
+                    = lido < tamanho ? origem.read(entrada.data(), std::min(Bloco, tamanho - lido)) : 0;
+                if (n < 0 || (n == 0 && lido < tamanho))
+                    return;
+                lido += n;
+                crcDados = zlb::crc32Continua(crcDados, entrada.constData(), n);
+                z.next_in = reinterpret_cast<Bytef*>(entrada.data());
+                z.avail_in = uInt(n);
+                progresso(msg, lido, tamanho);
+            }
+            if (lido == tamanho)
+                flush = Z_FINISH;
+            z.next_out = reinterpret_cast<Bytef*>(buffer.data());
+            z.avail_out = uInt(Bloco);
+            rc = deflate(&z, flush);
+            if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
+                return;
+            const qint64 n = Bloco - z.avail_out;
+            if (n > 0 && !escreve(buffer.constData(), n))
+                return;
+            armazenado += n;
+        }
+        cru = rc != Z_STREAM_END || armazenado >= tamanho;
+        // A file that grew while it was read is not what its size said.
+        if (!cru && (lido != tamanho || !origem.atEnd()))
+            return;
+    }
+    if (cru) {
+        crcArquivo = m_crcDados;
+        crcDados = 0;
+        if (!saida.seek(posicao) || !origem.seek(0))
+            return;
+        for (qint64 lido = 0; lido < tamanho;) {
+            const qint64 n = origem.read(entrada.data(), std::min(Bloco, tamanho - lido));
+            if (n <= 0 || !escreve(entrada.constData(), n))
+                return;
+            crcDados = zlb::crc32Continua(crcDados, entrada.constData(), n);
+            lido += n;
+            progresso(msg, lido, tamanho);
+        }
+        if (!origem.atEnd())
+            return;
+        // What a stream that did not pay off left past the raw bytes goes.
+        if (armazenado > tamanho
+            && (!saida.flush() || !saida.resize(posicao + tamanho) || !saida.seek(posicao + tamanho)))
+            return;
+        armazenado = tamanho;
+    }
+    e.crc = crcDados;
+    e.cru = cru;
+    e.nivel = cru ? 0 : uint8_t(CompressionLevel);
+    e.armazenado = int32_t(armazenado);
+    const uint32_t crcArea = crcArquivo;
 
     std::vector<TZLBEntry> entradas = m_entradas;
     entradas.push_back(e);
@@ -401,20 +507,27 @@ void TZLBArchive::adiciona(const QString& path, const QString& nome, const QStri
         registros += zlb::codificaEntrada(r);
     zlb::Rodape rodape;
     rodape.quantidade = int32_t(entradas.size());
-    rodape.registroPosicao = int32_t(escrito);
+    rodape.registroPosicao = int32_t(posicao + armazenado);
     QByteArray registroCompactado;
-    rodape.registroCompactado = compacta(registros, nivelZlib(CompressionLevel), registroCompactado);
+    rodape.registroCompactado = compacta(registros, nivel, registroCompactado);
     const QByteArray& registro = rodape.registroCompactado ? registroCompactado : registros;
     rodape.registroArmazenado = rodape.registroCompactado ? int32_t(registro.size()) : 0;
-    if (!escreve(registro.constData(), registro.size(), QStringLiteral("Writing archive registry")))
-        return;
+    const QString msgRegistro = QStringLiteral("Writing archive registry");
+    for (qint64 feito = 0; feito < registro.size();) {
+        const qint64 parte = std::min(Bloco, registro.size() - feito);
+        if (!escreve(registro.constData() + feito, parte))
+            return;
+        feito += parte;
+        progresso(msgRegistro, feito, registro.size());
+    }
     rodape.crc = crcArquivo;
-    const QByteArray fim = zlb::codificaRodape(rodape);
-    if (novo.write(fim) != fim.size() || !novo.commit())
+    const QByteArray fimArquivo = zlb::codificaRodape(rodape);
+    if (saida.write(fimArquivo) != fimArquivo.size() || !novo.confirma())
         return;
 
     m_novo = false;
     m_rodape = rodape;
+    m_crcDados = crcArea;
     m_entradas = std::move(entradas);
 }
 

@@ -122,6 +122,7 @@ private:
     QString m_nome;
     bool m_novo = false;
     zlb::Rodape m_rodape;
+    uint32_t m_crcDados = 0; // CRC-32 of the data area (the bytes before the registry)
     std::vector<TZLBEntry> m_entradas;
 };
 

@@ -41,6 +41,17 @@ QString nomeAoLado(const QString& alvo)
     }
 }
 
+// Removes what killed runs left beside the archive's final name
+// ("<name>.gravando-xxxxxxxx", any spelling of the name).
+void apagaRestosAoLado(const QString& pasta, const QString& nomeArquivo)
+{
+    const QString prefixo = nomeArquivo + QStringLiteral(".gravando-");
+    const QDir dir(pasta);
+    for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden))
+        if (e.startsWith(prefixo, Qt::CaseInsensitive))
+            QFile::remove(dir.filePath(e));
+}
+
 // Gives the staged file of the set the set's own spelling ("BkpRstInfcadC.idx").
 void soletraComoConjunto(const QString& pasta, const QString& arquivo)
 {
@@ -181,6 +192,9 @@ bool TBackup::executa()
     const QString existente = localizaSemCaixa(destino, nomeArquivo);
     if (!existente.isEmpty() && !m_ui.msgConfirmacao(textosCopia::JaExiste.arg(nativo(destino))))
         return false;
+
+    // A copy that a killed run left beside the archive's name goes first.
+    apagaRestosAoLado(destino, nomeArquivo);
 
     // The archive, built and read back in the work folder: AddFile drops a
     // file it cannot add without a word, so every entry is checked.

@@ -43,6 +43,24 @@ QVariant valorTexto(const QString& s)
     return s.isEmpty() ? QVariant() : QVariant(s);
 }
 
+// "A = :a, B = :b" for the SET of an UPDATE and " AND (A IS NOT :a OR B IS
+// NOT :b)" for its WHERE: a row that already holds the values is left
+// alone, so a repeated click does not write and sync the store for nothing.
+struct Atribuicoes {
+    QStringList set, difere;
+    void poe(const QString& coluna, const QString& parametro)
+    {
+        set << QStringLiteral("%1 = :%2").arg(coluna, parametro);
+        difere << QStringLiteral("%1 IS NOT :%2").arg(coluna, parametro);
+    }
+    QString sql(const QString& tabela, const QString& parametroEmpresa) const
+    {
+        return QStringLiteral("update %1 set %2 where EMPRESA = :%3 and (%4)")
+            .arg(tabela, set.join(QStringLiteral(", ")), parametroEmpresa,
+                difere.join(QStringLiteral(" or ")));
+    }
+};
+
 bool vazio(const QString& s)
 {
     return s.trimmed().isEmpty();
@@ -193,10 +211,15 @@ bool GravacaoQuestionario::seleciona(const QString& raiz)
         r.munUc = linha.value(QStringLiteral("NMUNUCALT"));
     }
     try {
+        Atribuicoes a;
+        a.poe(QStringLiteral("BAIRROEMPREC"), QStringLiteral("be"));
+        a.poe(QStringLiteral("BAIRROUCREC"), QStringLiteral("bu"));
+        a.poe(QStringLiteral("SGLUFEMPREC"), QStringLiteral("ue"));
+        a.poe(QStringLiteral("NMUNEMPREC"), QStringLiteral("me"));
+        a.poe(QStringLiteral("SGLUFUCREC"), QStringLiteral("uu"));
+        a.poe(QStringLiteral("NMUNUCREC"), QStringLiteral("mu"));
         executaComando(m_pesquisa.banco(),
-            QStringLiteral("update %1 set BAIRROEMPREC = :be, BAIRROUCREC = :bu, SGLUFEMPREC = :ue, "
-                           "NMUNEMPREC = :me, SGLUFUCREC = :uu, NMUNUCREC = :mu where EMPRESA = :pemp")
-                .arg(m_pesquisa.definicao().tabelaCadastro),
+            a.sql(m_pesquisa.definicao().tabelaCadastro, QStringLiteral("pemp")),
             { { "be", valorTexto(r.bairroEmp) }, { "bu", valorTexto(r.bairroUc) },
                 { "ue", valorTexto(r.ufEmp) }, { "me", valorTexto(r.munEmp) }, { "uu", valorTexto(r.ufUc) },
                 { "mu", valorTexto(r.munUc) }, { "pemp", raiz } });
@@ -232,7 +255,12 @@ void GravacaoQuestionario::gravaRecibo(const ReciboEntrega& recibo)
         { "ue", valorTexto(recibo.ufEmp) }, { "me", valorTexto(recibo.munEmp) },
         { "bu", valorTexto(recibo.bairroUc) }, { "uu", valorTexto(recibo.ufUc) },
         { "mu", valorTexto(recibo.munUc) }, { "pemp", m_raiz } };
-    QString codigos;
+    Atribuicoes a;
+    for (const auto& [coluna, parametro] :
+        { std::pair { "NRESP", "nr" }, { "DDDRESP", "dd" }, { "TELRESP", "te" }, { "RAMALRESP", "ra" },
+            { "EMAILRESP", "em" }, { "BAIRROEMPREC", "be" }, { "SGLUFEMPREC", "ue" }, { "NMUNEMPREC", "me" },
+            { "BAIRROUCREC", "bu" }, { "SGLUFUCREC", "uu" }, { "NMUNUCREC", "mu" } })
+        a.poe(QLatin1String(coluna), QLatin1String(parametro));
     ReciboEntrega gravado = recibo;
     // Each side with a state gets its codes, and the state back from its code.
     const auto lado = [&](const QString& uf, const QString& mun, const QString& sufixo, const QString& pUf,
@@ -241,7 +269,8 @@ void GravacaoQuestionario::gravaRecibo(const ReciboEntrega& recibo)
             return;
         const QString codUf = CodigoUF(uf);
         const QString codMun = codUf.isEmpty() ? QString() : CodigoMunicipio(codUf, mun);
-        codigos += QStringLiteral(", CODUF%1 = :cu%1, CODMUN%1 = :cm%1").arg(sufixo);
+        a.poe(QStringLiteral("CODUF") + sufixo, QStringLiteral("cu") + sufixo);
+        a.poe(QStringLiteral("CODMUN") + sufixo, QStringLiteral("cm") + sufixo);
         v.insert(QStringLiteral("cu") + sufixo, valorTexto(codUf));
         v.insert(QStringLiteral("cm") + sufixo, valorTexto(codMun));
         ufGravada = SiglaUF(codUf);
@@ -249,21 +278,16 @@ void GravacaoQuestionario::gravaRecibo(const ReciboEntrega& recibo)
     };
     lado(recibo.ufEmp, recibo.munEmp, QStringLiteral("EMPREC"), QStringLiteral("ue"), gravado.ufEmp);
     lado(recibo.ufUc, recibo.munUc, QStringLiteral("UCREC"), QStringLiteral("uu"), gravado.ufUc);
-    executaComando(m_pesquisa.banco(),
-        QStringLiteral(
-            "update %1 set NRESP = :nr, DDDRESP = :dd, TELRESP = :te, RAMALRESP = :ra, EMAILRESP = :em, "
-            "BAIRROEMPREC = :be, SGLUFEMPREC = :ue, NMUNEMPREC = :me, BAIRROUCREC = :bu, "
-            "SGLUFUCREC = :uu, NMUNUCREC = :mu%2 where EMPRESA = :pemp")
-            .arg(m_pesquisa.definicao().tabelaCadastro, codigos),
-        v);
+    executaComando(
+        m_pesquisa.banco(), a.sql(m_pesquisa.definicao().tabelaCadastro, QStringLiteral("pemp")), v);
     m_recibo = gravado;
 }
 
 void GravacaoQuestionario::defineInteiro(const QString& campo, int valor)
 {
-    executaComando(m_pesquisa.banco(),
-        QStringLiteral("update %1 set %2 = :v where EMPRESA = :pemp")
-            .arg(m_pesquisa.definicao().tabelaCadastro, campo),
+    Atribuicoes a;
+    a.poe(campo, QStringLiteral("v"));
+    executaComando(m_pesquisa.banco(), a.sql(m_pesquisa.definicao().tabelaCadastro, QStringLiteral("pemp")),
         { { "v", valor }, { "pemp", m_raiz } });
 }
 

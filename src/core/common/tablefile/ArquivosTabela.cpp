@@ -6,7 +6,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryFile>
 #include <filesystem>
 #include <system_error>
@@ -150,10 +149,15 @@ void substituiArquivos(const QString& pasta, const QList<ArquivoPronto>& arquivo
 void gravaArquivo(const QString& pasta, const QString& nomeArquivo, const QByteArray& conteudo)
 {
     const QString destino = QDir(pasta).filePath(nomeArquivo);
-    QSaveFile f(destino);
-    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.commit())
+    // Written whole beside the name and renamed over it, but not forced to
+    // disk: these are staging texts, and the package or archive they go
+    // into is forced to disk as a whole.
+    QTemporaryFile f(QDir(pasta).filePath(nomeArquivo + QStringLiteral(".XXXXXX.tmp")));
+    if (!f.open() || f.write(conteudo) != conteudo.size() || !f.flush())
         throw erroGravacao(destino, f.errorString());
-    removeOutrasGrafias(pasta, nomeArquivo);
+    f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser
+        | QFile::ReadGroup | QFile::ReadOther);
+    substituiArquivo(f.fileName(), pasta, nomeArquivo);
 }
 
 } // namespace vex

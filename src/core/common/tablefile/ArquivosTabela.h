@@ -32,7 +32,8 @@ bool apagaArquivosTabela(const QString& pasta, const QString& nome);
 void substituiArquivo(const QString& temporario, const QString& pasta, const QString& nomeArquivo);
 
 // Writes conteudo to pasta/nomeArquivo through a temporary file and a rename,
-// then removes other spellings of the name. Throws VexErro on failure.
+// then removes other spellings of the name; for staging files, so the data
+// is not forced to disk. Throws VexErro on failure.
 void gravaArquivo(const QString& pasta, const QString& nomeArquivo, const QByteArray& conteudo);
 
 // A finished temporary file (REQUIRES: in the target's folder) and the file

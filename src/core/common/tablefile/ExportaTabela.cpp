@@ -19,6 +19,11 @@ namespace
 
 enum class Linhas { Todas, DasEmpresas, Nenhuma };
 
+// Whether the new file is forced to disk before it is published. A staging
+// file (the chosen companies' rows, packed and removed moments later) need
+// not be: the package or archive made from it is forced to disk whole.
+enum class Gravacao { Duravel, Preparacao };
+
 // Removes the temporary database (and a journal beside it) unless released.
 class TemporarioGuarda
 {
@@ -52,10 +57,18 @@ bool temColuna(const QSqlDatabase& db, const QString& tabela, const QString& col
 // Fills the attached, empty database alias with the renamed table and its rows;
 // returns the statements as the new file stores them.
 QStringList copiaTabela(const QSqlDatabase& db, const EsquemaTabela& origem, const EsquemaTabela& copia,
-    const QString& alias, Linhas linhas, const QVariantList& empresas)
+    const QString& alias, Linhas linhas, const QVariantList& empresas, Gravacao gravacao)
 {
     const QString contexto
         = QStringLiteral("Erro ao exportar a tabela %1 para %2").arg(origem.nome, copia.nome);
+    if (gravacao == Gravacao::Preparacao) {
+        // The file is new and private until renamed: a failure discards it
+        // whole, so its journal stays in memory and nothing is synced.
+        executaComando(db, QStringLiteral("PRAGMA %1.journal_mode = MEMORY").arg(citaIdentificador(alias)),
+            {}, contexto);
+        executaComando(
+            db, QStringLiteral("PRAGMA %1.synchronous = OFF").arg(citaIdentificador(alias)), {}, contexto);
+    }
     QSqlDatabase conexao = db;
     if (!conexao.transaction())
         throw ErroBanco(contexto + QStringLiteral(": não foi possível iniciar a transação"));
@@ -90,7 +103,7 @@ QStringList copiaTabela(const QSqlDatabase& db, const EsquemaTabela& origem, con
 }
 
 void exporta(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome,
-    Linhas linhas, const QVariantList& empresas)
+    Linhas linhas, const QVariantList& empresas, Gravacao gravacao)
 {
     if (!tabela_interno::identificadorSimples(nome))
         throw ErroInterno(
@@ -119,7 +132,7 @@ void exporta(const QSqlDatabase& db, const QString& tabela, const QString& pasta
     QStringList comandos;
     {
         TabelaAnexada anexo(db, temporario);
-        comandos = copiaTabela(db, origem, copia, anexo.alias(), linhas, empresas);
+        comandos = copiaTabela(db, origem, copia, anexo.alias(), linhas, empresas, gravacao);
         anexo.desanexa();
     }
     // The .idx is written in full before either file is published; then both
@@ -142,18 +155,18 @@ void exporta(const QSqlDatabase& db, const QString& tabela, const QString& pasta
 
 void exportaTabela(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome)
 {
-    exporta(db, tabela, pasta, nome, Linhas::Todas, {});
+    exporta(db, tabela, pasta, nome, Linhas::Todas, {}, Gravacao::Duravel);
 }
 
 void exportaTabelaDasEmpresas(const QSqlDatabase& db, const QString& tabela, const QString& pasta,
     const QString& nome, const QVariantList& empresas)
 {
-    exporta(db, tabela, pasta, nome, Linhas::DasEmpresas, empresas);
+    exporta(db, tabela, pasta, nome, Linhas::DasEmpresas, empresas, Gravacao::Preparacao);
 }
 
 void criaTabelaVazia(const QSqlDatabase& db, const QString& tabela, const QString& pasta, const QString& nome)
 {
-    exporta(db, tabela, pasta, nome, Linhas::Nenhuma, {});
+    exporta(db, tabela, pasta, nome, Linhas::Nenhuma, {}, Gravacao::Duravel);
 }
 
 } // namespace vex

@@ -22,7 +22,9 @@ void exportaTabela(const QSqlDatabase& db, const QString& tabela, const QString&
 
 // The same, copying only the rows whose EMPRESA equals one of empresas (bound
 // as parameters). An empty list copies no row: every row is asked for only by
-// exportaTabela. ErroBanco also when the table has no EMPRESA column.
+// exportaTabela. ErroBanco also when the table has no EMPRESA column. For
+// staging (a package or backup made from the file moments later): the file is
+// not forced to disk.
 void exportaTabelaDasEmpresas(const QSqlDatabase& db, const QString& tabela, const QString& pasta,
     const QString& nome, const QVariantList& empresas);
 
