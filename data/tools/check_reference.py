@@ -483,6 +483,43 @@ def checa_produtos(pasta, cnae, unidades):
     duplicados(nome, [r['EMPRESA'] for r in rows])
 
 
+# Content checks the CSV import knows (IND_VALIDACAO), besides empty.
+VALIDACOES = {
+    'IGNORAR', 'CNAE', 'DVCNAE', 'MUNICIPIO', 'DISTRITO', 'CEP', 'DDD', 'DDDGERAL', 'LOGRADOURO',
+    'SIGLAUF', 'SIMPLES', 'SITCAD', 'SITCADVEX', 'MUDESTR', 'ESTRUTVEXS', 'OUTFORMLIG', 'DATMES',
+    'DATANO', 'FAIXA_1-3', 'FAIXA_1-2', 'FAIXA_0-1', 'VALESTOQ', 'CLASCOM', 'SITCADUL', 'OUTRASSIT',
+    'DSCTIPOUL', 'CONSORCIO', 'SITCADPRD', 'ULUNICA', 'SUFIXO', 'SUFIXOPRD', 'DVCNPJ',
+}
+
+
+def checa_layouts(pasta):
+    """The import layouts: positions 1..n without gaps, position 1 the record kind, known types and checks."""
+    cabecalho = ['POSICAO', 'CAMPO', 'TIPO', 'TAMANHO', 'IND_SONUMEROS', 'IND_VALIDACAO']
+    for nome in ('T_DEF_INF.csv', 'T_DEF_INF_UL.csv'):
+        rows = le_csv(pasta, nome, cabecalho)
+        if not rows:
+            continue
+        posicoes = [r['POSICAO'] for r in rows]
+        if posicoes != [str(i) for i in range(1, len(rows) + 1)]:
+            erro(nome, 'positions must run 1..%d in order' % len(rows))
+        if rows[0]['CAMPO'] != 'TIPOREG':
+            erro(nome, 'position 1 must be the record kind TIPOREG')
+        duplicados(nome, [r['CAMPO'] for r in rows])
+        for r in rows:
+            campo = r['CAMPO']
+            if r['TIPO'] not in ('S', 'F'):
+                erro(nome, '%s: type %r is neither S nor F' % (campo, r['TIPO']))
+            if r['TIPO'] == 'S' and not re.fullmatch(r'[1-9]\d*', r['TAMANHO']):
+                erro(nome, '%s: a text field needs its size' % campo)
+            if r['TIPO'] == 'F' and (r['TAMANHO'] or r['IND_VALIDACAO']):
+                erro(nome, '%s: a number has neither size nor content check' % campo)
+            if r['IND_SONUMEROS'] not in ('0', '1'):
+                erro(nome, '%s: IND_SONUMEROS %r is neither 0 nor 1' % (campo, r['IND_SONUMEROS']))
+            if r['IND_VALIDACAO'] and r['IND_VALIDACAO'] not in VALIDACOES:
+                erro(nome, '%s: unknown check %r' % (campo, r['IND_VALIDACAO']))
+    return None
+
+
 def verifica(pasta):
     """Runs every check on the data folder and returns the list of problems found."""
     del ERROS[:]
@@ -495,6 +532,7 @@ def verifica(pasta):
     unidades = checa_unidades(pasta)
     checa_produtos(pasta, cnae, unidades)
     checa_frases(pasta)
+    checa_layouts(pasta)
     return list(ERROS)
 
 

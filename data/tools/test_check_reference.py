@@ -111,6 +111,10 @@ class FalhasDetectadas(unittest.TestCase):
         ('reference/DEPARA.csv', '2421.2005,2421.2010,Placas de aço (amostra),t,',
          '2421.2005,2421.2010,Placas de aço,t,', '2421.2005 -> 2421.2010: description, unit or NCM differ'),
         ('reference/EMPPRD.csv', '\n22333444\n', '\n11222333\n', "duplicate key '11222333'"),
+        ('reference/T_DEF_INF.csv', '3,SEDE,S,4,1,SUFIXO', '4,SEDE,S,4,1,SUFIXO', 'positions must run'),
+        ('reference/T_DEF_INF.csv', '3,SEDE,S,4,1,SUFIXO', '3,SEDE,S,4,1,SUFIX', "unknown check 'SUFIX'"),
+        ('reference/T_DEF_INF_UL.csv', '5,SITCADUL,S,2,1', '5,SITCADUL,S,,1', 'SITCADUL: a text field needs'),
+        ('reference/T_DEF_INF_UL.csv', '16,V0191,F,,0,', '16,V0191,F,12,0,', 'V0191: a number has neither'),
     ]
 
     def setUp(self):

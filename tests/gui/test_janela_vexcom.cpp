@@ -230,7 +230,6 @@ TEST_F(JanelaVexCom, CommandsWithoutTheirWorkYetSaySo)
         const char* funcao;
     } ociosos[] = {
         { Comando::ImprimirBranco, "Questionário em Branco" },
-        { Comando::ImportarQuestionarios, "Importar Questionários" },
     };
     ui.limpa();
     for (const auto& c : ociosos) {

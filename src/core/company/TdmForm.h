@@ -6,6 +6,7 @@
 // run, created right after the main window.
 #include "core/common/base/IPrincipal.h"
 #include "core/common/base/Interacao.h"
+#include "core/common/base/SaidaImportacao.h"
 #include "core/common/db/Dataset.h"
 #include "core/common/db/TDatasetGroup.h"
 #include "core/common/db/TabelaMemoria.h"
@@ -16,6 +17,16 @@
 
 namespace vex
 {
+
+// The counts behind the import's closing line.
+struct ResultadoImportacao {
+    int encontradas = 0; // company records read
+    int importadas = 0; // company records stored
+    bool restricoes = false; // some field was repaired or blanked
+    bool arquivoLido = false; // false: the file could not be read
+    // Every company record of the file was stored (and there was one).
+    bool completa() const { return arquivoLido && encontradas > 0 && importadas == encontradas; }
+};
 
 class TdmForm : public QObject
 {
@@ -64,6 +75,26 @@ public:
     // failed (which then propagates). A failed post propagates before anything
     // of the switch ran.
     void DefineUlUnica(bool unica);
+
+    // The questionnaire import (layout-driven CSV file): each line a company
+    // questionnaire or a local unit, each field checked against T_DEF_INF /
+    // T_DEF_INF_UL, each record one transaction. Writes its log to saida as
+    // it goes; a file that cannot be read shows "Arquivo com estrutura
+    // inválida! ..." (Erro!) and imports nothing. Never throws.
+    ResultadoImportacao ImportaQuestionarios(const QString& arquivo, ISaidaImportacao& saida);
+    // The statements of the single-unit switch for one company, without
+    // touching qryEmp (the import's multi-unit preparation). Runs inside the
+    // caller's transaction.
+    void AplicaUlUnica(const QString& empresa, bool unica);
+    // The import's memory tables: a unit already in the register is recorded
+    // (type "1" when the file's type code is "1", else "0"; ULNOVA, ULUNICA,
+    // ULUNICAOLD, ULNOVANOVA "1") and then merged into T_CadUL: a company with
+    // register rows or several memory rows gets ULUNICA/ULUNICAOLD "0"; an
+    // existing row (same EMPRESA, UL, DVUL) has ULUNICA and TIPOUL updated,
+    // else the row is inserted. The merge empties both tables.
+    void RegistraUnidadeImportada(
+        const QString& empresa, const QString& ul, const QString& dv, const QString& tipoInformado);
+    void MesclaUnidadesImportadas();
 
     // Look-ups by state abbreviation; failures show their error box and leave the query closed.
     void AbreMunicipios(const QString& uf);

@@ -83,19 +83,7 @@ void TdmForm::DefineUlUnica(bool unica)
                 }
             }
         }
-        ExecutaSQL(QStringLiteral("update t_cadul set ulunica = :marca where empresa = :emp"),
-            { { QStringLiteral("marca"), unica ? QStringLiteral("1") : QStringLiteral("0") },
-                { QStringLiteral("emp"), empresa } });
-        if (unica)
-            ExecutaSQL(QStringLiteral(
-                           "update infempc set v0105 = 'F', v0098 = 'T', v0106 = null  where empresa = :emp"),
-                { { QStringLiteral("emp"), empresa } });
-        else
-            ExecutaSQL(
-                QStringLiteral("update infempc set v0105 = 'T', v0098 = 'F', v0099 = null, v0100 = null, "
-                               "v0101 = null, v0102 = null, v0103 = null, v0104 = null, v0221 = null, "
-                               "cnae = null, dvcnae = null  where empresa = :emp"),
-                { { QStringLiteral("emp"), empresa } });
+        AplicaUlUnica(empresa, unica);
         sp.confirma();
     } catch (...) {
         if (postado) {
@@ -108,6 +96,22 @@ void TdmForm::DefineUlUnica(bool unica)
         qryEmp.atualiza();
         qryEmp.edita();
     }
+}
+
+void TdmForm::AplicaUlUnica(const QString& empresa, bool unica)
+{
+    ExecutaSQL(QStringLiteral("update t_cadul set ulunica = :marca where empresa = :emp"),
+        { { QStringLiteral("marca"), unica ? QStringLiteral("1") : QStringLiteral("0") },
+            { QStringLiteral("emp"), empresa } });
+    if (unica)
+        ExecutaSQL(
+            QStringLiteral("update infempc set v0105 = 'F', v0098 = 'T', v0106 = null  where empresa = :emp"),
+            { { QStringLiteral("emp"), empresa } });
+    else
+        ExecutaSQL(QStringLiteral("update infempc set v0105 = 'T', v0098 = 'F', v0099 = null, v0100 = null, "
+                                  "v0101 = null, v0102 = null, v0103 = null, v0104 = null, v0221 = null, "
+                                  "cnae = null, dvcnae = null  where empresa = :emp"),
+            { { QStringLiteral("emp"), empresa } });
 }
 
 } // namespace vex

@@ -5,6 +5,7 @@
 #include "gui/common/TFrmGravaCnpj.h"
 #include "gui/common/TfrmEnviarQuestionario.h"
 #include "gui/common/TfrmObterRecibo.h"
+#include "gui/company/TfrmImportaQuest.h"
 #include "gui/company/TfrmVexInfC.h"
 #include "gui/company/TmcFormVex.h"
 
@@ -100,6 +101,9 @@ void AplicacaoVexCom::executa(Comando c)
     case Comando::ImportarAnoAnterior:
         if (m_questionario.FecharQuestionario())
             m_copia.ImportarAnoAnterior();
+        break;
+    case Comando::ImportarQuestionarios:
+        TfrmImportaQuest::Executa(m_dm, m_ui, m_adaptador, &m_principal);
         break;
     case Comando::TransmitirInternet: {
         TfrmEnviarQuestionario janela(m_ui, m_principal.PastaPrograma(), &m_principal);

@@ -1,0 +1,45 @@
+#pragma once
+// The log window of the questionnaire import ("Importação de questionário"):
+// the import writes into memoLog line by line while it runs in the GUI
+// thread, so the window lets pending events through after each line;
+// "Fechar" is enabled once the first line of the file has been handled. The
+// window stays open after the import until the user closes it.
+#include "core/common/base/SaidaImportacao.h"
+
+#include <QDialog>
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vex
+{
+
+class IInteracao;
+class IJanelaPrincipal;
+class TdmForm;
+
+class TfrmImportaQuest : public QDialog, public ISaidaImportacao
+{
+    Q_OBJECT
+public:
+    explicit TfrmImportaQuest(QWidget* pai = nullptr);
+
+    void registra(const QString& texto) override;
+    void linhaTratada() override;
+
+    // "Importar Questionários": asks for the file (from the user's home
+    // folder), shows the window (modal, freed when closed), runs the import
+    // and refreshes the company list and the commands. Returns the window
+    // still open, or nullptr when no file was chosen, the file could not be
+    // read or the user closed the window during the import.
+    static TfrmImportaQuest* Executa(TdmForm& dm, IInteracao& ui, IJanelaPrincipal& janela, QWidget* pai);
+
+    QPlainTextEdit* memoLog() const { return m_memo; }
+    QPushButton* btnFechar() const { return m_fechar; }
+
+private:
+    QPlainTextEdit* m_memo;
+    QPushButton* m_fechar;
+};
+
+} // namespace vex

@@ -1,0 +1,114 @@
+// libFuzzer target for the questionnaire CSV import: arbitrary bytes taken as
+// the file (line reader, field checks with their look-ups, record import)
+// over a fresh store (installed once, copied back before each input). The
+// store may change only by whole records: every company has its three rows
+// or none, every INFUL row its company and register row, and the store
+// passes its integrity check; anything else aborts the run.
+#include "core/common/base/InteracaoGravada.h"
+#include "core/common/db/Conexao.h"
+#include "core/common/db/uDBUtils.h"
+#include "core/common/text/SysId.h"
+#include "core/company/ConstantesVexCom.h"
+#include "core/company/PrincipalMemoria.h"
+#include "core/company/TdmForm.h"
+#include "core/install/Instalacao.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+namespace
+{
+
+class SemLog : public vex::ISaidaImportacao
+{
+public:
+    void registra(const QString&) override { }
+};
+
+struct Ambiente {
+    QTemporaryDir pasta;
+    QByteArray modelo; // the freshly installed store
+    Ambiente()
+    {
+        vex::InteracaoGravada ui;
+        vex::OpcoesInstalacao opcoes;
+        opcoes.produto = false;
+        if (vex::instala(pasta.path(), opcoes, ui).resultado != vex::ResultadoInstalacao::Instalada)
+            abort();
+        QFile f(vex::arquivoBanco(pasta.path()));
+        if (!f.open(QIODevice::ReadOnly))
+            abort();
+        modelo = f.readAll();
+        vex::RegisterSysId(vex::vexcom::IdPrograma);
+    }
+};
+
+Ambiente& ambiente()
+{
+    static int argc = 1;
+    static char nome[] = "fuzz_csv_import";
+    static char* argv[] = { nome, nullptr };
+    static QCoreApplication app(argc, argv);
+    static Ambiente a;
+    return a;
+}
+
+QString valor(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql) || !q.next())
+        abort();
+    return q.value(0).toString();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Ambiente& a = ambiente();
+    const QString arquivo = a.pasta.path() + QStringLiteral("/questionarios.csv");
+    {
+        QFile f(arquivo);
+        QFile banco(vex::arquivoBanco(a.pasta.path()));
+        if (!f.open(QIODevice::WriteOnly)
+            || f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size)
+            || !banco.open(QIODevice::WriteOnly) || banco.write(a.modelo) != a.modelo.size())
+            abort();
+    }
+    {
+        vex::InteracaoGravada ui;
+        vex::PrincipalMemoria principal;
+        vex::TdmForm dm(principal, ui);
+        if (!dm.cria(a.pasta.path()))
+            abort();
+        SemLog log;
+        dm.ImportaQuestionarios(arquivo, log);
+        const QSqlDatabase db = dm.dbVexCom();
+        for (const char* t : { "INFEMPC", "INFREGC", "INFUL" })
+            if (valor(db,
+                    QStringLiteral(
+                        "select count(*) from %1 where empresa not in (select empresa from infcadc)")
+                        .arg(QLatin1String(t)))
+                != QLatin1String("0"))
+                abort();
+        if (valor(db,
+                QStringLiteral(
+                    "select count(*) from infcadc c where (select count(*) from infempc e where "
+                    "e.empresa = c.empresa) <> 1 or (select count(*) from infregc r where r.empresa = "
+                    "c.empresa) <> 1"))
+            != QLatin1String("0"))
+            abort();
+        if (valor(db,
+                QStringLiteral("select count(*) from inful u where not exists (select 1 from t_cadul t where "
+                               "t.empresa = u.empresa and t.ul = u.ulalt)"))
+            != QLatin1String("0"))
+            abort();
+        if (valor(db, QStringLiteral("pragma integrity_check")) != QLatin1String("ok"))
+            abort();
+    }
+    vex::EsqueceDatabasePadrao();
+    return 0;
+}
