@@ -4,6 +4,7 @@
 
 #include "core/common/base/InteracaoGravada.h"
 #include "core/company/ResumoUl.h"
+#include "report/common/Impressao.h"
 #include "report/company/TrptResumoUl.h"
 
 #include <QMap>
@@ -166,6 +167,40 @@ TEST_F(Resumo, SpreadsheetHoldsTheCellsAtTheirPlaces)
     EXPECT_EQ(c.value("F13"), QStringLiteral("25"));
     EXPECT_EQ(c.value("A14"), QStringLiteral("EMPRESA"));
     EXPECT_EQ(QDir(m_saida.path()).entryList(QDir::Files | QDir::Hidden), QStringList({ "resumo.xlsx" }));
+}
+
+// The print spans pages (" de N" on each) and holds one detail line per grid
+// data row, in grid order, each unit once.
+TEST_F(Resumo, PrintedDetailLinesAreTheGridDataRows)
+{
+    for (int u = 10; u < 110; ++u)
+        unidade(QStringLiteral("%1").arg(u, 4, 10, QLatin1Char('0')), QStringLiteral("00"),
+            QStringLiteral("v0194 = %1").arg(u));
+    const vex::ResumoUl r = resumo();
+    ASSERT_EQ(r.linhasDados(), 104);
+    const auto rel = vex::rpt::CriaResumoUl(r, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    vex::InteracaoGravada ui;
+    const QString pdf = arquivo(QStringLiteral("resumo.pdf"));
+    ASSERT_TRUE(vex::rpt::GravaPdf(pdf, { rel.get() }, ui));
+    const QStringList paginas = paginasPdf(pdf);
+    ASSERT_GE(paginas.size(), 2);
+    QStringList primeiras;
+    for (int p = 0; p < paginas.size(); ++p) {
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("Página:\\s+%1 de %2").arg(p + 1).arg(paginas.size()))
+                        .match(paginas[p])
+                        .hasMatch())
+            << p;
+        static const QRegularExpression detalhe(QStringLiteral("^\\s*(\\d{4}-\\d{2}|TOTAL UL's|EMPRESA)\\s"));
+        for (const QString& l : paginas[p].split(QLatin1Char('\n'))) {
+            const auto m = detalhe.match(l);
+            if (m.hasMatch())
+                primeiras << m.captured(1);
+        }
+    }
+    QStringList grade;
+    for (int i = vex::kLinhasCabecalhoResumoUl; i < r.linhas.size(); ++i)
+        grade << r.textoCelula(i, 0);
+    EXPECT_EQ(primeiras, grade);
 }
 
 } // namespace

@@ -98,16 +98,27 @@ bool GravaPdf(const QString& arquivo, const std::vector<Trpt00*>& relatorios, II
     return true;
 }
 
-bool ImprimeCopias(QPagedPaintDevice& d, const std::vector<Trpt00*>& relatorios, int copias, IInteracao& ui)
+bool ImprimeCopias(
+    DestinoImpressao& destino, const std::vector<std::vector<Trpt00*>>& conjuntos, int copias, IInteracao& ui)
 {
     try {
-        for (int c = 0; c < copias; ++c)
-            Desenha(d, relatorios, &ui);
+        for (const auto& relatorios : conjuntos) {
+            for (int c = 0; c < copias; ++c) {
+                Desenha(destino.iniciaJob(), relatorios, &ui);
+                destino.terminaJob();
+            }
+        }
     } catch (const std::exception& e) {
         mostraErro(ui, QString::fromUtf8(e.what()));
         return false;
     }
     return true;
+}
+
+bool ImprimeCopias(QPagedPaintDevice& d, const std::vector<Trpt00*>& relatorios, int copias, IInteracao& ui)
+{
+    DestinoDispositivo destino(d);
+    return ImprimeCopias(destino, { relatorios }, copias, ui);
 }
 
 } // namespace vex::rpt

@@ -35,9 +35,36 @@ int ContaPaginas(const std::vector<Trpt00*>& relatorios);
 bool GravaPdf(const QString& arquivo, const std::vector<Trpt00*>& relatorios, IInteracao& ui,
     const QString& tituloDocumento = {});
 
-// Sends the reports to d copias times, each copy its own job (for a printer,
-// one painter each). On failure shows the base report's message and returns
-// false; the copies already sent stay sent.
+// Where the jobs of a print go: the device of each job. A printer is the
+// same device for every job (each painter run on it is one job).
+class DestinoImpressao
+{
+public:
+    virtual ~DestinoImpressao() = default;
+    virtual QPagedPaintDevice& iniciaJob() = 0;
+    // The job drawn on the device iniciaJob gave is complete.
+    virtual void terminaJob() { }
+};
+
+class DestinoDispositivo : public DestinoImpressao
+{
+public:
+    explicit DestinoDispositivo(QPagedPaintDevice& d)
+        : m_d(d)
+    {
+    }
+    QPagedPaintDevice& iniciaJob() override { return m_d; }
+
+private:
+    QPagedPaintDevice& m_d;
+};
+
+// Sends each set of reports copias times, set after set, each copy its own
+// job (the receipt: receipt, receipt, unit list, unit list). On failure shows
+// the base report's message and returns false; the jobs already sent stay sent.
+bool ImprimeCopias(DestinoImpressao& destino, const std::vector<std::vector<Trpt00*>>& conjuntos, int copias,
+    IInteracao& ui);
+// One set of reports copias times on d.
 bool ImprimeCopias(QPagedPaintDevice& d, const std::vector<Trpt00*>& relatorios, int copias, IInteracao& ui);
 
 } // namespace vex::rpt
