@@ -229,7 +229,6 @@ TEST_F(JanelaVexCom, CommandsWithoutTheirWorkYetSaySo)
         Comando comando;
         const char* funcao;
     } ociosos[] = {
-        { Comando::ImprimirBranco, "Questionário em Branco" },
         { Comando::ImportarQuestionarios, "Importar Questionários" },
     };
     ui.limpa();
@@ -238,17 +237,6 @@ TEST_F(JanelaVexCom, CommandsWithoutTheirWorkYetSaySo)
         janela->Acao(c.comando)->trigger();
         EXPECT_EQ(ui.mensagens(), QStringList { texto(c.funcao) });
         ui.limpa();
-    }
-
-    ASSERT_NE(abre(), nullptr);
-    janela->DefineResumoPermitido(true); // as a company answering V0105 "T"
-    for (const auto& [comando, funcao] :
-        { std::pair { Comando::ImprimirPreenchido, "Questionário Preenchido" },
-            std::pair { Comando::ResumoUls, "Resumo das Informações Econômicas das ULs" } }) {
-        ASSERT_TRUE(habilitado(comando)) << funcao;
-        ui.limpa();
-        janela->Acao(comando)->trigger();
-        EXPECT_EQ(ui.mensagens(), QStringList { texto(funcao) });
     }
 }
 
