@@ -270,7 +270,9 @@ TEST_F(Impressao, ReceiptWithoutOpenQuestionnairePreviewsReceiptThenUnitList)
         if (auto* v = qobject_cast<JanelaVisualizacao*>(&d)) {
             v->show();
             vextest::capturaTela(v, QStringLiteral("visualizacao-recibo"));
-            texto = salvaVisualizacao(*v, QStringLiteral("recibo.pdf"));
+            ui.respondeArquivo(arquivo(QStringLiteral("recibo"))); // ".pdf" is added
+            EXPECT_TRUE(v->SalvarPdf());
+            texto = textoPdf(arquivo(QStringLiteral("recibo.pdf")));
         }
         return true;
     };

@@ -27,7 +27,7 @@ JanelaVisualizacao::JanelaVisualizacao(
     m_visualizacao->setObjectName(QStringLiteral("visualizacao"));
     connect(m_visualizacao, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) {
         try {
-            rpt::Desenha(*p, m_paginas);
+            rpt::Desenha(*p, m_paginas, &m_ui);
         } catch (const std::exception& e) {
             m_ui.mensagem(rpt::TituloErroImpressao(), rpt::MensagemErroImpressao(QString::fromUtf8(e.what())),
                 Icone::Erro, BotaoOk);
@@ -77,10 +77,12 @@ void JanelaVisualizacao::DefineImpressao(std::function<void()> imprimir)
 
 bool JanelaVisualizacao::SalvarPdf()
 {
-    const QString arquivo = m_ui.escolheArquivo(
+    QString arquivo = m_ui.escolheArquivo(
         QStringLiteral("Salvar PDF"), QStringLiteral("PDF|*.pdf"), QDir::homePath(), true);
     if (arquivo.isEmpty())
         return false;
+    if (!arquivo.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))
+        arquivo += QStringLiteral(".pdf");
     return rpt::GravaPdf(arquivo, m_paginas, m_ui, m_titulo);
 }
 
