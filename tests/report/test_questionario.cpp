@@ -4,6 +4,7 @@
 #include "support/DiscoCheio.h"
 
 #include "core/common/base/InteracaoGravada.h"
+#include "core/company/formulario/ItensEconomicos.h"
 #include "report/common/Impressao.h"
 #include "report/company/ImpressaoQuestionario.h"
 
@@ -240,6 +241,32 @@ TEST_F(ImpressaoQuestionario, FailedWriteShowsTheBaseMessageAndKeepsTheFile)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("antigo"));
     EXPECT_EQ(QDir(m_saida.path()).entryList(QDir::Files), QStringList({ "q.pdf" })) << "temporary file left";
+}
+
+// The printed items carry the captions of the chapter screens' control
+// tables: a list item, a grid cell (its row and column) and the year put in.
+TEST_F(ImpressaoQuestionario, ItemCaptionsComeFromTheScreensTables)
+{
+    const QString ano = QStringLiteral("2023");
+    EXPECT_EQ(vex::RotuloItemEconomico(QStringLiteral("V0014"), ano),
+        QStringLiteral("Venda de produtos e serviços industriais"));
+    EXPECT_EQ(vex::RotuloItemEconomico(QStringLiteral("V0002"), ano),
+        QStringLiteral("Não ligado à produção industrial - Em 31/12/2023"));
+    EXPECT_EQ(vex::RotuloItemEconomico(QStringLiteral("V0043"), ano),
+        QStringLiteral("Produtos acabados - Estoque em 31/12/2022"));
+    EXPECT_EQ(vex::RotuloItemEconomico(QStringLiteral("V0194"), ano), QString()) << "a unit item";
+
+    sql(QStringLiteral("update infempc set v0014 = 1234567, v0047 = 4321 where empresa = :e"));
+    SelecaoQuestionario sel;
+    sel.todos = false;
+    sel.imprimirUls = false;
+    sel.marcados = { Capitulo::B1, Capitulo::C2 };
+    const QString texto = imprime(sel).join(QLatin1Char('\f'));
+    const QString venda = linhaCom(texto, QStringLiteral("Venda de produtos e serviços industriais"));
+    EXPECT_TRUE(venda.contains(QStringLiteral("014")) && venda.contains(QStringLiteral("1.234.567")))
+        << qPrintable(venda);
+    EXPECT_TRUE(linhaCom(texto, QStringLiteral("Produtos acabados - Estoque em 31/12/2023"))
+                    .contains(QStringLiteral("4.321")));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "report/company/Formulario.h"
 
+#include "core/company/formulario/ItensEconomicos.h"
+
 #include <QRegularExpression>
 
 namespace vex::rpt
@@ -37,9 +39,22 @@ QString NumeroItem(const QString& campo)
     return QString(qMax(0, 3 - digitos), QLatin1Char('0')) + n;
 }
 
-void GradeItens(Fluxo& f, const Registro& r, const QString& campos, int colunas)
+void GradeItens(Fluxo& f, const Registro& r, const QString& campos, int colunas, const QString& ano)
 {
     const QStringList lista = campos.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!ano.isEmpty()) {
+        QStringList rotulos;
+        bool algum = false;
+        for (const QString& campo : lista) {
+            rotulos << RotuloItemEconomico(campo, ano);
+            algum = algum || !rotulos.last().isEmpty();
+        }
+        if (algum) {
+            for (int i = 0; i < lista.size(); ++i)
+                LinhaItem(f, NumeroItem(lista.at(i)), rotulos.at(i), Num(r, lista.at(i)));
+            return;
+        }
+    }
     const double w = kLarguraUtil / colunas;
     const double altura = 5.5;
     for (int i = 0; i < lista.size(); i += colunas) {

@@ -26,7 +26,9 @@ QString NumeroItem(const QString& campo);
 
 // Numbered items in colunas columns: item number and the value right-aligned
 // in "#,##0" (text fields as they are). campos: names separated by blanks.
-void GradeItens(Fluxo& f, const Registro& r, const QString& campos, int colunas = 3);
+// With ano given, items of chapters A to F are printed one per row with the
+// caption their screen shows (the survey year put in).
+void GradeItens(Fluxo& f, const Registro& r, const QString& campos, int colunas = 3, const QString& ano = {});
 
 // A line of "X" boxes: each (caption, marked) side by side.
 void LinhaMarcas(Fluxo& f, const QString& rotulo, std::initializer_list<QPair<QString, bool>> marcas);

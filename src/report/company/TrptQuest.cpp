@@ -117,8 +117,7 @@ void TrptQuest02c::monta(Fluxo& f)
 {
     Faixa(f, S("PARTE II - INFORMAÇÕES ECONÔMICAS DA EMPRESA"), 6.5);
     Faixa(f, S("A - Pessoal, Salários, Retiradas e Outras Remunerações"));
-    GradeItens(
-        f, m_r, QStringLiteral("V0001 V0005 V0009 V0002 V0006 V0010 V0003 V0007 V0011 V0004 V0008 V0012"));
+    itens(f, QStringLiteral("V0001 V0005 V0009 V0002 V0006 V0010 V0003 V0007 V0011 V0004 V0008 V0012"));
     Espaco(f);
     Faixa(f, S("B - Demonstrativo da Receita no Ano"));
     const QString v13 = Txt(m_r, "V0013");
@@ -126,11 +125,11 @@ void TrptQuest02c::monta(Fluxo& f)
         { { S("Sim"), !m_semEmpresa && v13 == QLatin1String("T") },
             { S("Não"), !m_semEmpresa && v13 == QLatin1String("F") } });
     Faixa(f, S("B1 - Receita Líquida das Vendas"));
-    GradeItens(f, m_r, QStringLiteral("V0014 V0015 V0016 V0017 V0018 V0019 V0019A V0020"));
+    itens(f, QStringLiteral("V0014 V0015 V0016 V0017 V0018 V0019 V0019A V0020"));
     Faixa(f, S("B2 - Destino Geográfico das Vendas"));
-    GradeItens(f, m_r, QStringLiteral("V0021 V0022 V0023 V0024 V0025 V0026"));
+    itens(f, QStringLiteral("V0021 V0022 V0023 V0024 V0025 V0026"));
     Faixa(f, S("B3 - Demais Receitas"));
-    GradeItens(f, m_r, QStringLiteral("V0027 V0028 V0029 V0030 V0031"));
+    itens(f, QStringLiteral("V0027 V0028 V0029 V0030 V0031"));
     LinhaItem(f, QStringLiteral("032"), S("Em 31/12/") + m_ano, Num(m_r, "V0032"));
 }
 
@@ -138,9 +137,9 @@ void TrptQuest03c::monta(Fluxo& f)
 {
     Faixa(f, S("C - Custos e Despesas no Ano"));
     Faixa(f, S("C1 - Gastos de Pessoal"));
-    GradeItens(f, m_r, QStringLiteral("V0033 V0034 V0035 V0036 V0037 V0038 V0039"));
+    itens(f, QStringLiteral("V0033 V0034 V0035 V0036 V0037 V0038 V0039"));
     Faixa(f, S("C2 - Compras e Estoques"));
-    GradeItens(f, m_r, QStringLiteral("V0040 V0041"), 2);
+    itens(f, QStringLiteral("V0040 V0041"), 2);
     const double y = f.reserva(5.5);
     const double meia = kLarguraUtil / 2;
     f.caixa(QRectF(kMargem, y, meia, 5.5));
@@ -149,7 +148,7 @@ void TrptQuest03c::monta(Fluxo& f)
         Qt::AlignCenter, Fonte::Negrito);
     f.texto(QRectF(kMargem + meia, y, meia, 5.5), S("Estoques em 31/12/") + m_ano, Qt::AlignCenter,
         Fonte::Negrito);
-    GradeItens(f, m_r, QStringLiteral("V0042 V0046 V0043 V0047 V0044 V0048 V0045 V0049"), 2);
+    itens(f, QStringLiteral("V0042 V0046 V0043 V0047 V0044 V0048 V0045 V0049"), 2);
     // The two results of C2, printed only when positive.
     const double consumo = Valor(m_r, "V0040") + Valor(m_r, "V0042") - Valor(m_r, "V0046");
     const double revenda = Valor(m_r, "V0045") + Valor(m_r, "V0041") - Valor(m_r, "V0049");
@@ -160,23 +159,23 @@ void TrptQuest03c::monta(Fluxo& f)
     LinhaItem(f, QString(), S("Custo das mercadorias adquiridas para revenda (045 + 041 - 049)"),
         revenda > 0 ? FormatFloat(formato, revenda) : QString());
     Faixa(f, S("C3 - Procedência das Matérias-Primas, Materiais Auxiliares e Componentes"));
-    GradeItens(f, m_r, QStringLiteral("V0050 V0051 V0052"));
+    itens(f, QStringLiteral("V0050 V0051 V0052"));
     Faixa(f, S("C4 - Custos Diretos de Produção"));
-    GradeItens(f, m_r, QStringLiteral("V0053 V0054 V0055 V0056 V0057 V0058"));
+    itens(f, QStringLiteral("V0053 V0054 V0055 V0056 V0057 V0058"));
 }
 
 void TrptQuest04c::monta(Fluxo& f)
 {
     Faixa(f, S("C5 - Demais Custos e Despesas"));
-    GradeItens(f, m_r,
+    itens(f,
         QStringLiteral(
             "V0059 V0060 V0061 V0062 V0063 V0064 V0065 V0066 V0067 V0068 V0069 V0070 V0070A V0070B "
             "V0070C V0071 V0072 V0073"));
     Faixa(f, S("D - Resultado do Exercício"));
-    GradeItens(f, m_r, QStringLiteral("V0074 V0075 V0076 V0076A V0077 V0078 V0079"));
+    itens(f, QStringLiteral("V0074 V0075 V0076 V0076A V0077 V0078 V0079"));
     Faixa(f, S("E - Aquisições, Baixas do Ativo Imobilizado e Ativo"));
     Faixa(f, S("E1 - Aquisições"));
-    GradeItens(f, m_r,
+    itens(f,
         QStringLiteral(
             "V0080 V0081 V0082 V0083 V0084 V0085 V0086 V0086A V0087 V0088 V0089 V0090 V0229 V0230 V0231"));
     LinhaCaixas(f,
@@ -187,11 +186,11 @@ void TrptQuest04c::monta(Fluxo& f)
 void TrptQuest05c::monta(Fluxo& f)
 {
     Faixa(f, S("E2 - Baixas"));
-    GradeItens(f, m_r, QStringLiteral("V0091 V0091A V0092 V0093 V0094 V0095"));
+    itens(f, QStringLiteral("V0091 V0091A V0092 V0093 V0094 V0095"));
     Faixa(f, S("E3 - Ativo Imobilizado (saldo em 31/12/") + m_ano + QLatin1Char(')'));
-    GradeItens(f, m_r, QStringLiteral("V0210 V210A V0219 V0220 V0207"));
+    itens(f, QStringLiteral("V0210 V210A V0219 V0220 V0207"));
     Faixa(f, S("F - Insumos Energéticos"));
-    GradeItens(f, m_r, QStringLiteral("V0232 V0233 V0234 V0235 V0236 V0102 V0103 V0104 V0106"));
+    itens(f, QStringLiteral("V0232 V0233 V0234 V0235 V0236 V0102 V0103 V0104 V0106"));
     Faixa(f, S("G - Locais de Atuação da Empresa"));
     LinhaMarcas(f, S("098 - A empresa atua em outros locais"),
         { { S("Sim"), Txt(m_r, "V0098") == QLatin1String("T") } });
@@ -231,7 +230,7 @@ void TrptQuest06c::monta(Fluxo& f)
         { "Região Sudeste", 155, 166 }, { "Região Sul", 167, 175 }, { "Região Centro-Oeste", 176, 187 } };
     for (const auto& rg : regioes) {
         Faixa(f, S(rg.regiao), 4.5);
-        GradeItens(f, m_r, faixaCampos(rg.de, rg.ate), 4);
+        itens(f, faixaCampos(rg.de, rg.ate), 4);
     }
     Espaco(f);
     LinhaItem(f, QString(), S("TOTAL DO PESSOAL OCUPADO EM 31/12/") + m_ano, Num(m_r, "V0165"));

@@ -37,6 +37,12 @@ public:
     }
 
 protected:
+    // Numbered items of the row, captioned as their screens show them.
+    void itens(Fluxo& f, const QString& campos, int colunas = 3) const
+    {
+        GradeItens(f, m_r, campos, colunas, m_ano);
+    }
+
     Registro m_r;
     QString m_ano;
 };
