@@ -35,6 +35,9 @@ public:
     // with the usage text before executa runs.
     virtual QStringList opcoesComValor() const { return {}; }
     virtual QStringList opcoesSemValor() const { return {}; }
+    // True for commands that draw (prints): they run under a QGuiApplication
+    // on the offscreen platform, so no display is needed.
+    virtual bool precisaGui() const { return false; }
     // Runs with the arguments read against the options above (a.ok() holds).
     // Returns the process exit code; 2 = usage error.
     virtual int executa(const Argumentos& a, Contexto& ctx) = 0;

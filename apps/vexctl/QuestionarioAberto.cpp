@@ -28,7 +28,7 @@ QuestionarioAberto::~QuestionarioAberto()
         m_sessao->Fecha();
 }
 
-bool QuestionarioAberto::abre(const QString& pasta, const QString& raiz)
+bool QuestionarioAberto::abreBanco(const QString& pasta)
 {
     vex::RegisterSysId(vex::vexcom::IdPrograma);
     m_dm = std::make_unique<vex::TdmForm>(m_principal, m_ctx.ui);
@@ -37,6 +37,13 @@ bool QuestionarioAberto::abre(const QString& pasta, const QString& raiz)
                   << m_dm->erroCriacao() << '\n';
         return false;
     }
+    return true;
+}
+
+bool QuestionarioAberto::abre(const QString& pasta, const QString& raiz)
+{
+    if (!abreBanco(pasta))
+        return false;
     m_sessao = std::make_unique<vex::SessaoQuestionario>(*m_dm, m_ctx.ui);
     try {
         if (!vex::EmpresaCadastrada(*m_dm, raiz)) {

@@ -27,6 +27,9 @@ public:
     // root. False (message printed) when the store cannot be opened or the
     // company is not registered.
     bool abre(const QString& pasta, const QString& raiz);
+    // Only the store of the data folder, with no questionnaire (the blank
+    // form); false (message printed) when it cannot be opened.
+    bool abreBanco(const QString& pasta);
     // Runs the check; false when it could not complete.
     bool verifica() { return m_pendencias->Executa(); }
     // Saves as the desktop program closes a questionnaire (MARCAERRO from the

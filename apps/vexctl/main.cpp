@@ -2,13 +2,47 @@
 #include "Comando.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 #include <algorithm>
 #include <cstdio>
+#include <memory>
+
+namespace
+{
+
+// The command named on the command line asks for the GUI application (prints
+// draw with fonts); all others run on the core application alone.
+bool comandoPrecisaGui(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a.startsWith(QLatin1String("--")))
+            continue;
+        for (const auto& f : vexctl::registroComandos()) {
+            const auto c = f();
+            if (c->nome() == a)
+                return c->precisaGui();
+        }
+        return false;
+    }
+    return false;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    std::unique_ptr<QCoreApplication> aplicacao;
+    if (comandoPrecisaGui(argc, argv)) {
+        // vexctl never shows a window: the offscreen platform needs no display.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        aplicacao = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        aplicacao = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication& app = *aplicacao;
     QTextStream out(stdout);
     QTextStream err(stderr);
     QTextStream in(stdin);

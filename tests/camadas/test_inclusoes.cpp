@@ -25,6 +25,10 @@ const struct {
 } kProibidos[] = {
     { "core/", "gui/" }, // the core has no widgets
     { "apps/vexctl/", "gui/" }, // the command-line tool runs on the core alone
+    { "report/", "gui/" }, // reports draw on Qt Gui alone, for vexctl too
+    { "core/", "report/" },
+    { "report/common/", "core/company/" },
+    { "report/common/", "report/company/" },
     { "core/common/", "core/company/" }, // the shared library serves both surveys
     { "core/common/", "core/product/" },
     { "gui/common/", "gui/company/" },
@@ -52,7 +56,7 @@ struct Inclusao {
 QList<Inclusao> inclusoes(const QString& pasta)
 {
     static const QRegularExpression diretiva(
-        QStringLiteral("^\\s*#\\s*include\\s*\"((?:core|gui)/[^\"]+)\""));
+        QStringLiteral("^\\s*#\\s*include\\s*\"((?:core|gui|report)/[^\"]+)\""));
     const QDir raiz(vextest::pastaFonte());
     QList<Inclusao> r;
     QDirIterator it(raiz.filePath(pasta), { QStringLiteral("*.h"), QStringLiteral("*.cpp") }, QDir::Files,

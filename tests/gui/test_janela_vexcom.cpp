@@ -217,40 +217,6 @@ TEST_F(JanelaVexCom, F1InTheErrorListAndOnTheOutlineIsTheirOwn)
         QStringList { QStringLiteral("Erro!|O arquivo especificado não foi encontrado:\rhelp.pdf") });
 }
 
-// A command whose work has not landed yet says so instead of doing nothing.
-TEST_F(JanelaVexCom, CommandsWithoutTheirWorkYetSaySo)
-{
-    auto texto = [](const char* funcao) {
-        return QStringLiteral(
-            "Informação!|A função \"%1\" ainda não está disponível nesta versão do programa.")
-            .arg(QString::fromUtf8(funcao));
-    };
-    const struct {
-        Comando comando;
-        const char* funcao;
-    } ociosos[] = {
-        { Comando::ImprimirBranco, "Questionário em Branco" },
-    };
-    ui.limpa();
-    for (const auto& c : ociosos) {
-        ASSERT_TRUE(habilitado(c.comando)) << c.funcao;
-        janela->Acao(c.comando)->trigger();
-        EXPECT_EQ(ui.mensagens(), QStringList { texto(c.funcao) });
-        ui.limpa();
-    }
-
-    ASSERT_NE(abre(), nullptr);
-    janela->DefineResumoPermitido(true); // as a company answering V0105 "T"
-    for (const auto& [comando, funcao] :
-        { std::pair { Comando::ImprimirPreenchido, "Questionário Preenchido" },
-            std::pair { Comando::ResumoUls, "Resumo das Informações Econômicas das ULs" } }) {
-        ASSERT_TRUE(habilitado(comando)) << funcao;
-        ui.limpa();
-        janela->Acao(comando)->trigger();
-        EXPECT_EQ(ui.mensagens(), QStringList { texto(funcao) });
-    }
-}
-
 namespace
 {
 

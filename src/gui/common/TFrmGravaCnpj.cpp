@@ -408,7 +408,7 @@ void TFrmGravaCnpj::Gravar()
     m_pacote->setText(r.textoPacote());
     m_cancelar->setText(QStringLiteral("Fechar"));
     if (r.imprimirRecibo)
-        emit reciboPedido();
+        emit reciboPedido(raizMarcada());
 }
 
 void TFrmGravaCnpj::AbrePortal()

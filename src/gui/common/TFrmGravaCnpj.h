@@ -70,8 +70,8 @@ public:
 signals:
     // "Gerar Cópia de Segurança" was pressed.
     void copiaSegurancaPedida();
-    // The package went to a removable disk and the user wants the receipt printed.
-    void reciboPedido();
+    // The package of raiz went to a removable disk and the user wants the receipt printed.
+    void reciboPedido(const QString& raiz);
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;

@@ -25,6 +25,7 @@ AplicacaoVexCom::AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao
     , m_questionario(dm, principal, ui, m_adaptador, principal.Area(), &principal)
     , m_erros(dm, ui, m_adaptador)
     , m_copia(dm, principal, ui, m_adaptador, &principal)
+    , m_impressao(principal, dm, ui, m_adaptador, m_questionario, m_erros)
 {
     // "Sim" to the previous-year question of the registration imports.
     m_questionario.DefineImportacaoAnoAnterior(
@@ -57,6 +58,8 @@ AplicacaoVexCom::AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao
             QTimer::singleShot(
                 0, doca, [&principal, doca] { principal.resizeDocks({ doca }, { 123 }, Qt::Vertical); });
     });
+    connect(
+        m_erros.Painel(), &PainelListaErros::imprimirPedido, &m_impressao, &ImpressaoVexCom::ImprimirErros);
     m_questionario.DefineAjudaHtml(principal.ArquivoAjudaHtml());
     connect(&principal, &TfrmVexInfC::comandoPedido, this, &AplicacaoVexCom::executa);
     connect(&principal, &TfrmVexInfC::fechandoComQuestionario, this, [this, &principal] {
@@ -110,6 +113,16 @@ void AplicacaoVexCom::executa(Comando c)
         janela.exec();
         break;
     }
+    case Comando::ImprimirBranco:
+    case Comando::ImprimirPreenchido:
+        m_impressao.ImprimirQuestionario(c == Comando::ImprimirPreenchido);
+        break;
+    case Comando::ReciboDevolucao:
+        m_impressao.ReciboDevolucao();
+        break;
+    case Comando::ResumoUls:
+        m_impressao.ResumoUls();
+        break;
     case Comando::ObterRecibo: {
         TfrmObterRecibo janela(m_ui, m_principal.PastaPrograma(), &m_principal);
         janela.DefineDados(vexcom::CodigoPesquisa, vexcom::TipoPesquisa, m_principal.AnoPesq());
@@ -135,7 +148,8 @@ void AplicacaoVexCom::gravarEnvio()
         return;
     connect(
         &janela, &TFrmGravaCnpj::copiaSegurancaPedida, this, [this] { executa(Comando::CopiaSeguranca); });
-    connect(&janela, &TFrmGravaCnpj::reciboPedido, this, [this] { executa(Comando::ReciboDevolucao); });
+    connect(&janela, &TFrmGravaCnpj::reciboPedido, this,
+        [this](const QString& raiz) { m_impressao.ReciboDevolucao(raiz); });
     janela.exec();
     m_adaptador.DefineErrosEncontrados(false);
 }

@@ -2,8 +2,8 @@
 // Connects vexcom's main window to the parts that carry out its commands:
 // the questionnaire controller (register, open, close, repair, program end),
 // the error list (check, show or hide the list, the error bar), the
-// delivery windows (recording, transmission, receipt) and the backup,
-// restore and previous-year import.
+// delivery windows (recording, transmission, receipt), the backup,
+// restore and previous-year import, and the prints.
 // Commands of later parts are connected here as they arrive; until then each
 // says in an "Informação!" box that it is not available yet.
 #include "gui/company/AdaptadorJanelaVexInfC.h"
@@ -11,6 +11,7 @@
 #include "gui/company/ControladorCopia.h"
 #include "gui/company/ControladorErros.h"
 #include "gui/company/ControladorQuestionario.h"
+#include "gui/company/ImpressaoVexCom.h"
 
 #include <QObject>
 
@@ -29,6 +30,7 @@ public:
 
     ControladorQuestionario& questionario() { return m_questionario; }
     ControladorErros& erros() { return m_erros; }
+    ImpressaoVexCom& impressao() { return m_impressao; }
 
 private:
     void executa(Comando c);
@@ -43,6 +45,7 @@ private:
     ControladorQuestionario m_questionario;
     ControladorErros m_erros;
     ControladorCopia m_copia;
+    ImpressaoVexCom m_impressao;
 };
 
 } // namespace vex

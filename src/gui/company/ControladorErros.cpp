@@ -45,8 +45,6 @@ ControladorErros::ControladorErros(TdmForm& dm, IInteracao& ui, IJanelaPrincipal
     connect(m_painel, &PainelListaErros::erroClicado, this, [this](int linha) { VaiParaErro(linha); });
     connect(m_painel, &PainelListaErros::detalhesPedidos, this, [this](int linha) { MostraDetalhes(linha); });
     connect(m_painel, &PainelListaErros::fecharPedido, this, [this] { DefineListaVisivel(false); });
-    // The printed error list arrives with the reports.
-    m_painel->AcaoImprimir()->setEnabled(false);
 }
 
 ControladorErros::~ControladorErros()

@@ -21,7 +21,7 @@
 //   FormularioDados f(this, "dbc0B1", dm.qryEmp, ui);
 //   layout->addWidget(f.ListaItens(defs));
 //   connect(&f, &FormularioDados::mudou, this, [](const QString& campo) { ... });
-#include "gui/common/formulario/DefControle.h"
+#include "core/common/formulario/DefControle.h"
 
 #include <QHash>
 #include <QObject>

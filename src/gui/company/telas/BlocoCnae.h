@@ -4,7 +4,7 @@
 // digit and description, filled by the screen), the informant's code (CNAE),
 // check digit (DVCNAE) and activity as item rows of the screen's form, and
 // the button "&Códigos CNAE" that opens the CNAE look-up.
-#include "gui/common/formulario/DefControle.h"
+#include "core/common/formulario/DefControle.h"
 
 #include <QWidget>
 #include <array>

@@ -1,9 +1,8 @@
 #pragma once
-// The economic chapters A to F as data: one row per screen (its id, titles
-// and pieces in screen order), built by TelaEconomica, and the shorthands of
-// their control tables: money items take up to 12 digits, head counts 5,
-// percentages 3.
-#include "gui/common/formulario/DefControle.h"
+// The economic screens A to F: the chapters' data (ItensEconomicos, shared
+// with the printed form) with the behaviour each screen adds, built by
+// TelaEconomica.
+#include "core/company/formulario/ItensEconomicos.h"
 
 #include <span>
 
@@ -13,27 +12,6 @@ namespace vex
 class DatasetBase;
 class TelaEconomica;
 struct ContextoTela;
-
-// What a piece of an economic screen is.
-enum class TipoBloco {
-    Texto, // a paragraph in the screen's type (B1's question)
-    Nota, // a note in smaller italic type
-    Secao, // a bold section heading
-    Itens, // item rows "item | caption | editor" of defs (FormularioDados::ListaItens)
-    Grade, // a table of defs (FormularioDados::MontaGrade): column headers in texto, row captions in linhas
-    Exibicao, // a money value that is only shown, not stored, captioned texto (C2's two results)
-};
-
-// One piece of an economic screen. Texts, and the captions of item rows,
-// may name the survey year as {ANO} and the year before as {ANO-1}; lists of
-// headers or row captions separate them with "|".
-struct BlocoTela {
-    TipoBloco tipo;
-    const char* texto = "";
-    std::span<const DefControle> defs = {};
-    const char* linhas = "";
-    const char* nome = ""; // object name of the piece's label or box, for the screen's own handler
-};
 
 // One economic screen. Its outline line is the one of its id.
 struct DefTelaEconomica {
@@ -50,60 +28,5 @@ struct DefTelaEconomica {
 
 // The screens of chapters A to F, in outline order.
 std::span<const DefTelaEconomica> telasEconomicas();
-
-namespace eco
-{
-
-inline constexpr int Dinheiro = 12;
-inline constexpr int Pessoas = 5;
-inline constexpr int Porcento = 3;
-
-// An input item of a list: digits only.
-constexpr DefControle Item(const char* campo, const char* item, const char* rotulo, int largura = Dinheiro,
-    const char* nome = nullptr)
-{
-    return { .campo = campo,
-        .rotulo = rotulo,
-        .tipo = TipoControle::Numero,
-        .largura = largura,
-        .regras = regra::Digitos,
-        .item = item,
-        .nome = nome };
-}
-
-// A computed total of a list.
-constexpr DefControle Total(const char* campo, const char* item, const char* rotulo, int largura = Dinheiro)
-{
-    return {
-        .campo = campo, .rotulo = rotulo, .tipo = TipoControle::Calculado, .largura = largura, .item = item
-    };
-}
-
-// A cell of a grid at (linha, coluna); computed when total.
-constexpr DefControle Celula(
-    const char* campo, const char* item, int linha, int coluna, int largura = Dinheiro, bool total = false)
-{
-    return { .campo = campo,
-        .tipo = total ? TipoControle::Calculado : TipoControle::Numero,
-        .largura = largura,
-        .regras = total ? regra::Nenhuma : regra::Digitos,
-        .item = item,
-        .linha = linha,
-        .coluna = coluna };
-}
-
-// A percentage item, followed by "%".
-constexpr DefControle Porcentagem(const char* campo, const char* item, const char* rotulo, bool total = false)
-{
-    return { .campo = campo,
-        .rotulo = rotulo,
-        .tipo = total ? TipoControle::Calculado : TipoControle::Numero,
-        .largura = Porcento,
-        .regras = total ? regra::Nenhuma : regra::Digitos,
-        .item = item,
-        .sufixo = "%" };
-}
-
-} // namespace eco
 
 } // namespace vex

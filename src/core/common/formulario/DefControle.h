@@ -1,7 +1,9 @@
 #pragma once
 // One line of a chapter screen's control table: which field a control edits,
 // how it is named, captioned and typed, and the entry rules of its keys.
-// Screens keep a const array of these and hand it to FormularioDados; rows
+// Screens keep a const array of these and hand it to FormularioDados, and
+// the printed forms take their captions from the same rows (so the table
+// holds no widget type: it lives in the core); rows
 // are written with designated initialisers, so each reads by name:
 //   { .campo = "V0013", .tipo = TipoControle::Radio, .item = "013", .opcoes = "01 - Sim=T|02 - Não=F" }
 #include <QString>
