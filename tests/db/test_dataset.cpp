@@ -553,6 +553,46 @@ TEST_F(DatasetTeste, CalculatedFieldsFollowEveryRowAndEveryChange)
     EXPECT_THROW(ds.adicionaCalculado(QStringLiteral("outro"), TipoCampo::Texto, 10, {}), ErroInterno);
 }
 
+TEST_F(DatasetTeste, CalculatedFieldsAreComputedOncePerRowWhenFirstRead)
+{
+    Dataset ds(QStringLiteral("qryProdUl2"));
+    ds.defineSql(QStringLiteral("select * from INFCADC order by empresa"));
+    QStringList calculadas;
+    ds.adicionaCalculado(QStringLiteral("dobro"), TipoCampo::Float, 0, [&](const DatasetBase& d) -> QVariant {
+        calculadas << d.campo(QStringLiteral("EMPRESA")).texto();
+        return d.campo(QStringLiteral("QTD")).comoFloat() * 2;
+    });
+    ds.abre();
+    Campo& dobro = ds.campo(QStringLiteral("DOBRO"));
+    ds.ultimo();
+    EXPECT_TRUE(calculadas.isEmpty()) << "rows nobody reads are not computed";
+    EXPECT_EQ(dobro.comoFloat(), 14);
+    EXPECT_EQ(dobro.comoFloat(), 14);
+    EXPECT_EQ(ds.valorNaLinha(0, dobro).toDouble(), 6);
+    EXPECT_EQ(calculadas, (QStringList { QStringLiteral("33333333"), QStringLiteral("11111111") }));
+
+    calculadas.clear();
+    EXPECT_TRUE(ds.localiza(QStringLiteral("DOBRO"), { 14 }));
+    EXPECT_EQ(calculadas, QStringList { QStringLiteral("22222222") }) << "only the row not yet computed";
+
+    // A refresh reads the rows again: their fields are computed anew, from the new values.
+    sql(QStringLiteral("UPDATE INFCADC SET QTD = 10 WHERE EMPRESA = '33333333'"));
+    calculadas.clear();
+    ds.atualiza();
+    EXPECT_EQ(dobro.comoFloat(), 20);
+    EXPECT_EQ(calculadas, QStringList { QStringLiteral("33333333") });
+
+    // An edit computes on every change; the posted row keeps the result.
+    calculadas.clear();
+    ds.edita();
+    ds.campo(QStringLiteral("QTD")).defineInteiro(4);
+    EXPECT_EQ(dobro.comoFloat(), 8);
+    ds.posta();
+    EXPECT_EQ(dobro.comoFloat(), 8);
+    EXPECT_EQ(ds.valorNaLinha(2, dobro).toDouble(), 8);
+    EXPECT_EQ(calculadas.size(), 2) << "the change and the posted row";
+}
+
 TEST_F(DatasetTeste, RefreshStaysOnTheSameRowWhenItStillExists)
 {
     Dataset ds(QStringLiteral("qryCad"));
