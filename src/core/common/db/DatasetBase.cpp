@@ -3,6 +3,8 @@
 #include "core/common/base/VexErro.h"
 #include "core/common/text/Formata.h"
 
+#include <algorithm>
+
 namespace vex
 {
 
@@ -161,6 +163,13 @@ void DatasetBase::declaraCampos(const QList<Coluna>& cols)
 
 void DatasetBase::ligaCampos(const QList<Coluna>& cols)
 {
+    const auto mesma = [](const Coluna& a, const Coluna& b) {
+        return a.nome == b.nome && a.tipo == b.tipo && a.largura == b.largura
+            && a.somenteLeitura == b.somenteLeitura;
+    };
+    if (m_ligados && m_calculosLigados == m_calculos.size() && cols.size() == m_colunasLigadas.size()
+        && std::equal(cols.begin(), cols.end(), m_colunasLigadas.begin(), mesma))
+        return;
     m_ativos.clear();
     m_porNome.clear();
     m_porNomeMaiusculo.clear();
@@ -199,6 +208,9 @@ void DatasetBase::ligaCampos(const QList<Coluna>& cols)
         c->m_indice = m_nDados + int(k);
         m_ativos.append(c);
     }
+    m_colunasLigadas = cols;
+    m_calculosLigados = m_calculos.size();
+    m_ligados = true;
 }
 
 // ---------------------------------------------------------------- fields

@@ -202,6 +202,10 @@ private:
     mutable QHash<QString, Campo*> m_porNome; // spellings seen -> field
     QHash<QString, Campo*> m_porNomeMaiusculo;
     std::vector<std::pair<Campo*, FuncaoCalculo>> m_calculos;
+    // What the fields were last bound to: an open with the same columns keeps them.
+    QList<Coluna> m_colunasLigadas;
+    size_t m_calculosLigados = 0;
+    bool m_ligados = false;
     int m_nDados = 0;
     mutable std::vector<Linha> m_linhas; // mutable: calculated fields are filled on first read
     int m_pos = -1;
