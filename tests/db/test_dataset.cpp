@@ -624,6 +624,13 @@ TEST_F(DatasetTeste, ReopeningWithNewValuesFollowsSchemaValuesAndConnection)
     ds.posta();
     EXPECT_EQ(valor(QStringLiteral("select OBS from INFCADC where EMPRESA = '22222222'")).toString(),
         QStringLiteral("nova"));
+    // ... also when another connection added it.
+    ds.fecha();
+    QSqlQuery(outraConexao()).exec(QStringLiteral("ALTER TABLE INFCADC ADD COLUMN OBS2 INTEGER"));
+    ds.abre();
+    ASSERT_NE(ds.procuraCampo(QStringLiteral("OBS2")), nullptr);
+    EXPECT_EQ(ds.campo(QStringLiteral("OBS")).texto(), QStringLiteral("nova"));
+    fechaConexao(nomeConexao() + QStringLiteral("_2"));
 
     // A column with no declared type takes the type of the value of each open.
     Dataset expr(QStringLiteral("qryAux"));

@@ -13,6 +13,7 @@
 #include <QSqlResult>
 
 #include <sqlite3.h>
+#include <vector>
 
 namespace vex
 {
@@ -53,22 +54,39 @@ sqlite3_stmt* instrucaoSqlite(const QSqlQuery& q)
 // The schema version of every database of the connection (main, temp and
 // the attached ones, by name). A prepared statement whose columns could have
 // changed must not be executed again: Qt's driver keeps the old column count.
-QByteArray versoesEsquema(sqlite3* h)
+// The reads stay open while the object lives, so a statement run meanwhile
+// sees the same schema, and the connection takes its read lock only once.
+class VersoesEsquema
 {
-    QByteArray r;
-    for (int i = 0; const char* nome = sqlite3_db_name(h, i); ++i) {
-        const QByteArray n(nome);
-        const QByteArray sql = "PRAGMA \"" + QByteArray(n).replace('"', "\"\"") + "\".schema_version";
-        sqlite3_stmt* st = nullptr;
-        int versao = -1;
-        if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) == SQLITE_OK
-            && sqlite3_step(st) == SQLITE_ROW)
-            versao = sqlite3_column_int(st, 0);
-        sqlite3_finalize(st);
-        r += n + ':' + QByteArray::number(versao) + ';';
+public:
+    explicit VersoesEsquema(sqlite3* h)
+    {
+        for (int i = 0; const char* nome = sqlite3_db_name(h, i); ++i) {
+            const QByteArray n(nome);
+            const QByteArray sql = "PRAGMA \"" + QByteArray(n).replace('"', "\"\"") + "\".schema_version";
+            sqlite3_stmt* st = nullptr;
+            int versao = -1;
+            if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) == SQLITE_OK
+                && sqlite3_step(st) == SQLITE_ROW)
+                versao = sqlite3_column_int(st, 0);
+            m_abertas.push_back(st);
+            m_texto += n + ':' + QByteArray::number(versao) + ';';
+        }
     }
-    return r;
-}
+    ~VersoesEsquema()
+    {
+        for (sqlite3_stmt* st : m_abertas)
+            sqlite3_finalize(st);
+    }
+    VersoesEsquema(const VersoesEsquema&) = delete;
+    VersoesEsquema& operator=(const VersoesEsquema&) = delete;
+
+    const QByteArray& texto() const { return m_texto; }
+
+private:
+    QByteArray m_texto;
+    std::vector<sqlite3_stmt*> m_abertas;
+};
 
 } // namespace
 
@@ -80,7 +98,7 @@ struct Dataset::Preparada {
     QList<Coluna> colunas;
     QList<int> tipoPeloValor; // columns with no declared type: typed by the driver on each open
     QList<int> parametros; // per "?", the index into m_nomesParam
-    QByteArray esquema; // versoesEsquema when it was prepared
+    QByteArray esquema; // VersoesEsquema when it was prepared
     QSqlQuery consulta; // prepared; empty while an open reads its rows
 };
 
@@ -210,8 +228,11 @@ bool Dataset::reexecutaPreparada()
     Preparada& p = *m_preparada;
     const QSqlDatabase db = banco();
     sqlite3* h = handleSqlite(db);
-    bool ok = h && instrucaoSqlite(p.consulta) && p.consulta.driver() == db.driver()
-        && versoesEsquema(h) == p.esquema;
+    bool ok = h && instrucaoSqlite(p.consulta) && p.consulta.driver() == db.driver();
+    std::optional<VersoesEsquema> esquema;
+    if (ok)
+        esquema.emplace(h);
+    ok = ok && esquema->texto() == p.esquema;
     for (int k = 0; ok && k < p.parametros.size(); ++k)
         p.consulta.bindValue(k, m_valoresParam.at(p.parametros.at(k)));
     ok = ok && p.consulta.exec();
@@ -325,7 +346,7 @@ QList<DatasetBase::Coluna> Dataset::preparaAbertura()
         p->colunas = cols;
         p->tipoPeloValor = tipoPeloValor;
         p->parametros = parametros;
-        p->esquema = versoesEsquema(h);
+        p->esquema = VersoesEsquema(h).texto(); // read while the SELECT's own read is open
         m_preparada = std::move(p);
     } else {
         m_preparada.reset();
