@@ -553,6 +553,114 @@ TEST_F(DatasetTeste, CalculatedFieldsFollowEveryRowAndEveryChange)
     EXPECT_THROW(ds.adicionaCalculado(QStringLiteral("outro"), TipoCampo::Texto, 10, {}), ErroInterno);
 }
 
+TEST_F(DatasetTeste, CalculatedFieldsAreComputedOncePerRowWhenFirstRead)
+{
+    Dataset ds(QStringLiteral("qryProdUl2"));
+    ds.defineSql(QStringLiteral("select * from INFCADC order by empresa"));
+    QStringList calculadas;
+    ds.adicionaCalculado(QStringLiteral("dobro"), TipoCampo::Float, 0, [&](const DatasetBase& d) -> QVariant {
+        calculadas << d.campo(QStringLiteral("EMPRESA")).texto();
+        return d.campo(QStringLiteral("QTD")).comoFloat() * 2;
+    });
+    ds.abre();
+    Campo& dobro = ds.campo(QStringLiteral("DOBRO"));
+    ds.ultimo();
+    EXPECT_TRUE(calculadas.isEmpty()) << "rows nobody reads are not computed";
+    EXPECT_EQ(dobro.comoFloat(), 14);
+    EXPECT_EQ(dobro.comoFloat(), 14);
+    EXPECT_EQ(ds.valorNaLinha(0, dobro).toDouble(), 6);
+    EXPECT_EQ(calculadas, (QStringList { QStringLiteral("33333333"), QStringLiteral("11111111") }));
+
+    calculadas.clear();
+    EXPECT_TRUE(ds.localiza(QStringLiteral("DOBRO"), { 14 }));
+    EXPECT_EQ(calculadas, QStringList { QStringLiteral("22222222") }) << "only the row not yet computed";
+
+    // A refresh reads the rows again: their fields are computed anew, from the new values.
+    sql(QStringLiteral("UPDATE INFCADC SET QTD = 10 WHERE EMPRESA = '33333333'"));
+    calculadas.clear();
+    ds.atualiza();
+    EXPECT_EQ(dobro.comoFloat(), 20);
+    EXPECT_EQ(calculadas, QStringList { QStringLiteral("33333333") });
+
+    // An edit computes on every change; the posted row keeps the result.
+    calculadas.clear();
+    ds.edita();
+    ds.campo(QStringLiteral("QTD")).defineInteiro(4);
+    EXPECT_EQ(dobro.comoFloat(), 8);
+    ds.posta();
+    EXPECT_EQ(dobro.comoFloat(), 8);
+    EXPECT_EQ(ds.valorNaLinha(2, dobro).toDouble(), 8);
+    EXPECT_EQ(calculadas.size(), 2) << "the change and the posted row";
+}
+
+// Reopening with new parameter values reuses the prepared statement; what it
+// learnt of the columns must follow the schema, the values and the connection.
+TEST_F(DatasetTeste, ReopeningWithNewValuesFollowsSchemaValuesAndConnection)
+{
+    Dataset ds(QStringLiteral("qryCad"));
+    ds.defineSql(QStringLiteral("select * from INFCADC where EMPRESA = :pemp"));
+    for (const char* empresa : { "11111111", "22222222" }) {
+        ds.fecha();
+        ds.defineParametro(QStringLiteral("pemp"), QString::fromLatin1(empresa));
+        ds.abre();
+        ASSERT_EQ(ds.quantidade(), 1);
+        EXPECT_EQ(ds.campo(QStringLiteral("EMPRESA")).texto(), QString::fromLatin1(empresa));
+    }
+    ds.edita();
+    ds.campo(QStringLiteral("RAZAO")).defineTexto(QStringLiteral("Beta 3"));
+    ds.posta();
+    EXPECT_EQ(valor(QStringLiteral("select RAZAO from INFCADC where EMPRESA = '22222222'")).toString(),
+        QStringLiteral("Beta 3"))
+        << "a reused statement still knows the table it writes to";
+
+    // A column added since: "select *" shows it, with its declared type.
+    ds.fecha();
+    sql(QStringLiteral("ALTER TABLE INFCADC ADD COLUMN OBS VARCHAR(20)"));
+    ds.abre();
+    ASSERT_NE(ds.procuraCampo(QStringLiteral("OBS")), nullptr);
+    EXPECT_EQ(ds.campo(QStringLiteral("OBS")).largura(), 20);
+    ds.edita();
+    ds.campo(QStringLiteral("OBS")).defineTexto(QStringLiteral("nova"));
+    ds.posta();
+    EXPECT_EQ(valor(QStringLiteral("select OBS from INFCADC where EMPRESA = '22222222'")).toString(),
+        QStringLiteral("nova"));
+    // ... also when another connection added it.
+    ds.fecha();
+    QSqlQuery(outraConexao()).exec(QStringLiteral("ALTER TABLE INFCADC ADD COLUMN OBS2 INTEGER"));
+    ds.abre();
+    ASSERT_NE(ds.procuraCampo(QStringLiteral("OBS2")), nullptr);
+    EXPECT_EQ(ds.campo(QStringLiteral("OBS")).texto(), QStringLiteral("nova"));
+    fechaConexao(nomeConexao() + QStringLiteral("_2"));
+
+    // A column with no declared type takes the type of the value of each open.
+    Dataset expr(QStringLiteral("qryAux"));
+    expr.defineSql(QStringLiteral("select coalesce(QTD, RAZAO) as X from INFCADC where EMPRESA = :pemp"));
+    const std::pair<const char*, TipoCampo> casos[] = { { "11111111", TipoCampo::Inteiro },
+        { "22222222", TipoCampo::Texto }, { "11111111", TipoCampo::Inteiro } };
+    for (const auto& [empresa, tipo] : casos) {
+        expr.fecha();
+        expr.defineParametro(QStringLiteral("pemp"), QString::fromLatin1(empresa));
+        expr.abre();
+        EXPECT_EQ(expr.campo(QStringLiteral("X")).tipo(), tipo) << empresa;
+    }
+
+    // The connection closed and opened again under the same name.
+    Dataset outro(QStringLiteral("qryOutra"));
+    outro.defineConexao(nomeConexao() + QStringLiteral("_2"));
+    outro.defineSql(QStringLiteral("select EMPRESA from INFCADC where EMPRESA > :pemp order by EMPRESA"));
+    outro.defineParametro(QStringLiteral("pemp"), QStringLiteral("1"));
+    outraConexao();
+    outro.abre();
+    EXPECT_EQ(outro.quantidade(), 3);
+    outro.fecha();
+    fechaConexao(nomeConexao() + QStringLiteral("_2"));
+    outraConexao();
+    outro.defineParametro(QStringLiteral("pemp"), QStringLiteral("2"));
+    outro.abre();
+    EXPECT_EQ(outro.quantidade(), 2);
+    EXPECT_EQ(outro.campo(QStringLiteral("EMPRESA")).texto(), QStringLiteral("22222222"));
+}
+
 TEST_F(DatasetTeste, RefreshStaysOnTheSameRowWhenItStillExists)
 {
     Dataset ds(QStringLiteral("qryCad"));

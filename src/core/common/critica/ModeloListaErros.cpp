@@ -3,6 +3,7 @@
 #include "core/common/text/StrUtls.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vex
 {
@@ -119,12 +120,21 @@ void ModeloListaErros::ordenaPorLegenda()
 {
     // The key folds case and accents so the order does not depend on the
     // machine's locale; the raw caption breaks ties between spellings.
-    auto chave = [](const QString& s) { return SemAcentos(s).toUpper(); };
+    // Each key is made once, not on every comparison.
+    std::vector<std::pair<QString, qsizetype>> chaves;
+    chaves.reserve(size_t(m_entradas.size()));
+    for (qsizetype i = 0; i < m_entradas.size(); ++i)
+        chaves.emplace_back(SemAcentos(m_entradas.at(i).legenda).toUpper(), i);
     beginResetModel();
-    std::stable_sort(m_entradas.begin(), m_entradas.end(), [&](const EntradaErro& a, const EntradaErro& b) {
-        const int c = chave(a.legenda).compare(chave(b.legenda));
-        return c != 0 ? c < 0 : a.legenda < b.legenda;
+    std::stable_sort(chaves.begin(), chaves.end(), [&](const auto& a, const auto& b) {
+        const int c = a.first.compare(b.first);
+        return c != 0 ? c < 0 : m_entradas.at(a.second).legenda < m_entradas.at(b.second).legenda;
     });
+    QList<EntradaErro> ordenadas;
+    ordenadas.reserve(m_entradas.size());
+    for (const auto& [chave, i] : chaves)
+        ordenadas.append(std::move(m_entradas[i]));
+    m_entradas = std::move(ordenadas);
     endResetModel();
 }
 

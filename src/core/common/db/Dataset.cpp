@@ -10,6 +10,10 @@
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
+#include <QSqlResult>
+
+#include <sqlite3.h>
+#include <vector>
 
 namespace vex
 {
@@ -36,7 +40,67 @@ TipoCampo tipoDoDriver(const QMetaType& t)
     }
 }
 
+// The SQLite statement behind a query; nullptr when there is none (another
+// driver, or the statement was finalized when its connection closed).
+sqlite3_stmt* instrucaoSqlite(const QSqlQuery& q)
+{
+    const QSqlResult* r = q.result();
+    const QVariant h = r ? r->handle() : QVariant();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt* const*>(h.constData());
+}
+
+// The schema version of every database of the connection (main, temp and
+// the attached ones, by name). A prepared statement whose columns could have
+// changed must not be executed again: Qt's driver keeps the old column count.
+// The reads stay open while the object lives, so a statement run meanwhile
+// sees the same schema, and the connection takes its read lock only once.
+class VersoesEsquema
+{
+public:
+    explicit VersoesEsquema(sqlite3* h)
+    {
+        for (int i = 0; const char* nome = sqlite3_db_name(h, i); ++i) {
+            const QByteArray n(nome);
+            const QByteArray sql = "PRAGMA \"" + QByteArray(n).replace('"', "\"\"") + "\".schema_version";
+            sqlite3_stmt* st = nullptr;
+            int versao = -1;
+            if (sqlite3_prepare_v2(h, sql.constData(), int(sql.size()), &st, nullptr) == SQLITE_OK
+                && sqlite3_step(st) == SQLITE_ROW)
+                versao = sqlite3_column_int(st, 0);
+            m_abertas.push_back(st);
+            m_texto += n + ':' + QByteArray::number(versao) + ';';
+        }
+    }
+    ~VersoesEsquema()
+    {
+        for (sqlite3_stmt* st : m_abertas)
+            sqlite3_finalize(st);
+    }
+    VersoesEsquema(const VersoesEsquema&) = delete;
+    VersoesEsquema& operator=(const VersoesEsquema&) = delete;
+
+    const QByteArray& texto() const { return m_texto; }
+
+private:
+    QByteArray m_texto;
+    std::vector<sqlite3_stmt*> m_abertas;
+};
+
 } // namespace
+
+struct Dataset::Preparada {
+    QString texto; // the SELECT as run
+    QString tabela;
+    bool temRowid = false;
+    QStringList origens;
+    QList<Coluna> colunas;
+    QList<int> tipoPeloValor; // columns with no declared type: typed by the driver on each open
+    QList<int> parametros; // per "?", the index into m_nomesParam
+    QByteArray esquema; // VersoesEsquema when it was prepared
+    QSqlQuery consulta; // prepared; empty while an open reads its rows
+};
 
 Dataset::Dataset(const QString& nome, QObject* parent)
     : DatasetBase(nome, parent)
@@ -44,6 +108,24 @@ Dataset::Dataset(const QString& nome, QObject* parent)
 }
 
 Dataset::~Dataset() = default;
+
+void Dataset::defineConexao(const QString& nomeConexao)
+{
+    m_conexao = nomeConexao;
+    m_preparada.reset();
+}
+
+void Dataset::defineTabelaAtualizacao(const QString& tabela)
+{
+    m_tabelaAtualizacao = tabela;
+    m_preparada.reset();
+}
+
+void Dataset::defineSomenteLeitura(bool s)
+{
+    m_somenteLeitura = s;
+    m_preparada.reset();
+}
 
 QSqlDatabase Dataset::banco() const
 {
@@ -68,6 +150,8 @@ void Dataset::defineSql(const QString& sql)
         valores.append(antigo >= 0 ? m_valoresParam.at(antigo) : QVariant());
         definido.append(antigo >= 0 && m_definido.at(antigo));
     }
+    if (sql != m_sql)
+        m_preparada.reset();
     m_sql = sql;
     m_nomesParam = p.nomes;
     m_valoresParam = valores;
@@ -102,13 +186,10 @@ void Dataset::defineParametro(int indice, const QVariant& valor)
     m_definido[indice] = true;
 }
 
-QSqlQuery Dataset::executaSelect(const QString& texto)
+QList<int> Dataset::indicesParametros(const SqlParametrizado& p) const
 {
-    const SqlParametrizado p = analisaParametros(texto);
-    QSqlQuery q(banco());
-    q.setForwardOnly(true);
-    if (!q.prepare(p.textoPosicional))
-        throw ErroBanco(q.lastError().text());
+    QList<int> r;
+    r.reserve(p.ocorrencias.size());
     for (int idx : p.ocorrencias) {
         const int meu = int(m_nomesParam.indexOf(p.nomes.at(idx)));
         int i = meu;
@@ -118,16 +199,69 @@ QSqlQuery Dataset::executaSelect(const QString& texto)
                     i = k;
         if (i < 0 || !m_definido.at(i))
             erroInterno(QStringLiteral("parâmetro '%1' sem valor").arg(p.nomes.at(idx)));
-        q.addBindValue(m_valoresParam.at(i));
+        r.append(i);
     }
+    return r;
+}
+
+QSqlQuery Dataset::executaSelect(const QString& texto, QList<int>* parametros)
+{
+    const SqlParametrizado p = analisaParametros(texto);
+    QSqlQuery q(banco());
+    q.setForwardOnly(true);
+    if (!q.prepare(p.textoPosicional))
+        throw ErroBanco(q.lastError().text());
+    const QList<int> indices = indicesParametros(p);
+    for (int i : indices)
+        q.addBindValue(m_valoresParam.at(i));
     if (!q.exec())
         throw ErroBanco(q.lastError().text());
+    if (parametros)
+        *parametros = indices;
     return q;
+}
+
+bool Dataset::reexecutaPreparada()
+{
+    if (!m_preparada)
+        return false;
+    Preparada& p = *m_preparada;
+    const QSqlDatabase db = banco();
+    sqlite3* h = handleSqlite(db);
+    bool ok = h && instrucaoSqlite(p.consulta) && p.consulta.driver() == db.driver();
+    std::optional<VersoesEsquema> esquema;
+    if (ok)
+        esquema.emplace(h);
+    ok = ok && esquema->texto() == p.esquema;
+    for (int k = 0; ok && k < p.parametros.size(); ++k)
+        p.consulta.bindValue(k, m_valoresParam.at(p.parametros.at(k)));
+    ok = ok && p.consulta.exec();
+    if (!ok) {
+        m_preparada.reset();
+        return false;
+    }
+    m_consulta = std::move(p.consulta);
+    p.consulta = QSqlQuery();
+    return true;
 }
 
 QList<DatasetBase::Coluna> Dataset::preparaAbertura()
 {
     QSqlDatabase db = banco();
+    if (reexecutaPreparada()) {
+        const Preparada& p = *m_preparada;
+        m_textoAberto = p.texto;
+        m_tabela = p.tabela;
+        m_temRowid = p.temRowid;
+        m_origens = p.origens;
+        if (p.tipoPeloValor.isEmpty())
+            return p.colunas;
+        QList<Coluna> cols = p.colunas;
+        const QSqlRecord rec = m_consulta->record();
+        for (int i : p.tipoPeloValor)
+            cols[i].tipo = tipoDoDriver(rec.field(i).metaType());
+        return cols;
+    }
     m_tabela.clear();
     m_temRowid = false;
     m_origens.clear();
@@ -173,12 +307,14 @@ QList<DatasetBase::Coluna> Dataset::preparaAbertura()
     if (sqlite && !meta)
         meta = descreveConsulta(db, analisaParametros(texto).textoPosicional);
 
-    m_consulta = executaSelect(texto);
+    QList<int> parametros;
+    m_consulta = executaSelect(texto, &parametros);
     m_textoAberto = texto;
     const QSqlRecord rec = m_consulta->record();
     const int n = rec.count() - (m_temRowid ? 1 : 0);
     QList<Coluna> cols;
     cols.reserve(n);
+    QList<int> tipoPeloValor;
     bool algumaGravavel = false;
     for (int i = 0; i < n; ++i) {
         Coluna c;
@@ -192,6 +328,8 @@ QList<DatasetBase::Coluna> Dataset::preparaAbertura()
                 origem = m.origem;
         }
         c.tipo = t ? *t : tipoDoDriver(rec.field(i).metaType());
+        if (!t)
+            tipoPeloValor.append(i);
         c.somenteLeitura = origem.isEmpty();
         algumaGravavel = algumaGravavel || !origem.isEmpty();
         m_origens.append(origem);
@@ -199,12 +337,26 @@ QList<DatasetBase::Coluna> Dataset::preparaAbertura()
     }
     if (!algumaGravavel)
         m_tabela.clear(); // e.g. select count(*) from T: nothing to write
+    if (sqlite3* h = meta && instrucaoSqlite(*m_consulta) ? handleSqlite(db) : nullptr) {
+        auto p = std::make_unique<Preparada>();
+        p->texto = texto;
+        p->tabela = m_tabela;
+        p->temRowid = m_temRowid;
+        p->origens = m_origens;
+        p->colunas = cols;
+        p->tipoPeloValor = tipoPeloValor;
+        p->parametros = parametros;
+        p->esquema = VersoesEsquema(h).texto(); // read while the SELECT's own read is open
+        m_preparada = std::move(p);
+    } else {
+        m_preparada.reset();
+    }
     return cols;
 }
 
 void Dataset::carregaLinhas()
 {
-    if (!m_consulta)
+    if (!m_consulta && !reexecutaPreparada())
         m_consulta = executaSelect(m_textoAberto);
     QSqlQuery& q = *m_consulta;
     const int n = colunasDados();
@@ -221,6 +373,12 @@ void Dataset::carregaLinhas()
         ls.push_back(std::move(l));
     }
     const QSqlError erro = q.lastError();
+    if (m_preparada && !erro.isValid()) {
+        q.finish(); // reset, still prepared
+        m_preparada->consulta = std::move(q);
+    } else {
+        m_preparada.reset();
+    }
     m_consulta.reset();
     if (erro.isValid())
         throw ErroBanco(erro.text());

@@ -10,10 +10,13 @@
 #include <QSqlQuery>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace vex
 {
+
+struct SqlParametrizado;
 
 class Dataset : public DatasetBase
 {
@@ -24,7 +27,7 @@ public:
     ~Dataset() override;
 
     // The connection by name; empty (the default) = the registered default database.
-    void defineConexao(const QString& nomeConexao) { m_conexao = nomeConexao; }
+    void defineConexao(const QString& nomeConexao);
     // The connection the dataset runs on; ErroInterno when none is open.
     QSqlDatabase banco() const;
 
@@ -42,9 +45,9 @@ public:
     void defineParametro(int indice, const QVariant& valor);
 
     // For a join: the table posts write to (its rows are identified by rowid).
-    void defineTabelaAtualizacao(const QString& tabela) { m_tabelaAtualizacao = tabela; }
+    void defineTabelaAtualizacao(const QString& tabela);
     // Refuses edits even on a single-table SELECT.
-    void defineSomenteLeitura(bool s) { m_somenteLeitura = s; }
+    void defineSomenteLeitura(bool s);
     // The table posts write to while open; empty when read-only.
     const QString& tabelaAtualizacao() const { return m_tabela; }
 
@@ -63,7 +66,15 @@ protected:
     void apagaLinha(const Linha& l) override;
 
 private:
-    QSqlQuery executaSelect(const QString& texto);
+    struct Preparada;
+
+    // Prepares and runs texto with the current parameter values; parametros
+    // receives, per "?", the index of the parameter bound to it.
+    QSqlQuery executaSelect(const QString& texto, QList<int>* parametros = nullptr);
+    QList<int> indicesParametros(const SqlParametrizado& p) const;
+    // Runs the statement kept from the last open with the current parameter
+    // values; false (and nothing kept) when it cannot be reused.
+    bool reexecutaPreparada();
     void releLinha(Linha& l);
 
     QString m_conexao;
@@ -80,6 +91,11 @@ private:
     bool m_temRowid = false; // last result column is the update table's rowid
     QStringList m_origens; // per data column, the table column it writes to (empty: none)
     std::optional<QSqlQuery> m_consulta; // executed, rows not read yet
+
+    // The SELECT of the last open, still prepared, with what was learnt of its
+    // columns: an open that only changes parameter values neither parses nor
+    // describes it again. Dropped when the text or the settings change.
+    std::unique_ptr<Preparada> m_preparada;
 };
 
 } // namespace vex

@@ -3,6 +3,8 @@
 #include "core/common/base/VexErro.h"
 #include "core/common/text/Formata.h"
 
+#include <algorithm>
+
 namespace vex
 {
 
@@ -161,6 +163,13 @@ void DatasetBase::declaraCampos(const QList<Coluna>& cols)
 
 void DatasetBase::ligaCampos(const QList<Coluna>& cols)
 {
+    const auto mesma = [](const Coluna& a, const Coluna& b) {
+        return a.nome == b.nome && a.tipo == b.tipo && a.largura == b.largura
+            && a.somenteLeitura == b.somenteLeitura;
+    };
+    if (m_ligados && m_calculosLigados == m_calculos.size() && cols.size() == m_colunasLigadas.size()
+        && std::equal(cols.begin(), cols.end(), m_colunasLigadas.begin(), mesma))
+        return;
     m_ativos.clear();
     m_porNome.clear();
     m_porNomeMaiusculo.clear();
@@ -199,6 +208,9 @@ void DatasetBase::ligaCampos(const QList<Coluna>& cols)
         c->m_indice = m_nDados + int(k);
         m_ativos.append(c);
     }
+    m_colunasLigadas = cols;
+    m_calculosLigados = m_calculos.size();
+    m_ligados = true;
 }
 
 // ---------------------------------------------------------------- fields
@@ -252,7 +264,10 @@ const QVariant& DatasetBase::valorCorrente(int i) const
     if (m_estado == EstadoDataset::Navegacao) {
         if (m_pos < 0)
             return nuloConst();
-        return m_linhas[size_t(m_pos)].valores[i];
+        Linha& l = m_linhas[size_t(m_pos)];
+        if (i >= m_nDados)
+            garanteCalculo(l);
+        return l.valores[i];
     }
     return m_buffer.valores[i];
 }
@@ -261,7 +276,10 @@ QVariant DatasetBase::valorNaLinha(int linha, const Campo& c) const
 {
     if (linha < 0 || size_t(linha) >= m_linhas.size() || c.indice() < 0)
         return {};
-    const QVariantList& v = m_linhas[size_t(linha)].valores;
+    Linha& l = m_linhas[size_t(linha)];
+    if (c.calculado())
+        garanteCalculo(l);
+    const QVariantList& v = l.valores;
     return c.indice() < v.size() ? v[c.indice()] : QVariant();
 }
 
@@ -280,7 +298,7 @@ void DatasetBase::atribui(Campo& c, const QVariant& convertido)
     emit campoMudou(&c);
 }
 
-void DatasetBase::calculaLinha(QVariantList& valores)
+void DatasetBase::calculaLinha(QVariantList& valores) const
 {
     if (m_calculos.empty())
         return;
@@ -295,12 +313,18 @@ void DatasetBase::calculaLinha(QVariantList& valores)
     }
 }
 
+void DatasetBase::garanteCalculo(Linha& l) const
+{
+    if (l.calculada || m_calculos.empty())
+        return;
+    calculaLinha(l.valores);
+    l.calculada = true;
+}
+
 void DatasetBase::calculaTodas()
 {
-    if (m_calculos.empty())
-        return;
     for (Linha& l : m_linhas)
-        calculaLinha(l.valores);
+        l.calculada = false;
 }
 
 // ---------------------------------------------------------------- navigation
@@ -395,8 +419,11 @@ bool DatasetBase::localiza(const QString& campos, const QVariantList& valores, u
     verificaNavegacao();
     for (size_t r = 0; r < m_linhas.size(); ++r) {
         bool ok = true;
-        for (int k = 0; ok && k < cs.size(); ++k)
+        for (int k = 0; ok && k < cs.size(); ++k) {
+            if (cs[k]->calculado())
+                garanteCalculo(m_linhas[r]);
             ok = valoresIguais(*cs[k], m_linhas[r].valores[cs[k]->indice()], valores.at(k), opcoes);
+        }
         if (ok) {
             moveInterno(int(r));
             return true;
@@ -437,6 +464,7 @@ void DatasetBase::edita()
         iniciaInsercao(0);
         return;
     }
+    garanteCalculo(m_linhas[size_t(m_pos)]);
     m_buffer = m_linhas[size_t(m_pos)];
     m_alterados.assign(size_t(m_buffer.valores.size()), false);
     m_modificado = false;
@@ -492,6 +520,7 @@ void DatasetBase::posta()
     Linha l = m_buffer;
     gravaLinha(l, m_alterados, inserindo);
     calculaLinha(l.valores);
+    l.calculada = true;
     if (inserindo) {
         const int p = qBound(0, m_posInsercao, int(m_linhas.size()));
         m_linhas.insert(m_linhas.begin() + p, std::move(l));

@@ -31,8 +31,12 @@ class DatasetBase : public QObject
 {
     Q_OBJECT
 public:
-    // Computes a calculated field of the row being fetched; reads other fields
-    // through the dataset. A null QVariant clears the field.
+    // Computes a calculated field of a row; reads other fields of that row
+    // through the dataset. A null QVariant clears the field. A row's
+    // calculated fields are computed together, in the order they were added,
+    // when one of them is first read after the row was fetched or written
+    // (a row nobody reads is never computed), so the function must depend on
+    // the row alone.
     using FuncaoCalculo = std::function<QVariant(const DatasetBase& ds)>;
 
     // nome becomes objectName(), the dataset's name in messages.
@@ -147,6 +151,7 @@ protected:
     struct Linha {
         qint64 id = 0; // rowid (or a sequence number for memory rows)
         QVariantList valores; // data columns, then calculated fields
+        bool calculada = false; // the calculated fields in valores are current
     };
 
     // Describes the columns of the rows about to be read (may start reading).
@@ -170,7 +175,7 @@ protected:
     // Makes the fields of these columns while closed, so settings can be
     // made before the first open (memory tables declare theirs in code).
     void declaraCampos(const QList<Coluna>& cols);
-    // Recomputes calculated fields of every row (after a reload).
+    // Marks the calculated fields of every row for recomputing (after a reload).
     void calculaTodas();
     // Rebuilds the row list keeping the current row (by id) where possible.
     void recarrega();
@@ -182,7 +187,9 @@ private:
     const QVariant& valorCorrente(int indice) const;
     void atribui(Campo& c, const QVariant& convertido);
     void ligaCampos(const QList<Coluna>& cols);
-    void calculaLinha(QVariantList& valores);
+    void calculaLinha(QVariantList& valores) const;
+    // Computes the calculated fields of a row unless they are current.
+    void garanteCalculo(Linha& l) const;
     void verificaNavegacao();
     void exigeAtivo() const;
     void mudaEstado(EstadoDataset e);
@@ -195,8 +202,12 @@ private:
     mutable QHash<QString, Campo*> m_porNome; // spellings seen -> field
     QHash<QString, Campo*> m_porNomeMaiusculo;
     std::vector<std::pair<Campo*, FuncaoCalculo>> m_calculos;
+    // What the fields were last bound to: an open with the same columns keeps them.
+    QList<Coluna> m_colunasLigadas;
+    size_t m_calculosLigados = 0;
+    bool m_ligados = false;
     int m_nDados = 0;
-    std::vector<Linha> m_linhas;
+    mutable std::vector<Linha> m_linhas; // mutable: calculated fields are filled on first read
     int m_pos = -1;
     bool m_eof = true;
     bool m_bof = true;
@@ -204,8 +215,7 @@ private:
     std::vector<bool> m_alterados;
     bool m_modificado = false;
     int m_posInsercao = -1;
-    const QVariantList* m_linhaCalculo = nullptr; // row whose calculated fields are being computed
-    QVariantList* m_destinoCalculo = nullptr;
+    mutable const QVariantList* m_linhaCalculo = nullptr; // row whose calculated fields are being computed
 };
 
 } // namespace vex

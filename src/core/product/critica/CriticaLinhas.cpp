@@ -8,6 +8,7 @@
 #include "core/product/critica/ExecucaoPRD.h"
 
 #include <cmath>
+#include <vector>
 
 namespace vex::prd
 {
@@ -95,27 +96,37 @@ const QList<RegraLinha>& tabela()
 // 511: per unit, the first line (not a service, with QV, V and QP above 0)
 // whose value of production, V / QV x QP with two decimals, another line of
 // the unit (another CODPROD) shares. One entry per unit at most, naming the
-// unit only.
+// unit only. The unit's lines are read once; each line's value is formatted
+// once and compared with the others' (as qryProdUl2Critica's VALPRODUCAO:
+// the lines whose stored CODPROD is not null and differs).
 void regra511(ExecucaoPRD& x)
 {
-    Dataset& outras = x.ds.qryProdUl2Critica;
+    struct Valor {
+        QString codProd; // as stored
+        bool codNulo;
+        QString valor; // empty unless QV, V and QP are above 0
+        bool candidata; // not a service
+    };
+    std::vector<Valor> valores;
     x.percorreUnidades([&](const QString& id) {
         x.abreLinhas();
         Dataset& linhas = x.ds.qryProdUl2;
-        const QString sufixo = x.ds.qryCadUl.campo(u"SUFIXOUL"_s).texto();
-        bool repetido = false;
-        for (linhas.primeiro(); !linhas.eof() && !repetido; linhas.proximo()) {
+        const Campo& codProd = linhas.campo(u"CODPROD"_s);
+        valores.clear();
+        for (linhas.primeiro(); !linhas.eof(); linhas.proximo()) {
             const LinhaProduto l = LinhaProduto::Le(linhas);
-            if (l.servico() || !(l.QV > 0 && l.V > 0 && l.QP > 0))
+            const bool positiva = l.QV > 0 && l.V > 0 && l.QP > 0;
+            valores.push_back({ codProd.texto(), codProd.nulo(),
+                positiva ? FormatFloat(u"\"R$ \"##,###,##0.00"_s, l.V / l.QV * l.QP) : QString(),
+                positiva && !l.servico() });
+        }
+        bool repetido = false;
+        for (size_t i = 0; i < valores.size() && !repetido; ++i) {
+            if (!valores[i].candidata)
                 continue;
-            const QString valor = FormatFloat(u"\"R$ \"##,###,##0.00"_s, l.V / l.QV * l.QP);
-            outras.fecha();
-            outras.defineParametro(u"pemp"_s, x.empresa);
-            outras.defineParametro(u"psuf"_s, sufixo);
-            outras.defineParametro(u"codprod"_s, linhas.campo(u"CODPROD"_s).texto());
-            outras.abre();
-            for (outras.primeiro(); !outras.eof() && !repetido; outras.proximo())
-                repetido = outras.campo(u"VALPRODUCAO"_s).texto() == valor;
+            for (size_t k = 0; k < valores.size() && !repetido; ++k)
+                repetido = !valores[k].codNulo && valores[k].codProd != valores[i].codProd
+                    && !valores[k].valor.isEmpty() && valores[k].valor == valores[i].valor;
         }
         x.reporta(Tipo::C, 511, repetido, x.titulo(511, { id }), kGrade);
     });
