@@ -16,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <future>
+
 namespace vex
 {
 
@@ -218,11 +220,6 @@ bool TBackup::executa()
         return false;
     }
     progresso.passo(++passo, nomeArquivo);
-    if (!arquivoConfere(montado, entradas)) {
-        m_ui.msgErro(textosCopia::FalhaCopiaTabelas);
-        return false;
-    }
-
     const qint64 tamanho = QFileInfo(montado).size();
     const qint64 livre = m_espacoLivre ? m_espacoLivre(destino) : -1;
     if (livre >= 0 && tamanho > livre) {
@@ -230,20 +227,42 @@ bool TBackup::executa()
         return false;
     }
 
-    progresso.passo(++passo, nativo(destino));
+    // The copy beside the final name goes to disk while it is read back and
+    // checked; it takes the name only after both. The guard waits for the
+    // flush (declared later, destroyed first) before removing the copy.
     const QString final = QDir(destino).filePath(nomeArquivo);
-    const QString temporario = nomeAoLado(final);
-    bool gravado = QFile::copy(montado, temporario) && gravaEmDisco(temporario);
+    struct Temporario {
+        QString arquivo;
+        ~Temporario()
+        {
+            if (!arquivo.isEmpty())
+                QFile::remove(arquivo);
+        }
+    } guarda { nomeAoLado(final) };
+    const QString temporario = guarda.arquivo;
+    if (!QFile::copy(montado, temporario)) {
+        m_ui.msgErro(textosCopia::FalhaGravacao);
+        return false;
+    }
+    std::future<bool> emDisco
+        = std::async(std::launch::async, [temporario] { return gravaEmDisco(temporario); });
+    if (!arquivoConfere(temporario, entradas)) {
+        m_ui.msgErro(textosCopia::FalhaCopiaTabelas);
+        return false;
+    }
+
+    progresso.passo(++passo, nativo(destino));
+    bool gravado = emDisco.get();
     if (gravado) {
         try {
             substituiArquivo(temporario, destino, nomeArquivo);
+            guarda.arquivo.clear();
             gravaEmDisco(destino);
         } catch (const VexErro&) {
             gravado = false;
         }
     }
     if (!gravado) {
-        QFile::remove(temporario);
         m_ui.msgErro(textosCopia::FalhaGravacao);
         return false;
     }
