@@ -109,4 +109,11 @@ void gravaJson(const QSqlDatabase& db, const QString& tabela, const QString& pas
     gravaArquivo(pasta, tabela + extensoesTabela::Json, textoJson(db, tabela));
 }
 
+void gravaJsonDoArquivo(const QString& arquivoDados, const QString& tabela, const QString& pasta)
+{
+    tabela_interno::ConexaoArquivo conexao(
+        arquivoDados, true, QStringLiteral("Erro ao ler a tabela %1").arg(tabela));
+    gravaJson(conexao.db(), tabela, pasta);
+}
+
 } // namespace vex
