@@ -284,9 +284,9 @@ ResultadoPacote geraPacote(const PedidoPacote& p, IInteracao& ui, const Consulta
     progresso.passo(Conclusao, nomeFinal);
     packer.reset();
     try {
-        // Nothing writes the package after Pack; the second flush only makes
-        // sure of that and costs nothing when the first has done its work.
-        if (!emDisco.get() || !gravaEmDisco(temporario))
+        // Nothing writes the package after Pack (the checks open it read-only),
+        // so the flush started then covers all of it.
+        if (!emDisco.get())
             throw VexErro(QStringLiteral("Não foi possível gravar o arquivo %1").arg(nativo(temporario)));
         substituiArquivo(temporario, pasta, nomeFinal);
     } catch (const VexErro&) {
