@@ -12,6 +12,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <thread>
+
 using namespace vex;
 using namespace vextest;
 
@@ -97,4 +99,26 @@ TEST_F(TextoJson, RefusesUnknownTablesAndNamesThatAreNotPlain)
     EXPECT_THROW(textoJson(m_db, QStringLiteral("T; DROP TABLE T")), ErroInterno);
     EXPECT_THROW(gravaJson(m_db, QStringLiteral("GINFEMPC"), pasta()), ErroBanco);
     EXPECT_TRUE(QDir(pasta()).entryList({ "*.json" }).isEmpty());
+}
+
+TEST_F(TextoJson, TextOfAStagedFileReadOnItsOwnConnectionInAnotherThread)
+{
+    criaInfCadc();
+    exportaTabelaDasEmpresas(
+        m_db, QStringLiteral("INFCADC"), pasta(), QStringLiteral("GInfCadc"), { QStringLiteral("33333333") });
+    QByteArray anexado;
+    {
+        TabelaAnexada anexo(m_db, arquivo("GInfCadc.dat"));
+        anexado = textoJson(m_db, QStringLiteral("GInfCadc"));
+    }
+    const QString outra = QDir(pasta()).filePath(QStringLiteral("outra"));
+    ASSERT_TRUE(QDir().mkpath(outra));
+    std::thread([&] {
+        gravaJsonDoArquivo(arquivo("GInfCadc.dat"), QStringLiteral("GInfCadc"), outra);
+    }).join();
+    QFile f(QDir(outra).filePath(QStringLiteral("GInfCadc.json")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), anexado);
+
+    EXPECT_THROW(gravaJsonDoArquivo(arquivo("NaoExiste.dat"), QStringLiteral("GInfCadc"), outra), ErroBanco);
 }

@@ -16,6 +16,8 @@
 #include <QSqlRecord>
 #include <QVariant>
 
+#include <iterator>
+
 namespace vex
 {
 
@@ -121,14 +123,35 @@ void normalizaCadastro(const QSqlDatabase& db, const QString& raiz)
 
 void normalizaUnidades(const QSqlDatabase& db, const QString& raiz)
 {
+    // Only the address fields are read, and read by position: a unit row has
+    // about a hundred columns, and looking each one up by name per row cost
+    // more than the whole normalisation.
+    const char* const campos[] = { LadoUnidade.uf, LadoUnidade.codUf, LadoUnidade.municipio,
+        LadoUnidade.codMunicipio, LadoUnidade.logradouro, LadoUnidade.distrito, LadoUnidade.codDistrito,
+        LadoUnidade.bairro, LadoUnidade.codBairro };
+    constexpr int NumCampos = int(std::size(campos));
+    QStringList colunas;
+    for (const char* c : campos)
+        colunas << QLatin1String(c);
     QList<QSqlRecord> unidades;
     {
         QSqlQuery q = executaComando(db,
-            QStringLiteral("SELECT rowid AS ROWID_UNIDADE, * FROM INFUL WHERE EMPRESA = :pempresa"),
+            QStringLiteral("SELECT %1, rowid AS ROWID_UNIDADE FROM INFUL WHERE EMPRESA = :pempresa")
+                .arg(colunas.join(QStringLiteral(", "))),
             { { QStringLiteral("pempresa"), raiz } });
         while (q.next())
             unidades << q.record();
     }
+    // Positions in the record of the fields that decide whether a row changes.
+    const auto posicao = [&](const char* c) { return int(colunas.indexOf(QLatin1String(c))); };
+    const int posBairro = posicao(LadoUnidade.bairro);
+    const int posCodDistrito = posicao(LadoUnidade.codDistrito);
+    const int posRowid = NumCampos;
+    const char* const gravados[] = { "SGLUFULALT", "NMUNULALT", "DESC_LOG", "NDISTRUL", "CODDISTRUL" };
+    int posGravados[std::size(gravados)];
+    for (size_t i = 0; i < std::size(gravados); ++i)
+        posGravados[i] = posicao(gravados[i]);
+
     // Units of one company mostly share their town: each distinct address is
     // looked up once, and the rows that take the same values are written by
     // one statement (by rowid) instead of one statement per unit.
@@ -142,10 +165,9 @@ void normalizaUnidades(const QSqlDatabase& db, const QString& raiz)
     QList<Grupo> grupos;
     for (const QSqlRecord& rec : unidades) {
         QStringList chave;
-        for (const char* c :
-            { LadoUnidade.uf, LadoUnidade.codUf, LadoUnidade.municipio, LadoUnidade.codMunicipio,
-                LadoUnidade.logradouro, LadoUnidade.distrito, LadoUnidade.bairro, LadoUnidade.codBairro })
-            chave << rec.value(QLatin1String(c)).toString();
+        for (int i = 0; i < NumCampos; ++i)
+            if (i != posCodDistrito)
+                chave << rec.value(i).toString();
         const QString k = chave.join(QChar(0x1F));
         auto achado = vistos.constFind(k);
         if (achado == vistos.constEnd()) {
@@ -155,19 +177,20 @@ void normalizaUnidades(const QSqlDatabase& db, const QString& raiz)
         }
         const QVariantMap& v = *achado;
         const bool limpaBairro = v.value(QStringLiteral("BAIRROULALT")).toString().isEmpty()
-            && !rec.value(QStringLiteral("BAIRROULALT")).toString().isEmpty();
+            && !rec.value(posBairro).toString().isEmpty();
         bool muda = limpaBairro;
-        for (const char* c : { "SGLUFULALT", "NMUNULALT", "DESC_LOG", "NDISTRUL", "CODDISTRUL" })
-            muda = muda
-                || v.value(QLatin1String(c)).toString() != rec.value(QLatin1String(c)).toString().trimmed()
-                || rec.value(QLatin1String(c)).toString() != rec.value(QLatin1String(c)).toString().trimmed();
+        for (size_t i = 0; i < std::size(gravados) && !muda; ++i) {
+            const QString atual = rec.value(posGravados[i]).toString();
+            muda = v.value(QLatin1String(gravados[i])).toString() != atual.trimmed()
+                || atual != atual.trimmed();
+        }
         if (!muda)
             continue; // already in the reference spelling: the update would write the same values
         const QString g = k + QChar(0x1F) + (limpaBairro ? QLatin1Char('1') : QLatin1Char('0'));
         auto i = grupoDe.constFind(g);
         if (i == grupoDe.constEnd()) {
             Grupo novo;
-            for (const char* c : { "SGLUFULALT", "NMUNULALT", "DESC_LOG", "NDISTRUL", "CODDISTRUL" })
+            for (const char* c : gravados)
                 novo.valores.insert(QLatin1String(c), v.value(QLatin1String(c)));
             if (limpaBairro)
                 novo.valores.insert(QStringLiteral("BAIRROULALT"), QString());
@@ -175,7 +198,7 @@ void normalizaUnidades(const QSqlDatabase& db, const QString& raiz)
             grupos.append(novo);
             i = grupoDe.insert(g, int(grupos.size()) - 1);
         }
-        grupos[*i].linhas << rec.value(QStringLiteral("ROWID_UNIDADE"));
+        grupos[*i].linhas << rec.value(posRowid);
     }
 
     // Well inside SQLite's limit on bound parameters.

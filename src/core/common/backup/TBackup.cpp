@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <condition_variable>
+#include <future>
+#include <mutex>
+
 namespace vex
 {
 
@@ -86,6 +90,90 @@ bool arquivoConfere(const QString& caminho, const QStringList& entradas)
     } catch (const VexErro&) {
         return false;
     }
+}
+
+// How many of the set's data tables are staged, for the worker that builds
+// the archive behind the staging.
+class Preparadas
+{
+public:
+    void mais()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            ++m_prontas;
+        }
+        m_cv.notify_all();
+    }
+    void cancela()
+    {
+        {
+            std::lock_guard<std::mutex> l(m_mutex);
+            m_cancelada = true;
+        }
+        m_cv.notify_all();
+    }
+    // Waits until n tables are staged; false when the staging stopped.
+    bool espera(int n)
+    {
+        std::unique_lock<std::mutex> l(m_mutex);
+        m_cv.wait(l, [&] { return m_cancelada || m_prontas >= n; });
+        return m_prontas >= n;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_cv;
+    int m_prontas = 0;
+    bool m_cancelada = false;
+};
+
+// Writes the JSON texts and builds the archive at montado from the staged
+// files of pasta, entry by entry, each once its table is staged. Returns the
+// message of a failure, empty on success.
+QString montaArquivo(Preparadas& preparadas, const QStringList& tabelas, const QStringList& entradas,
+    const QString& pasta, const QString& montado)
+{
+    // Tables are staged in order: an entry waits for its own table, or for
+    // all of them when it names none of them.
+    const auto necessarias = [&](const QString& tabela) {
+        for (int i = 0; i < tabelas.size(); ++i)
+            if ((PrefixoCopia + tabelas[i]).compare(tabela, Qt::CaseInsensitive) == 0)
+                return i + 1;
+        return int(tabelas.size());
+    };
+    QString tabelaJson;
+    try {
+        TZLBArchive arquivo;
+        arquivo.CreateArchive(montado);
+        for (const QString& e : entradas) {
+            const bool json = e.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive);
+            const QString tabela = json ? e.chopped(5) : tabelaDoArquivo(e);
+            if (!preparadas.espera(necessarias(tabela)))
+                return {};
+            if (json) {
+                tabelaJson = tabela;
+                const QString dados = localizaArquivoTabela(pasta, tabela, extensoesTabela::Dados);
+                if (dados.isEmpty())
+                    throw VexErro(textosCopia::FalhaCopiaTabelas);
+                gravaJsonDoArquivo(dados, tabela, pasta);
+                tabelaJson.clear();
+            }
+            const QString caminho = QDir(pasta).filePath(e);
+            if (!QFileInfo::exists(caminho))
+                return textosCopia::FalhaCopiaTabelas;
+            arquivo.AddFile(caminho);
+            if (arquivo.IndexOf(e) < 0)
+                return textosCopia::FalhaCopiaTabelas;
+        }
+        arquivo.CloseArchive();
+    } catch (const VexErro&) {
+        if (!tabelaJson.isEmpty())
+            return textosCopia::FalhaAlteracao.arg(
+                tabelaJson.mid(PrefixoCopia.size()) + extensoesTabela::Dados);
+        return textosCopia::FalhaCopiaTabelas;
+    }
+    return {};
 }
 
 } // namespace
@@ -159,7 +247,21 @@ bool TBackup::executa()
     int passo = 0;
 
     // Staging: each table's rows of the chosen companies, as table files of
-    // the work folder.
+    // the work folder. A worker writes each staged table's JSON text and
+    // adds its entries to the archive while the next table is staged; it
+    // takes a table only once its files are complete and spelled as the set
+    // spells them. AddFile drops a file it cannot add without a word, so
+    // every entry is checked.
+    const QString montado = QDir(trabalho.path()).filePath(m_conjunto.nomeArquivoEmpresa(Empresas.last()));
+    const QStringList entradas = m_conjunto.entradasArquivo();
+    Preparadas preparadas;
+    std::future<QString> montagem = std::async(std::launch::async,
+        [&] { return montaArquivo(preparadas, tabelas, entradas, trabalho.path(), montado); });
+    struct Cancela {
+        Preparadas& p;
+        ~Cancela() { p.cancela(); }
+    } cancela { preparadas };
+
     QVariantList empresas;
     for (const QString& e : Empresas)
         empresas << e;
@@ -167,25 +269,24 @@ bool TBackup::executa()
         progresso.passo(++passo, PrefixoCopia + t);
         try {
             exportaTabelaDasEmpresas(m_db, t, trabalho.path(), PrefixoCopia + t, empresas);
+            for (const QString& a : m_conjunto.arquivosPreparados())
+                if (tabelaDoArquivo(a).compare(PrefixoCopia + t, Qt::CaseInsensitive) == 0)
+                    soletraComoConjunto(trabalho.path(), a);
         } catch (const VexErro&) {
             m_ui.msgErro(textosCopia::FalhaCopiaTabelas);
             return false;
         }
+        preparadas.mais();
     }
+    // Files of the set outside its data tables (none today) must exist too.
     for (const QString& a : m_conjunto.arquivosPreparados())
         soletraComoConjunto(trabalho.path(), a);
 
     progresso.passo(++passo, QStringLiteral("JSON"));
-    for (const QString& t : tabelas) {
-        const QString nome = PrefixoCopia + t;
-        try {
-            TabelaAnexada anexo(m_db, localizaArquivoTabela(trabalho.path(), nome, extensoesTabela::Dados));
-            gravaJson(m_db, nome, trabalho.path());
-            anexo.desanexa();
-        } catch (const VexErro&) {
-            m_ui.msgErro(textosCopia::FalhaAlteracao.arg(t + extensoesTabela::Dados));
-            return false;
-        }
+    const QString falha = montagem.get();
+    if (!falha.isEmpty()) {
+        m_ui.msgErro(falha);
+        return false;
     }
 
     const QString nomeArquivo = m_conjunto.nomeArquivoEmpresa(Empresas.last());
@@ -196,33 +297,7 @@ bool TBackup::executa()
     // A copy that a killed run left beside the archive's name goes first.
     apagaRestosAoLado(destino, nomeArquivo);
 
-    // The archive, built and read back in the work folder: AddFile drops a
-    // file it cannot add without a word, so every entry is checked.
     progresso.passo(++passo, nomeArquivo);
-    const QString montado = QDir(trabalho.path()).filePath(nomeArquivo);
-    const QStringList entradas = m_conjunto.entradasArquivo();
-    try {
-        TZLBArchive arquivo;
-        arquivo.CreateArchive(montado);
-        for (const QString& e : entradas) {
-            const QString caminho = QDir(trabalho.path()).filePath(e);
-            if (!QFileInfo::exists(caminho))
-                throw VexErro(textosCopia::FalhaCopiaTabelas);
-            arquivo.AddFile(caminho);
-            if (arquivo.IndexOf(e) < 0)
-                throw VexErro(textosCopia::FalhaCopiaTabelas);
-        }
-        arquivo.CloseArchive();
-    } catch (const VexErro&) {
-        m_ui.msgErro(textosCopia::FalhaCopiaTabelas);
-        return false;
-    }
-    progresso.passo(++passo, nomeArquivo);
-    if (!arquivoConfere(montado, entradas)) {
-        m_ui.msgErro(textosCopia::FalhaCopiaTabelas);
-        return false;
-    }
-
     const qint64 tamanho = QFileInfo(montado).size();
     const qint64 livre = m_espacoLivre ? m_espacoLivre(destino) : -1;
     if (livre >= 0 && tamanho > livre) {
@@ -230,20 +305,43 @@ bool TBackup::executa()
         return false;
     }
 
-    progresso.passo(++passo, nativo(destino));
+    // The copy beside the final name goes to disk while it is read back and
+    // checked; it takes the name only after both. The guard waits for the
+    // flush (declared later, destroyed first) before removing the copy.
     const QString final = QDir(destino).filePath(nomeArquivo);
-    const QString temporario = nomeAoLado(final);
-    bool gravado = QFile::copy(montado, temporario) && gravaEmDisco(temporario);
+    struct Temporario {
+        QString arquivo;
+        ~Temporario()
+        {
+            if (!arquivo.isEmpty())
+                QFile::remove(arquivo);
+        }
+    } guarda { nomeAoLado(final) };
+    const QString temporario = guarda.arquivo;
+    if (!QFile::copy(montado, temporario)) {
+        m_ui.msgErro(textosCopia::FalhaGravacao);
+        return false;
+    }
+    std::future<bool> emDisco
+        = std::async(std::launch::async, [temporario] { return gravaEmDisco(temporario); });
+    progresso.passo(++passo, nomeArquivo);
+    if (!arquivoConfere(temporario, entradas)) {
+        m_ui.msgErro(textosCopia::FalhaCopiaTabelas);
+        return false;
+    }
+
+    progresso.passo(++passo, nativo(destino));
+    bool gravado = emDisco.get();
     if (gravado) {
         try {
             substituiArquivo(temporario, destino, nomeArquivo);
+            guarda.arquivo.clear();
             gravaEmDisco(destino);
         } catch (const VexErro&) {
             gravado = false;
         }
     }
     if (!gravado) {
-        QFile::remove(temporario);
         m_ui.msgErro(textosCopia::FalhaGravacao);
         return false;
     }

@@ -37,11 +37,13 @@ QString decodifica(const QByteArray& bytes)
 
 QByteArray codifica(const QString& texto)
 {
-    QByteArray out;
-    out.reserve(texto.size());
+    // One byte per character, written in place: appending byte by byte
+    // showed up in the profile of every JSON text.
+    QByteArray out(texto.size(), Qt::Uninitialized);
+    char* p = out.data();
     for (QChar c : texto) {
         const int b = byteDe(c.unicode());
-        out.append(b < 0 ? '?' : char(b));
+        *p++ = b < 0 ? '?' : char(b);
     }
     return out;
 }

@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <future>
 #include <memory>
 
 namespace vex
@@ -231,6 +232,11 @@ ResultadoPacote geraPacote(const PedidoPacote& p, IInteracao& ui, const Consulta
     }
     packer->OnProgress = nullptr;
     r.tamanhoKb = QFileInfo(temporario).size() / 1024 + 1;
+    // The package is complete: it goes to disk while the checks below read
+    // it back. Declared after the temporary's guard, so a failed check waits
+    // for it before the file is removed.
+    std::future<bool> emDisco
+        = std::async(std::launch::async, [temporario] { return gravaEmDisco(temporario); });
     apagaPreparacao(p.pastaBanco, p.definicao);
 
     progresso.passo(Leitura, QStringLiteral("Lendo o pacote"));
@@ -278,7 +284,9 @@ ResultadoPacote geraPacote(const PedidoPacote& p, IInteracao& ui, const Consulta
     progresso.passo(Conclusao, nomeFinal);
     packer.reset();
     try {
-        if (!gravaEmDisco(temporario))
+        // Nothing writes the package after Pack (the checks open it read-only),
+        // so the flush started then covers all of it.
+        if (!emDisco.get())
             throw VexErro(QStringLiteral("Não foi possível gravar o arquivo %1").arg(nativo(temporario)));
         substituiArquivo(temporario, pasta, nomeFinal);
     } catch (const VexErro&) {

@@ -40,23 +40,25 @@ QString textoDoValor(const QVariant& v)
     }
 }
 
-// One value as it stands between the quotes of the JSON text, before
+// Appends one value as it stands between the quotes of the JSON text, before
 // encoding: backslash, double quote and characters below 0x20 escaped.
-QString escapaValorJson(const QString& valor)
+void acrescentaEscapado(QString& destino, QStringView valor)
 {
-    QString r;
-    r.reserve(valor.size());
-    for (const QChar c : valor) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('"')) {
-            r += QLatin1Char('\\');
-            r += c;
-        } else if (c.unicode() < 0x20) {
-            r += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    qsizetype limpo = 0; // start of the run not yet appended
+    for (qsizetype i = 0; i < valor.size(); ++i) {
+        const char16_t c = valor[i].unicode();
+        if (c != u'\\' && c != u'"' && c >= 0x20)
+            continue;
+        destino.append(valor.mid(limpo, i - limpo));
+        if (c < 0x20) {
+            destino += QStringLiteral("\\u%1").arg(int(c), 4, 16, QLatin1Char('0'));
         } else {
-            r += c;
+            destino += QLatin1Char('\\');
+            destino += QChar(c);
         }
+        limpo = i + 1;
     }
-    return r;
+    destino.append(valor.mid(limpo));
 }
 
 } // namespace
@@ -70,10 +72,15 @@ QByteArray textoJson(const QSqlDatabase& db, const QString& tabela)
         QStringLiteral("Erro ao ler a tabela %1").arg(tabela));
     const QSqlRecord rec = q.record();
     QStringList campos;
-    for (int i = 0; i < rec.count(); ++i)
-        campos << QLatin1Char('"') + escapaValorJson(rec.fieldName(i)) + QStringLiteral("\":\"");
+    for (int i = 0; i < rec.count(); ++i) {
+        QString campo = QStringLiteral("\"");
+        acrescentaEscapado(campo, rec.fieldName(i));
+        campos << campo + QStringLiteral("\":\"");
+    }
 
-    QString texto = QStringLiteral("{ \"") + escapaValorJson(tabela) + QStringLiteral("\":[");
+    QString texto = QStringLiteral("{ \"");
+    acrescentaEscapado(texto, tabela);
+    texto += QStringLiteral("\":[");
     bool primeira = true;
     while (q.next()) {
         if (!primeira)
@@ -83,7 +90,9 @@ QByteArray textoJson(const QSqlDatabase& db, const QString& tabela)
         for (int i = 0; i < campos.size(); ++i) {
             if (i > 0)
                 texto += QLatin1Char(',');
-            texto += campos.at(i) + escapaValorJson(textoDoValor(q.value(i))) + QLatin1Char('"');
+            texto += campos.at(i);
+            acrescentaEscapado(texto, textoDoValor(q.value(i)));
+            texto += QLatin1Char('"');
         }
         texto += QLatin1Char('}');
     }
@@ -98,6 +107,13 @@ QByteArray textoJson(const QSqlDatabase& db, const QString& tabela)
 void gravaJson(const QSqlDatabase& db, const QString& tabela, const QString& pasta)
 {
     gravaArquivo(pasta, tabela + extensoesTabela::Json, textoJson(db, tabela));
+}
+
+void gravaJsonDoArquivo(const QString& arquivoDados, const QString& tabela, const QString& pasta)
+{
+    tabela_interno::ConexaoArquivo conexao(
+        arquivoDados, true, QStringLiteral("Erro ao ler a tabela %1").arg(tabela));
+    gravaJson(conexao.db(), tabela, pasta);
 }
 
 } // namespace vex

@@ -27,4 +27,11 @@ QByteArray textoJson(const QSqlDatabase& db, const QString& tabela);
 // file cannot be written.
 void gravaJson(const QSqlDatabase& db, const QString& tabela, const QString& pasta);
 
+// gravaJson for the table tabela held in the table file arquivoDados, read
+// through a read-only connection of its own: the same text as gravaJson of
+// that file attached, and callable from a worker thread. Throws ErroBanco
+// when the file cannot be opened or read, VexErro when the text cannot be
+// written.
+void gravaJsonDoArquivo(const QString& arquivoDados, const QString& tabela, const QString& pasta);
+
 } // namespace vex
