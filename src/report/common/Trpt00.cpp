@@ -62,8 +62,15 @@ void CaixaRotulada(Fluxo& f, double x, double y, double largura, const QString& 
 {
     const QRectF r(x, y, largura, altura);
     f.caixa(r);
-    f.texto(QRectF(x + 1, y + 0.3, largura - 2, 3), rotulo, Qt::AlignLeft | Qt::AlignTop, Fonte::Pequena);
-    f.texto(QRectF(x + 1, y + 3, largura - 2, altura - 3.2), valor, alinhamento | Qt::AlignVCenter);
+    // A caption wider than its box wraps onto the lines the box has room for
+    // instead of running under the next box; the value takes what is left.
+    const double linhas = f.alturaTexto(largura - 2, rotulo, Fonte::Pequena);
+    const double rotuloAltura = std::clamp(linhas, 3.0, std::max(3.0, altura - 3.2));
+    f.texto(QRectF(x + 1, y + 0.3, largura - 2, rotuloAltura), rotulo,
+        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Fonte::Pequena);
+    const double topoValor = y + rotuloAltura;
+    f.texto(QRectF(x + 1, topoValor, largura - 2, y + altura - 0.2 - topoValor), valor,
+        alinhamento | Qt::AlignVCenter);
 }
 
 } // namespace vex::rpt
