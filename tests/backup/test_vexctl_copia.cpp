@@ -11,7 +11,6 @@
 #include "core/common/db/Conexao.h"
 
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
@@ -118,34 +117,6 @@ protected:
 
     // Runs args and kills the process at its passo-th progress line; false
     // when it ended by itself before that.
-    static bool mataNoPasso(const QStringList& args, int passo)
-    {
-        static const QRegularExpression linhaProgresso(QStringLiteral("^  [0-9]+/[0-9]+ "));
-        QProcess p;
-        p.start(programaVexctl(), args);
-        EXPECT_TRUE(p.waitForStarted());
-        int vistos = 0;
-        QByteArray pendente;
-        while (vistos < passo && p.state() != QProcess::NotRunning) {
-            p.waitForReadyRead(100);
-            pendente += p.readAllStandardError();
-            qsizetype fim;
-            while ((fim = pendente.indexOf('\n')) >= 0) {
-                if (linhaProgresso.match(QString::fromUtf8(pendente.left(fim))).hasMatch())
-                    ++vistos;
-                pendente.remove(0, fim + 1);
-            }
-        }
-        const bool morto = vistos >= passo && p.state() != QProcess::NotRunning;
-        if (morto)
-            p.kill();
-        EXPECT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(60000));
-        if (!morto) {
-            EXPECT_EQ(p.exitCode(), 0);
-        }
-        return morto;
-    }
-
     QTemporaryDir m_dir;
     QTemporaryDir m_destino;
 };
@@ -189,7 +160,8 @@ TEST_F(VexctlCopia, RestauracaoMortaEmCadaPassoDeixaAEmpresaInteira)
     ASSERT_NE(restaurada, intocada);
 
     int passo = 1;
-    for (; mataNoPasso(restaura({ "--progresso", "--sim" }), passo); ++passo) {
+    for (; mataVexctlNaLinha(restaura({ "--progresso", "--sim" }), passo, LinhasContadas::Progresso);
+         ++passo) {
         SCOPED_TRACE(passo);
         const QStringList agora = linhas();
         EXPECT_TRUE(agora == restaurada || agora == intocada);
@@ -206,7 +178,8 @@ TEST_F(VexctlCopia, BackupMortoEmCadaPassoDeixaOArquivoAntigoOuONovo)
     ASSERT_EQ(rodaVexctl(copia()).codigo, 0);
     QByteArray anterior = conteudo(arquivo());
     int passo = 1;
-    for (int razao = 0; mataNoPasso(copia({ "--progresso", "--sim" }), passo); ++passo) {
+    for (int razao = 0;
+         mataVexctlNaLinha(copia({ "--progresso", "--sim" }), passo, LinhasContadas::Progresso); ++passo) {
         SCOPED_TRACE(passo);
         const QByteArray agora = conteudo(arquivo());
         if (agora != anterior) {

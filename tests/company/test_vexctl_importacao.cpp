@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 
 using vextest::digitos;
 
@@ -98,17 +97,7 @@ TEST_F(VexctlImportacao, KilledAnywhereLeavesEveryRecordWholeOrAbsent)
         SCOPED_TRACE(corte);
         for (const char* t : { "infcadc", "infempc", "infregc", "inful", "t_cadul" })
             sql(QStringLiteral("delete from %1").arg(QLatin1String(t)));
-        QProcess p;
-        p.start(vextest::programaVexctl(), importa());
-        ASSERT_TRUE(p.waitForStarted());
-        int vistas = 0;
-        while (vistas < corte && p.state() != QProcess::NotRunning) {
-            p.waitForReadyRead(100);
-            vistas += int(p.readAllStandardOutput().count('\n'));
-        }
-        if (p.state() != QProcess::NotRunning)
-            p.kill();
-        ASSERT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(60000));
+        vextest::mataVexctlNaLinha(importa(), corte, vextest::LinhasContadas::Saida, true);
 
         for (int i = 0; i < empresas; ++i) {
             const QString r = raiz(i);

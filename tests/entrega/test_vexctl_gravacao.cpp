@@ -8,7 +8,6 @@
 
 #include "core/common/db/Conexao.h"
 
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -161,35 +160,11 @@ TEST_F(VexctlGravacao, MortoEmCadaPassoNaoEstragaNada)
     ASSERT_EQ(rodaVexctl(grava()).codigo, 0);
     QByteArray anterior = conteudo(pacote());
     ASSERT_FALSE(anterior.isEmpty());
-    static const QRegularExpression linhaProgresso(QStringLiteral("^  [0-9]+/[0-9]+ "));
-
     int passo = 1;
     for (;; ++passo) {
         SCOPED_TRACE(passo);
-        QProcess p;
-        p.start(programaVexctl(), grava({ "--progresso", "--sim" }));
-        ASSERT_TRUE(p.waitForStarted());
-        int vistos = 0;
-        QByteArray pendente;
-        while (vistos < passo && p.state() != QProcess::NotRunning) {
-            p.waitForReadyRead(100);
-            pendente += p.readAllStandardError();
-            qsizetype fim;
-            while ((fim = pendente.indexOf('\n')) >= 0) {
-                if (linhaProgresso.match(QString::fromUtf8(pendente.left(fim))).hasMatch())
-                    ++vistos;
-                pendente.remove(0, fim + 1);
-            }
-        }
-        const bool morto = vistos >= passo && p.state() != QProcess::NotRunning;
-        if (morto)
-            p.kill(); // SIGKILL
-        // waitForFinished is false for a process that has already ended.
-        ASSERT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(60000));
-        if (!morto) {
-            EXPECT_EQ(p.exitCode(), 0);
+        if (!mataVexctlNaLinha(grava({ "--progresso", "--sim" }), passo, LinhasContadas::Progresso))
             break;
-        }
         const QByteArray agora = conteudo(pacote());
         if (agora != anterior) {
             EXPECT_TRUE(lePacote(pacote(), m_leitura.path()).trailerOk)

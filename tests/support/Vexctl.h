@@ -19,4 +19,16 @@ QString programaVexctl();
 // fails the test).
 ExecucaoVexctl rodaVexctl(const QStringList& args);
 
+// The lines a kill test counts before it strikes.
+enum class LinhasContadas {
+    Progresso, // the "  n/m step" lines --progresso writes on standard error
+    Saida, // every line of standard output
+};
+
+// Starts vexctl with args and kills it with SIGKILL as soon as it has written
+// the n-th counted line. True when it was killed; false when it ended first,
+// which a kill loop reads as "every step was tried" (the run must then have
+// exited with 0 unless saidaLivre).
+bool mataVexctlNaLinha(const QStringList& args, int n, LinhasContadas contadas, bool saidaLivre = false);
+
 } // namespace vextest
