@@ -56,3 +56,21 @@ TEST(Interacao, TerminalAnswersFromTheCommandLineSetting)
     EXPECT_TRUE(texto.contains(QStringLiteral("[Confirmação!] Deseja continuar?")));
     EXPECT_TRUE(texto.contains(QStringLiteral("[Aviso!] Pronto")));
 }
+
+// A box text broken with CR (or CR LF) prints as lines, never a bare CR that
+// a terminal would overprint.
+TEST(Interacao, TerminalPrintsTheSystemsLineBreaksAsLines)
+{
+    QString texto;
+    QTextStream s(&texto);
+    InteracaoTerminal ui(s);
+    ui.msgAviso(
+        QStringLiteral("Existem pendências para o Cnpj: 11222333\rNão foi possível imprimir o recibo!!"));
+    ui.msgAviso(QStringLiteral("a\r\nb"));
+    s.flush();
+    EXPECT_FALSE(texto.contains(QLatin1Char('\r')));
+    EXPECT_EQ(texto,
+        QStringLiteral(
+            "[Aviso!] Existem pendências para o Cnpj: 11222333\nNão foi possível imprimir o recibo!!\n"
+            "[Aviso!] a\nb\n"));
+}

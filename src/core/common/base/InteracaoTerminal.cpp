@@ -11,7 +11,12 @@ InteracaoTerminal::InteracaoTerminal(QTextStream& saida, QTextStream* entrada)
 
 Botao InteracaoTerminal::mensagem(const QString& titulo, const QString& texto, Icone, Botoes botoes)
 {
-    m_saida << '[' << titulo << "] " << texto << Qt::endl;
+    // The system breaks its box texts with CR; on a terminal a bare CR would
+    // put the next line over the first one.
+    QString linhas = texto;
+    linhas.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    linhas.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    m_saida << '[' << titulo << "] " << linhas << Qt::endl;
     const bool pergunta = (botoes & (BotaoSim | BotaoNao)) || (botoes & BotaoCancelar);
     if (!pergunta)
         return BotaoOk;
