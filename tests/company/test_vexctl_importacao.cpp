@@ -113,8 +113,9 @@ TEST_F(VexctlImportacao, KilledAnywhereLeavesEveryRecordWholeOrAbsent)
                     "|| (select count(*) from t_cadul where empresa = '%1' and ul = '%2')")
                                                   .arg(r, QLatin1String(ul)));
                 EXPECT_TRUE(unidade == "11" || unidade == "00") << qPrintable(r + ul + unidade);
-                if (unidade == "11")
+                if (unidade == "11") {
                     EXPECT_EQ(linhasEmpresa, "111");
+                }
             }
         }
         EXPECT_EQ(valor(QStringLiteral("pragma integrity_check")), "ok");

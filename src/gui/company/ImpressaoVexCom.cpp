@@ -36,18 +36,18 @@ const QString kSemImpressora = QStringLiteral("Não existe nenhuma impressora in
 ImpressaoVexCom::ImpressaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao& ui,
     IJanelaPrincipal& janela, ControladorQuestionario& questionario, ControladorErros& erros, QObject* pai)
     : QObject(pai)
-    , m_principal(principal)
-    , m_dm(dm)
-    , m_ui(ui)
-    , m_janela(janela)
-    , m_questionario(questionario)
-    , m_erros(erros)
     , impressoraInstalada(&ImpressoraInstalada)
     , dialogoImpressora([&principal](QPrinter& p) {
         QPrintDialog d(&p, &principal);
         return d.exec() == QDialog::Accepted;
     })
     , mostraJanela([](QDialog& d) { return d.exec() == QDialog::Accepted; })
+    , m_principal(principal)
+    , m_dm(dm)
+    , m_ui(ui)
+    , m_janela(janela)
+    , m_questionario(questionario)
+    , m_erros(erros)
 {
 }
 
