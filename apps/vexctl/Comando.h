@@ -4,6 +4,7 @@
 // Subcommands register themselves with REGISTRA_COMANDO in their own file.
 #include "core/common/base/InteracaoTerminal.h"
 
+#include <QDir>
 #include <QHash>
 #include <QStringList>
 #include <QTextStream>
@@ -46,6 +47,17 @@ public:
     // err; returns 2.
     int usoErrado(Contexto& ctx, const Argumentos& a) const;
 };
+
+// Creates a program's data module on the data folder `pasta`. When it cannot,
+// writes "não foi possível abrir o banco de PASTA: reason" on err and returns false.
+template <class Modulo> bool criaModulo(Modulo& dm, const QString& pasta, Contexto& ctx)
+{
+    if (dm.cria(pasta))
+        return true;
+    ctx.err << "vexctl: não foi possível abrir o banco de " << QDir::toNativeSeparators(pasta) << ": "
+            << dm.erroCriacao() << '\n';
+    return false;
+}
 
 using FabricaComando = std::function<std::unique_ptr<Comando>()>;
 std::vector<FabricaComando>& registroComandos();

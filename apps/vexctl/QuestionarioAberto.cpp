@@ -32,12 +32,7 @@ bool QuestionarioAberto::abreBanco(const QString& pasta)
 {
     vex::RegisterSysId(vex::vexcom::IdPrograma);
     m_dm = std::make_unique<vex::TdmForm>(m_principal, m_ctx.ui);
-    if (!m_dm->cria(pasta)) {
-        m_ctx.err << "vexctl: não foi possível abrir o banco de " << QDir::toNativeSeparators(pasta) << ": "
-                  << m_dm->erroCriacao() << '\n';
-        return false;
-    }
-    return true;
+    return criaModulo(*m_dm, pasta, m_ctx);
 }
 
 bool QuestionarioAberto::abre(const QString& pasta, const QString& raiz)

@@ -47,11 +47,8 @@ public:
         vex::RegisterSysId(vex::vexcom::IdPrograma);
         PrincipalVexctl principal;
         vex::TdmForm dm(principal, ctx.ui);
-        if (!dm.cria(pasta)) {
-            ctx.err << "vexctl: não foi possível abrir o banco de " << QDir::toNativeSeparators(pasta) << ": "
-                    << dm.erroCriacao() << '\n';
+        if (!criaModulo(dm, pasta, ctx))
             return 1;
-        }
         try {
             if (!vex::EmpresaCadastrada(dm, raiz)) {
                 ctx.err << "vexctl: a empresa " << raiz << " não está cadastrada\n";

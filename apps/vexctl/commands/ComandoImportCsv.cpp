@@ -55,11 +55,8 @@ public:
         vex::RegisterSysId(vex::vexcom::IdPrograma);
         PrincipalVexctl principal;
         vex::TdmForm dm(principal, ctx.ui);
-        if (!dm.cria(pasta)) {
-            ctx.err << "vexctl: não foi possível abrir o banco de " << QDir::toNativeSeparators(pasta) << ": "
-                    << dm.erroCriacao() << '\n';
+        if (!criaModulo(dm, pasta, ctx))
             return 1;
-        }
         SaidaTerminal saida(ctx.out);
         return dm.ImportaQuestionarios(a.posicionais().first(), saida).completa() ? 0 : 1;
     }

@@ -111,11 +111,8 @@ public:
         PrincipalVexctl principal;
         InteracaoGravacao ui(ctx.ui, ctx.err, a.tem(QStringLiteral("--rectify")));
         vex::TdmForm dm(principal, ui);
-        if (!dm.cria(pasta)) {
-            ctx.err << "vexctl: não foi possível abrir o banco de " << QDir::toNativeSeparators(pasta) << ": "
-                    << dm.erroCriacao() << '\n';
+        if (!criaModulo(dm, pasta, ctx))
             return 1;
-        }
         try {
             if (!vex::EmpresaCadastrada(dm, raiz)) {
                 ctx.err << "vexctl: a empresa " << raiz << " não está cadastrada\n";

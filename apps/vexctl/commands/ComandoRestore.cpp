@@ -37,11 +37,8 @@ public:
         vex::RegisterSysId(vex::vexcom::IdPrograma);
         PrincipalVexctl principal;
         vex::TdmForm dm(principal, ctx.ui);
-        if (!dm.cria(pasta)) {
-            ctx.err << "vexctl: não foi possível abrir o banco de " << QDir::toNativeSeparators(pasta) << ": "
-                    << dm.erroCriacao() << '\n';
+        if (!criaModulo(dm, pasta, ctx))
             return 1;
-        }
         vex::TRestore_VEXCOM restauracao(dm, ctx.ui);
         if (!restauracao.Prepara(a.posicionais().first()))
             return 1;
