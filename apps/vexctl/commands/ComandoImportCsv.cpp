@@ -25,7 +25,7 @@ public:
     }
     void registra(const QString& texto) override
     {
-        m_out << QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')) << '\n';
+        m_out << vex::TextoTerminal(texto) << '\n';
         // Flushed per line: the log is the import's progress.
         m_out.flush();
     }

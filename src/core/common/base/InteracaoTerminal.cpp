@@ -3,6 +3,13 @@
 namespace vex
 {
 
+QString TextoTerminal(QString texto)
+{
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return texto;
+}
+
 InteracaoTerminal::InteracaoTerminal(QTextStream& saida, QTextStream* entrada)
     : m_saida(saida)
     , m_entrada(entrada)
@@ -11,12 +18,7 @@ InteracaoTerminal::InteracaoTerminal(QTextStream& saida, QTextStream* entrada)
 
 Botao InteracaoTerminal::mensagem(const QString& titulo, const QString& texto, Icone, Botoes botoes)
 {
-    // The system breaks its box texts with CR; on a terminal a bare CR would
-    // put the next line over the first one.
-    QString linhas = texto;
-    linhas.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    linhas.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    m_saida << '[' << titulo << "] " << linhas << Qt::endl;
+    m_saida << '[' << titulo << "] " << TextoTerminal(texto) << Qt::endl;
     const bool pergunta = (botoes & (BotaoSim | BotaoNao)) || (botoes & BotaoCancelar);
     if (!pergunta)
         return BotaoOk;

@@ -11,6 +11,10 @@
 namespace vex
 {
 
+// The system breaks its texts with CR (or CR LF); on a terminal a bare CR
+// would put the next line over the first one, so both become a line feed.
+QString TextoTerminal(QString texto);
+
 class InteracaoTerminal : public IInteracao
 {
 public:
