@@ -18,6 +18,8 @@
 #include "core/company/TdmForm.h"
 #include "core/install/Instalacao.h"
 
+#include "Bancada.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,18 +31,14 @@
 namespace
 {
 
+using bancada::executa;
+using bancada::mediana;
+using bancada::segundos;
+
 constexpr int kEmpresas = 200;
 constexpr int kUnidades = 1000;
 constexpr int kRodadas = 3;
 const QString kEmpresa = QStringLiteral("11222333");
-
-void executa(QSqlQuery& q, const QVariantList& valores)
-{
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec())
-        std::fprintf(stderr, "falhou: %s\n", qPrintable(q.lastQuery()));
-}
 
 void preenche(QSqlDatabase& db)
 {
@@ -79,17 +77,6 @@ void preenche(QSqlDatabase& db)
     db.commit();
 }
 
-double mediana(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
-double segundos(const QElapsedTimer& t)
-{
-    return t.nsecsElapsed() / 1e9;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -97,12 +84,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir, destino, trabalho;
     vex::InteracaoGravada ui;
-    vex::OpcoesInstalacao opcoes;
-    opcoes.produto = false;
-    if (vex::instala(dir.path(), opcoes, ui).resultado != vex::ResultadoInstalacao::Instalada) {
-        std::fprintf(stderr, "instalação falhou\n");
+    if (!bancada::instala(dir.path(), false, ui))
         return 1;
-    }
     {
         QSqlDatabase db = vex::abreConexao(vex::arquivoBanco(dir.path()), QStringLiteral("carga"), false);
         preenche(db);

@@ -14,6 +14,8 @@
 #include "core/company/critica/VerificacaoPendencias.h"
 #include "core/install/Instalacao.h"
 
+#include "Bancada.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,6 +27,8 @@
 
 namespace
 {
+
+using bancada::mediana;
 
 constexpr int kUnidades = 1000;
 constexpr int kRodadas = 5;
@@ -109,12 +113,6 @@ double linhaDeBase(QSqlDatabase& db, int leituras, double& soma)
     return t.nsecsElapsed() / 1e6;
 }
 
-double mediana(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -122,12 +120,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     vex::InteracaoGravada ui;
-    vex::OpcoesInstalacao opcoes;
-    opcoes.produto = false;
-    if (vex::instala(dir.path(), opcoes, ui).resultado != vex::ResultadoInstalacao::Instalada) {
-        std::fprintf(stderr, "instalação falhou: %s\n", qPrintable(ui.mensagens().join('\n')));
+    if (!bancada::instala(dir.path(), false, ui))
         return 1;
-    }
     {
         QSqlDatabase db = vex::abreConexao(vex::arquivoBanco(dir.path()), QStringLiteral("carga"), false);
         preenche(db);

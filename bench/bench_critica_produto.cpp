@@ -15,6 +15,8 @@
 #include "core/product/TdmForm.h"
 #include "core/product/critica/VerificacaoPendencias.h"
 
+#include "Bancada.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
@@ -25,6 +27,7 @@
 
 namespace
 {
+
 
 const QString kEmpresa = QStringLiteral("11222333");
 constexpr int kLinhas = 20;
@@ -194,11 +197,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     vex::InteracaoGravada ui;
-    vex::OpcoesInstalacao op;
-    if (vex::instala(dir.path(), op, ui).resultado != vex::ResultadoInstalacao::Instalada) {
-        std::fprintf(stderr, "instalação falhou\n");
+    if (!bancada::instala(dir.path(), true, ui))
         return 1;
-    }
     vex::RegisterSysId(QStringLiteral("#PR"));
     QSqlDatabase db = vex::abreConexao(dir.filePath("db/vex.db"), QStringLiteral("bench"), true);
     vex::PrincipalValores principal(QStringLiteral("2023"), QStringLiteral("P"));

@@ -21,6 +21,8 @@
 #include "core/company/critica/VerificacaoPendencias.h"
 #include "core/install/Instalacao.h"
 
+#include "Bancada.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -32,18 +34,13 @@
 namespace
 {
 
+using bancada::executa;
+using bancada::mediana;
+
 constexpr int kEmpresas = 200;
 constexpr int kUnidades = 1000;
 constexpr int kRodadas = 3;
 const QString kEmpresa = QStringLiteral("11222333");
-
-void executa(QSqlQuery& q, const QVariantList& valores)
-{
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec())
-        std::fprintf(stderr, "falhou: %s\n", qPrintable(q.lastQuery()));
-}
 
 // 200 companies with a few units each; the measured one has 1,000.
 void preenche(QSqlDatabase& db)
@@ -111,12 +108,6 @@ public:
     QList<QPair<QString, double>> passos;
 };
 
-double mediana(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -124,12 +115,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir dir, destino;
     InteracaoCronometrada ui;
-    vex::OpcoesInstalacao opcoes;
-    opcoes.produto = false;
-    if (vex::instala(dir.path(), opcoes, ui).resultado != vex::ResultadoInstalacao::Instalada) {
-        std::fprintf(stderr, "instalação falhou: %s\n", qPrintable(ui.mensagens().join('\n')));
+    if (!bancada::instala(dir.path(), false, ui))
         return 1;
-    }
     {
         QSqlDatabase db = vex::abreConexao(vex::arquivoBanco(dir.path()), QStringLiteral("carga"), false);
         preenche(db);

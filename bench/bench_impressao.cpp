@@ -10,8 +10,10 @@
 #include "report/common/Impressao.h"
 #include "report/company/ImpressaoQuestionario.h"
 
+#include "Bancada.h"
 #include <QDir>
 #include <QElapsedTimer>
+
 #include <QGuiApplication>
 #include <QPaintEngine>
 #include <QPainter>
@@ -24,17 +26,13 @@
 namespace
 {
 
+using bancada::executa;
+using bancada::mediana;
+using bancada::segundos;
+
 constexpr int kUnidades = 1000;
 constexpr int kRodadas = 3;
 const QString kEmpresa = QStringLiteral("11222333");
-
-void executa(QSqlQuery& q, const QVariantList& valores)
-{
-    for (const QVariant& v : valores)
-        q.addBindValue(v);
-    if (!q.exec())
-        std::fprintf(stderr, "falhou: %s\n", qPrintable(q.lastQuery()));
-}
 
 // One company with every chapter filled and kUnidades units with chapter K,
 // a register row each and a justification on every tenth.
@@ -166,17 +164,6 @@ int desenhaBase(const QString& arquivo, const std::vector<Texto>& textos)
     return pagina + 1;
 }
 
-double mediana(QList<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.at(v.size() / 2);
-}
-
-double segundos(const QElapsedTimer& t)
-{
-    return t.nsecsElapsed() / 1e9;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -186,12 +173,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     QTemporaryDir dir, saida;
     vex::InteracaoGravada ui;
-    vex::OpcoesInstalacao opcoes;
-    opcoes.produto = false;
-    if (vex::instala(dir.path(), opcoes, ui).resultado != vex::ResultadoInstalacao::Instalada) {
-        std::fprintf(stderr, "instalação falhou\n");
+    if (!bancada::instala(dir.path(), false, ui))
         return 1;
-    }
     QSqlDatabase db = vex::abreConexao(vex::arquivoBanco(dir.path()), QStringLiteral("bench"), false);
     preenche(db);
 
