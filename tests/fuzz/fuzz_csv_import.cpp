@@ -4,6 +4,8 @@
 // store may change only by whole records: every company has its three rows
 // or none, every INFUL row its company and register row, and the store
 // passes its integrity check; anything else aborts the run.
+#include "BancoInstalado.h"
+
 #include "core/common/base/InteracaoGravada.h"
 #include "core/common/db/Conexao.h"
 #include "core/common/db/uDBUtils.h"
@@ -11,12 +13,7 @@
 #include "core/company/ConstantesVexCom.h"
 #include "core/company/PrincipalMemoria.h"
 #include "core/company/TdmForm.h"
-#include "core/install/Instalacao.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <cstdlib>
 
 namespace
@@ -28,61 +25,21 @@ public:
     void registra(const QString&) override { }
 };
 
-struct Ambiente {
-    QTemporaryDir pasta;
-    QByteArray modelo; // the freshly installed store
-    Ambiente()
-    {
-        vex::InteracaoGravada ui;
-        vex::OpcoesInstalacao opcoes;
-        opcoes.produto = false;
-        if (vex::instala(pasta.path(), opcoes, ui).resultado != vex::ResultadoInstalacao::Instalada)
-            abort();
-        QFile f(vex::arquivoBanco(pasta.path()));
-        if (!f.open(QIODevice::ReadOnly))
-            abort();
-        modelo = f.readAll();
-        vex::RegisterSysId(vex::vexcom::IdPrograma);
-    }
-};
-
-Ambiente& ambiente()
-{
-    static int argc = 1;
-    static char nome[] = "fuzz_csv_import";
-    static char* argv[] = { nome, nullptr };
-    static QCoreApplication app(argc, argv);
-    static Ambiente a;
-    return a;
-}
-
-QString valor(const QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql) || !q.next())
-        abort();
-    return q.value(0).toString();
-}
+using fuzzvex::valor;
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    Ambiente& a = ambiente();
-    const QString arquivo = a.pasta.path() + QStringLiteral("/questionarios.csv");
-    {
-        QFile f(arquivo);
-        QFile banco(vex::arquivoBanco(a.pasta.path()));
-        if (!f.open(QIODevice::WriteOnly)
-            || f.write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size)
-            || !banco.open(QIODevice::WriteOnly) || banco.write(a.modelo) != a.modelo.size())
-            abort();
-    }
+    const fuzzvex::BancoInstalado& banco = fuzzvex::bancoInstalado("fuzz_csv_import", false);
+    vex::RegisterSysId(vex::vexcom::IdPrograma);
+    const QString arquivo = banco.preparaEntrada(QStringLiteral("questionarios.csv"),
+        QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     {
         vex::InteracaoGravada ui;
         vex::PrincipalMemoria principal;
         vex::TdmForm dm(principal, ui);
-        if (!dm.cria(a.pasta.path()))
+        if (!dm.cria(banco.pasta()))
             abort();
         SemLog log;
         dm.ImportaQuestionarios(arquivo, log);

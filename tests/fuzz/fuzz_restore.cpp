@@ -5,57 +5,21 @@
 // it. The store may change only by whole companies: every questionnaire row
 // afterwards belongs to a company with its register row, and the store
 // passes its integrity check; anything else aborts the run.
+#include "BancoInstalado.h"
+
 #include "core/common/base/InteracaoGravada.h"
 #include "core/common/db/Conexao.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/company/CopiaVexCom.h"
-#include "core/install/Instalacao.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <zlib.h>
 
 namespace
 {
 
-struct Ambiente {
-    QTemporaryDir pasta;
-    QByteArray modelo; // the freshly installed store
-    Ambiente()
-    {
-        vex::InteracaoGravada ui;
-        vex::OpcoesInstalacao opcoes;
-        opcoes.produto = false;
-        if (vex::instala(pasta.path(), opcoes, ui).resultado != vex::ResultadoInstalacao::Instalada)
-            abort();
-        QFile f(vex::arquivoBanco(pasta.path()));
-        if (!f.open(QIODevice::ReadOnly))
-            abort();
-        modelo = f.readAll();
-    }
-};
-
-Ambiente& ambiente()
-{
-    static int argc = 1;
-    static char nome[] = "fuzz_restore";
-    static char* argv[] = { nome, nullptr };
-    static QCoreApplication app(argc, argv);
-    static Ambiente a;
-    return a;
-}
-
-QString valor(const QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql) || !q.next())
-        abort();
-    return q.value(0).toString();
-}
+using fuzzvex::valor;
 
 } // namespace
 
@@ -63,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    Ambiente& a = ambiente();
+    const fuzzvex::BancoInstalado& banco = fuzzvex::bancoInstalado("fuzz_restore", false);
     QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     if ((data[0] & 1) && bytes.size() >= 36) {
         const uint32_t crc = uint32_t(
@@ -71,20 +35,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int i = 0; i < 4; ++i)
             bytes[bytes.size() - 36 + i] = char((crc >> (8 * i)) & 0xFF);
     }
-    const QString arquivo = a.pasta.path() + QStringLiteral("/copia.dat");
+    const QString arquivo = banco.preparaEntrada(QStringLiteral("copia.dat"), bytes);
     {
-        QFile f(arquivo);
-        QFile banco(vex::arquivoBanco(a.pasta.path()));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()
-            || !banco.open(QIODevice::WriteOnly) || banco.write(a.modelo) != a.modelo.size())
-            abort();
-    }
-    {
-        QSqlDatabase db = vex::abreConexao(vex::arquivoBanco(a.pasta.path()), QStringLiteral("fuzz"));
+        QSqlDatabase db = vex::abreConexao(vex::arquivoBanco(banco.pasta()), QStringLiteral("fuzz"));
         vex::RegistraDatabase(db);
         vex::InteracaoGravada ui;
         ui.respondeBotao(vex::BotaoSim);
-        vex::TRestore restauracao(vex::conjuntoVexCom(db), db, vex::pastaBanco(a.pasta.path()), ui);
+        vex::TRestore restauracao(vex::conjuntoVexCom(db), db, vex::pastaBanco(banco.pasta()), ui);
         if (restauracao.Prepara(arquivo)) {
             try {
                 restauracao.Empresas = restauracao.EmpresasPreparadas();
