@@ -151,6 +151,10 @@ public:
     const QString& cnpjSelecionado() const { return m_cnpj; }
     // Its receipt as stored after the defaults.
     const ReciboEntrega& recibo() const { return m_recibo; }
+    // Whether the receipt has the neighbourhoods and the company's address
+    // (PesquisaEntrega::enderecosNoCadastro); without them only the
+    // informant and the collection unit's state and municipality are asked.
+    bool reciboComEnderecos() const { return m_pesquisa.enderecosNoCadastro(); }
 
     // Names of the municipalities of the state abbreviation uf, in name
     // order (empty for an unknown state). ErroBanco when unreadable.
