@@ -165,7 +165,7 @@ int main(int argc, char** argv)
             packer.setBaseDirectory(pastaBanco);
             packer.setFileName(QDir(destino.path()).filePath(QStringLiteral("base.pck")));
             packer.setFiles(vex::arquivosPacote(def));
-            packer.setHeader(pesquisa.linhasHeader(kEmpresa));
+            packer.setHeader(pesquisa.linhasHeader(kEmpresa, {}));
             packer.Pack();
         }
         base += t.nsecsElapsed() / 1e9;

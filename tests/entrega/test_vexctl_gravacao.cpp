@@ -136,6 +136,12 @@ TEST_F(VexctlGravacao, TransmitEReceiptIniciamOTransmissor)
     EXPECT_EQ(rodaVexctl({ "receipt", "--dir", d, "11.222.333/0001-81" }).codigo, 0);
     EXPECT_EQ(
         chamadasTransmissor(d, 1), (QList<QStringList> { { "-c", "2023", "11222333000181", "VEXXX", "C" } }));
+    // The product program's request.
+    for (const QString& f : QDir(d).entryList({ "chamada-*" }))
+        QFile::remove(QDir(d).filePath(f));
+    EXPECT_EQ(rodaVexctl({ "receipt", "--dir", d, "11.222.333/0001-81", "--product" }).codigo, 0);
+    EXPECT_EQ(
+        chamadasTransmissor(d, 1), (QList<QStringList> { { "-c", "2023", "11222333000181", "PRDXX", "X" } }));
     const struct {
         const char *cnpj, *mensagem;
     } recusas[] = {

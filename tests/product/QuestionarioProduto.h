@@ -9,6 +9,7 @@
 #include "core/product/TdmForm.h"
 #include "core/product/critica/VerificacaoPendencias.h"
 #include "support/PastaInstalada.h"
+#include "support/QuestionarioProdutoLimpo.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -26,10 +27,6 @@ namespace vextest
 {
 
 inline const QString kRaiz = QStringLiteral("11222333");
-
-// The SQL that writes the clean questionnaire of a company into a store
-// (also used by the end-to-end tests on a folder installed by vexctl).
-QStringList SqlQuestionarioLimpo();
 
 class QuestionarioProduto : public ::testing::Test
 {

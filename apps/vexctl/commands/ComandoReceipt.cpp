@@ -1,11 +1,13 @@
 // vexctl receipt: "Obter Recibo de Entrega". Checks the CNPJ as the receipt
 // window does and starts the agency's transmitter in receipt mode
-// ("-c", year, the 14 digits, "VEXXX", "C").
+// ("-c", year, the 14 digits, "VEXXX", "C"; with --product as vexprd asks,
+// "PRDXX", "X").
 #include "Comando.h"
 
 #include "core/common/entrega/Transmissor.h"
 #include "core/common/text/LFormata.h"
 #include "core/company/ConstantesVexCom.h"
+#include "core/product/ConstantesVexPrd.h"
 
 #include <QDir>
 
@@ -20,9 +22,10 @@ public:
     {
         return QStringLiteral("pede ao transmissor do KORV o recibo de entrega de um CNPJ");
     }
-    QString uso() const override { return QStringLiteral("receipt [--dir PASTA] CNPJ"); }
+    QString uso() const override { return QStringLiteral("receipt [--dir PASTA] CNPJ [--product]"); }
 
     QStringList opcoesComValor() const override { return { QStringLiteral("--dir") }; }
+    QStringList opcoesSemValor() const override { return { QStringLiteral("--product") }; }
 
     int executa(const Argumentos& a, Contexto& ctx) override
     {
@@ -34,9 +37,12 @@ public:
             ctx.ui.msgErro(erro);
             return 1;
         }
-        const QString erro = vex::iniciaTransmissor(vex::caminhoTransmissor(pasta),
-            vex::argumentosRecibo(
-                vex::vexcom::AnoPesquisa, cnpj, vex::vexcom::CodigoPesquisa, vex::vexcom::TipoPesquisa));
+        const QStringList argumentos = a.tem(QStringLiteral("--product"))
+            ? vex::argumentosRecibo(
+                vex::prd::AnoPesquisa, cnpj, vex::prd::CodigoPesquisa, vex::prd::TipoQuestionario)
+            : vex::argumentosRecibo(
+                vex::vexcom::AnoPesquisa, cnpj, vex::vexcom::CodigoPesquisa, vex::vexcom::TipoPesquisa);
+        const QString erro = vex::iniciaTransmissor(vex::caminhoTransmissor(pasta), argumentos);
         if (!erro.isEmpty()) {
             ctx.ui.msgErro(erro);
             return 1;

@@ -7,6 +7,7 @@
 // system's messages go to the error stream, the package's path is the last
 // line of the output.
 #include "Comando.h"
+#include "InteracaoGravacao.h"
 #include "PrincipalVexctl.h"
 #include "QuestionarioAberto.h"
 
@@ -22,63 +23,6 @@
 
 namespace vexctl
 {
-
-namespace
-{
-
-// Answers two questions of the recording from the command line and hands
-// everything else to the terminal.
-class InteracaoGravacao : public vex::IInteracao
-{
-public:
-    InteracaoGravacao(vex::IInteracao& base, QTextStream& saida, bool retifica)
-        : m_base(base)
-        , m_saida(saida)
-        , m_retifica(retifica)
-    {
-    }
-
-    vex::Botao mensagem(
-        const QString& titulo, const QString& texto, vex::Icone icone, vex::Botoes botoes) override
-    {
-        if (texto == vex::textosGravacao::Retificacao)
-            return responde(titulo, texto, m_retifica);
-        if (texto == vex::textosGravacao::ImprimirRecibo)
-            return responde(titulo, texto, false);
-        return m_base.mensagem(titulo, texto, icone, botoes);
-    }
-    QString escolheArquivo(
-        const QString& titulo, const QString& filtro, const QString& pastaInicial, bool salvar) override
-    {
-        return m_base.escolheArquivo(titulo, filtro, pastaInicial, salvar);
-    }
-    QString escolhePasta(const QString& titulo, const QString& pastaInicial) override
-    {
-        return m_base.escolhePasta(titulo, pastaInicial);
-    }
-    void progressoInicia(const QString& titulo, int maximo, bool podeCancelar) override
-    {
-        m_base.progressoInicia(titulo, maximo, podeCancelar);
-    }
-    bool progressoPasso(int posicao, const QString& detalhe) override
-    {
-        return m_base.progressoPasso(posicao, detalhe);
-    }
-    void progressoFim() override { m_base.progressoFim(); }
-
-private:
-    vex::Botao responde(const QString& titulo, const QString& texto, bool sim)
-    {
-        m_saida << '[' << titulo << "] " << texto << Qt::endl << (sim ? "  -> Sim" : "  -> Não") << Qt::endl;
-        return sim ? vex::BotaoSim : vex::BotaoNao;
-    }
-
-    vex::IInteracao& m_base;
-    QTextStream& m_saida;
-    bool m_retifica;
-};
-
-} // namespace
 
 class ComandoRecord : public Comando
 {

@@ -34,6 +34,7 @@ const DefinicaoPacote& definicaoPacoteVexCom()
         { QStringLiteral("GInful"), QStringLiteral("BkpRstInfCadc"), QStringLiteral("BkpRstInfEmpc"),
             QStringLiteral("BkpRstInfRegc"), QStringLiteral("BkpRstInfJustul"),
             QStringLiteral("BkpRstInfJust"), QStringLiteral("BkpRstInful"), QStringLiteral("BkpRstT_CadUL") },
+        false,
     };
     return d;
 }
@@ -172,8 +173,9 @@ bool EntregaVexCom::temPendencias(const QString& raiz, IInteracao& ui)
     return erros;
 }
 
-QStringList EntregaVexCom::linhasHeader(const QString& raiz)
+QStringList EntregaVexCom::linhasHeader(const QString& raiz, const ReciboEntrega&)
 {
+    // The receipt was stored in the register row the header reads.
     return linhasHeaderVexCom(m_dm.dbVexCom(), raiz, m_dm.principal().AnoPesq());
 }
 

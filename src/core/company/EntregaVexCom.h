@@ -37,7 +37,7 @@ public:
     // Opens raiz through SessaoQuestionario, runs VerificacaoPendencias and
     // closes the questionnaire without writing MARCAERRO.
     bool temPendencias(const QString& raiz, IInteracao& ui) override;
-    QStringList linhasHeader(const QString& raiz) override;
+    QStringList linhasHeader(const QString& raiz, const ReciboEntrega& recibo) override;
 
 private:
     TdmForm& m_dm;

@@ -198,12 +198,16 @@ QWidget* TFrmGravaCnpj::criaRecibo()
     fi->addRow(QStringLiteral("DDD"), telefone);
     fi->addRow(QStringLiteral("E-mail"), m_email);
 
-    const auto lado = [](const QString& titulo, QLineEdit* bairro, QComboBox* uf, QComboBox* mun) {
+    // A receipt without addresses (the product survey's) asks only for the
+    // collection unit's state and municipality.
+    const bool enderecos = m_gravacao.reciboComEnderecos();
+    const auto lado = [enderecos](const QString& titulo, QLineEdit* bairro, QComboBox* uf, QComboBox* mun) {
         auto* g = new QGroupBox(titulo);
         auto* f = new QFormLayout(g);
         f->addRow(QStringLiteral("Bairro"), bairro);
         f->addRow(QStringLiteral("UF"), uf);
         f->addRow(QStringLiteral("Município"), mun);
+        f->setRowVisible(bairro, enderecos);
         return g;
     };
 
@@ -211,7 +215,9 @@ QWidget* TFrmGravaCnpj::criaRecibo()
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(m_empresa);
     l->addWidget(informante);
-    l->addWidget(lado(QStringLiteral("Da Empresa"), m_bairroEmp, m_ufEmp, m_munEmp));
+    QWidget* daEmpresa = lado(QStringLiteral("Da Empresa"), m_bairroEmp, m_ufEmp, m_munEmp);
+    daEmpresa->setVisible(enderecos);
+    l->addWidget(daEmpresa);
     l->addWidget(lado(QStringLiteral("Da Unidade de Coleta"), m_bairroUc, m_ufUc, m_munUc));
     l->addStretch(1);
     return pagina;

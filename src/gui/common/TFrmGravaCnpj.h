@@ -70,7 +70,7 @@ public:
 signals:
     // "Gerar Cópia de Segurança" was pressed.
     void copiaSegurancaPedida();
-    // The package of raiz went to a removable disk and the user wants the receipt printed.
+    // After a recording the user asked for the receipt of raiz to be printed.
     void reciboPedido(const QString& raiz);
 
 protected:

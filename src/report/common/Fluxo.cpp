@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -16,8 +18,17 @@ Fluxo::Fluxo(QPainter* pintor, QPagedPaintDevice* dispositivo)
         m_escala = m_dispositivo->logicalDpiX() / 25.4;
 }
 
-void Fluxo::iniciaRelatorio()
+void Fluxo::iniciaRelatorio(bool paisagem)
 {
+    if (paisagem != this->paisagem()) {
+        m_largura = paisagem ? kAlturaPagina : kLarguraPagina;
+        m_altura = paisagem ? kLarguraPagina : kAlturaPagina;
+        // The device takes the new layout from its next page on (Desenha
+        // sets the first report's before the job starts).
+        if (m_dispositivo && m_paginasJob > 0)
+            m_dispositivo->setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+                paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    }
     if (m_paginasJob > 0 && m_dispositivo)
         m_dispositivo->newPage();
     ++m_paginasJob;
@@ -46,7 +57,7 @@ void Fluxo::novaPagina()
 
 double Fluxo::reserva(double altura)
 {
-    if (m_y + altura > kAlturaPagina - kMargem && !m_noCabecalho)
+    if (m_y + altura > m_altura - kMargem && !m_noCabecalho)
         novaPagina();
     const double topo = m_y;
     m_y += altura;

@@ -1,6 +1,7 @@
 #pragma once
-// The drawing surface of the band reports: A4 portrait pages, coordinates in
-// millimetres from the page's top-left corner, drawn with QPainter on any
+// The drawing surface of the band reports: A4 pages, portrait unless a
+// report asks for landscape, coordinates in millimetres from the page's
+// top-left corner, drawn with QPainter on any
 // QPagedPaintDevice (a printer or a QPdfWriter). Without a painter the same
 // calls only count pages, so a report can be laid out once to learn its page
 // count (" de N") and once more to draw.
@@ -15,7 +16,7 @@ class QPagedPaintDevice;
 namespace vex::rpt
 {
 
-// A4 portrait with 10 mm margins.
+// A4 portrait with 10 mm margins (landscape swaps width and height).
 inline constexpr double kLarguraPagina = 210.0;
 inline constexpr double kAlturaPagina = 297.0;
 inline constexpr double kMargem = 10.0;
@@ -34,13 +35,19 @@ public:
     void defineCabecalho(std::function<void(Fluxo&)> cabecalho) { m_cabecalho = std::move(cabecalho); }
 
     // Starts the first page of a report: a new device page unless this is the
-    // very first page of the job.
-    void iniciaRelatorio();
+    // very first page of the job; the page turned when paisagem says so.
+    void iniciaRelatorio(bool paisagem = false);
     // Ends the current page and starts the next one (header drawn).
     void novaPagina();
     // Reserves altura mm at the current line, starting a new page first when
     // it does not fit; returns the top of the reserved strip and moves below it.
     double reserva(double altura);
+
+    // The current page's size and usable width, in mm.
+    double largura() const { return m_largura; }
+    double altura() const { return m_altura; }
+    double larguraUtil() const { return m_largura - 2 * kMargem; }
+    bool paisagem() const { return m_largura > m_altura; }
 
     double y() const { return m_y; }
     void defineY(double y) { m_y = y; }
@@ -68,6 +75,8 @@ private:
     QPagedPaintDevice* m_dispositivo;
     std::function<void(Fluxo&)> m_cabecalho;
     double m_escala = 1.0; // device units per mm
+    double m_largura = kLarguraPagina;
+    double m_altura = kAlturaPagina;
     double m_y = kMargem;
     int m_paginaRelatorio = 0;
     int m_paginasJob = 0;

@@ -26,7 +26,9 @@ QString MensagemErroImpressao(const QString& erro)
 
 int Desenha(QPagedPaintDevice& d, const std::vector<Trpt00*>& relatorios, IInteracao* ui)
 {
-    d.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    const bool paisagem = !relatorios.empty() && relatorios.front()->paisagem();
+    d.setPageLayout(QPageLayout(QPageSize(QPageSize::A4),
+        paisagem ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
     QPainter p;
     if (!p.begin(&d))
         throw VexErro(QStringLiteral("não foi possível iniciar a impressão no dispositivo"));

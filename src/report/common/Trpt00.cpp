@@ -8,7 +8,7 @@ namespace vex::rpt
 void Trpt00::executa(Fluxo& f)
 {
     f.defineCabecalho([this](Fluxo& fx) { desenhaTitulo(fx); });
-    f.iniciaRelatorio();
+    f.iniciaRelatorio(paisagem());
     monta(f);
 }
 
@@ -24,16 +24,16 @@ void Trpt00::desenhaTitulo(Fluxo& f)
     f.texto(QRectF(kMargem + 21, y + 4.5, 130, 4.5), m_nomePesquisa, Qt::AlignLeft | Qt::AlignVCenter,
         Fonte::Subtitulo);
     f.texto(QRectF(kMargem + 21, y + 9, 130, 4), m_empresa, Qt::AlignLeft | Qt::AlignVCenter);
-    f.texto(QRectF(kLarguraPagina - kMargem - 40, y, 40, 4.5), QStringLiteral("Página %1").arg(f.pagina()),
+    f.texto(QRectF(f.largura() - kMargem - 40, y, 40, 4.5), QStringLiteral("Página %1").arg(f.pagina()),
         Qt::AlignRight | Qt::AlignVCenter, Fonte::Pequena);
-    f.linha(kMargem, y + 14, kLarguraPagina - kMargem, y + 14, 0.4);
+    f.linha(kMargem, y + 14, f.largura() - kMargem, y + 14, 0.4);
     f.defineY(y + 16);
 }
 
 void Faixa(Fluxo& f, const QString& titulo, double altura)
 {
     const double y = f.reserva(altura + 1);
-    const QRectF r(kMargem, y, kLarguraUtil, altura);
+    const QRectF r(kMargem, y, f.larguraUtil(), altura);
     f.fundo(r, 215);
     f.caixa(r);
     f.texto(r.adjusted(1.5, 0, -1.5, 0), titulo, Qt::AlignLeft | Qt::AlignVCenter, Fonte::Negrito);

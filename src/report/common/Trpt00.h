@@ -1,5 +1,5 @@
 #pragma once
-// The base of every report of the programs: A4 portrait, 10 mm margins, a
+// The base of every report of the programs: A4 (portrait unless paisagem()), 10 mm margins, a
 // title band on every page with the agency's mark, "KORVANUM - KORV", the
 // survey title (the main window's TituloJanela) and the company (CnpjAtual),
 // and the page number. A report lays out its bands with a Fluxo in monta().
@@ -27,6 +27,8 @@ public:
     // Starts the report on a new page of f (title band drawn) and lays it out.
     // May throw VexErro; a report prints even when it has no data.
     void executa(Fluxo& f);
+    // Landscape pages.
+    virtual bool paisagem() const { return false; }
 
 protected:
     virtual void monta(Fluxo& f) = 0;
@@ -39,7 +41,7 @@ private:
 };
 
 // Common bands, in mm across the usable width:
-// a grey bar with a bold heading;
+// a grey bar with a bold heading across the page's usable width;
 void Faixa(Fluxo& f, const QString& titulo, double altura = 5.5);
 // a framed row "item | caption | value", value right-aligned;
 void LinhaItem(Fluxo& f, const QString& item, const QString& rotulo, const QString& valor, double x = kMargem,

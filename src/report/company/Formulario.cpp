@@ -7,25 +7,6 @@
 namespace vex::rpt
 {
 
-void LinhaCaixas(Fluxo& f, const QList<Caixa>& caixas, double altura)
-{
-    double soma = 0;
-    for (const Caixa& c : caixas)
-        soma += c.peso;
-    const double y = f.reserva(altura);
-    double x = kMargem;
-    for (const Caixa& c : caixas) {
-        const double w = kLarguraUtil * c.peso / soma;
-        CaixaRotulada(f, x, y, w, c.rotulo, c.valor, altura, c.direita ? Qt::AlignRight : Qt::AlignLeft);
-        x += w;
-    }
-}
-
-void LinhaCaixas(Fluxo& f, std::initializer_list<Caixa> caixas, double altura)
-{
-    LinhaCaixas(f, QList<Caixa>(caixas), altura);
-}
-
 QString NumeroItem(const QString& campo)
 {
     static const QRegularExpression re(QStringLiteral("^V0*(\\d+[A-Z]?)$"));
@@ -69,52 +50,6 @@ void GradeItens(Fluxo& f, const Registro& r, const QString& campos, int colunas,
             f.texto(QRectF(x + 12, y, w - 14, altura), Num(r, campo), Qt::AlignRight | Qt::AlignVCenter);
         }
     }
-}
-
-void LinhaMarcas(Fluxo& f, const QString& rotulo, std::initializer_list<QPair<QString, bool>> marcas)
-{
-    const double altura = 6.0;
-    const double y = f.reserva(altura);
-    f.caixa(QRectF(kMargem, y, kLarguraUtil, altura));
-    f.texto(QRectF(kMargem + 1.5, y, 80, altura), rotulo, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap,
-        Fonte::Pequena);
-    double x = kMargem + 84;
-    const double passo = (kLarguraUtil - 86) / qMax<qsizetype>(1, marcas.size());
-    for (const auto& [legenda, marcado] : marcas) {
-        f.marca(x, y + 1.25, marcado);
-        f.texto(
-            QRectF(x + 4.5, y, passo - 5, altura), legenda, Qt::AlignLeft | Qt::AlignVCenter, Fonte::Pequena);
-        x += passo;
-    }
-}
-
-void Memo(Fluxo& f, const QString& rotulo, const QString& texto, double alturaMinima)
-{
-    if (!rotulo.isEmpty()) {
-        const double y = f.reserva(4.5);
-        f.texto(
-            QRectF(kMargem, y, kLarguraUtil, 4.5), rotulo, Qt::AlignLeft | Qt::AlignVCenter, Fonte::Negrito);
-    }
-    const QStringList linhas = texto.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
-    double usada = 0;
-    for (const QString& l : linhas) {
-        const double h = f.alturaTexto(kLarguraUtil - 4, l) + 0.4;
-        const double y = f.reserva(h);
-        f.linha(kMargem, y, kMargem, y + h);
-        f.linha(kMargem + kLarguraUtil, y, kMargem + kLarguraUtil, y + h);
-        if (usada == 0)
-            f.linha(kMargem, y, kMargem + kLarguraUtil, y);
-        f.texto(
-            QRectF(kMargem + 2, y, kLarguraUtil - 4, h), l, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
-        usada += h;
-    }
-    if (usada < alturaMinima) {
-        const double y = f.reserva(alturaMinima - usada);
-        f.linha(kMargem, y, kMargem, y + alturaMinima - usada);
-        f.linha(kMargem + kLarguraUtil, y, kMargem + kLarguraUtil, y + alturaMinima - usada);
-    }
-    f.linha(kMargem, f.y(), kMargem + kLarguraUtil, f.y());
-    f.reserva(2);
 }
 
 void DesenhaCnae(Fluxo& f, const BlocoCnae& c)

@@ -1,6 +1,6 @@
 #include "report/company/ImpressaoQuestionario.h"
 
-#include "report/company/Registro.h"
+#include "report/common/Registro.h"
 #include "report/company/TrptQuest.h"
 
 namespace vex::rpt

@@ -1,9 +1,9 @@
 #pragma once
 // The page reports of the printed company questionnaire, in print order, each
 // drawn from the rows the print queries read (an empty row: the blank form).
+#include "report/common/Registro.h"
 #include "report/common/Trpt00.h"
 #include "report/company/Formulario.h"
-#include "report/company/Registro.h"
 
 namespace vex::rpt
 {

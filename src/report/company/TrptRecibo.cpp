@@ -1,5 +1,6 @@
 #include "report/company/TrptRecibo.h"
 
+#include "report/common/TrptErros.h"
 #include "report/company/Formulario.h"
 
 namespace vex::rpt
@@ -13,24 +14,12 @@ QString S(const char* s)
     return QString::fromUtf8(s);
 }
 
-void Titulo(Fluxo& f, const QString& t)
-{
-    const double y = f.reserva(9);
-    f.texto(QRectF(kMargem, y, kLarguraUtil, 8), t, Qt::AlignCenter, Fonte::Titulo);
-}
-
-QString CnpjDe(const Registro& r)
-{
-    return Txt(r, QStringLiteral("EMPRESA")) + QLatin1Char('/') + Txt(r, QStringLiteral("SEDE"))
-        + QLatin1Char('-') + Txt(r, QStringLiteral("DVCNPJ"));
-}
-
 } // namespace
 
 void TrptReciboVEXC::monta(Fluxo& f)
 {
     const Registro& r = m_cad;
-    Titulo(f, S("RECIBO DE DEVOLUÇÃO EM DISQUETE"));
+    TituloCentral(f, S("RECIBO DE DEVOLUÇÃO EM DISQUETE"));
     Faixa(f, S("IDENTIFICAÇÃO DO QUESTIONÁRIO   (USO DO ÓRGÃO REGIONAL)"));
     LinhaCaixas(f,
         { { S("CÓDIGO DO MUNICÍPIO DA UC"), S("UF       MUNICÍPIO"), 2 }, { S("DIST/SUBDIST"), {} },
@@ -39,7 +28,7 @@ void TrptReciboVEXC::monta(Fluxo& f)
         10);
     f.reserva(2);
     Faixa(f, S("IDENTIFICAÇÃO DA SEDE DA EMPRESA"));
-    LinhaCaixas(f, { { S("Razão Social:"), Txt(r, "RAZAO"), 4 }, { S("CNPJ:"), CnpjDe(r), 1.5 } });
+    LinhaCaixas(f, { { S("Razão Social:"), Txt(r, "RAZAO"), 4 }, { S("CNPJ:"), CnpjSede(r), 1.5 } });
     f.reserva(2);
     Faixa(f, S("SEDE DA EMPRESA"));
     LinhaCaixas(f,
@@ -97,7 +86,7 @@ void TrptReciboVEXC::monta(Fluxo& f)
 void TrptULProdC::monta(Fluxo& f)
 {
     const Registro primeira = m_uls.isEmpty() ? Registro() : m_uls.first();
-    Titulo(f, S("UL'S PRODUTIVAS"));
+    TituloCentral(f, S("UL'S PRODUTIVAS"));
     const double y = f.reserva(7);
     f.caixa(QRectF(kMargem, y, kLarguraUtil, 7));
     const int centro = Qt::AlignLeft | Qt::AlignVCenter;
@@ -112,25 +101,6 @@ void TrptULProdC::monta(Fluxo& f)
         f.linha(kMargem, y + 5, kMargem + 60, y + 5, 0.1);
         f.texto(QRectF(kMargem + 2, y, 60, 5), Txt(u, "SUFDV"), Qt::AlignLeft | Qt::AlignVCenter);
     }
-}
-
-void TrptErros::monta(Fluxo& f)
-{
-    Titulo(f, S("RELATÓRIO DE ERROS"));
-    const bool temEmpresa = !Txt(m_cad, "EMPRESA").isEmpty();
-    LinhaCaixas(f,
-        { { S("CNPJ Raiz:"), temEmpresa ? CnpjDe(m_cad) : QString(), 1.5 },
-            { S("Razão Social:"), Txt(m_cad, "RAZAO"), 4 } });
-    f.reserva(2);
-    Memo(f, S("Descrição dos Erros"), m_legendas.join(QLatin1Char('\n')), 20);
-}
-
-ExecucaoSimples ConsultaSimples(const QSqlDatabase& db, const QString& sql, const QString& raiz)
-{
-    ExecucaoSimples e;
-    e.linhas = LeRegistros(db, sql, { { QStringLiteral("e"), raiz } });
-    e.imprime = raiz.isEmpty() ? e.linhas.isEmpty() : !e.linhas.isEmpty();
-    return e;
 }
 
 namespace

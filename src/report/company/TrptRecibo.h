@@ -2,8 +2,9 @@
 // The single-report prints of the company survey: the delivery receipt, the
 // list of productive units and the error list, each on one query of the
 // company's rows (the simple report run).
+#include "report/common/Registro.h"
 #include "report/common/Trpt00.h"
-#include "report/company/Registro.h"
+#include "report/common/TrptErros.h"
 
 #include <QSqlDatabase>
 #include <memory>
@@ -42,32 +43,6 @@ protected:
 private:
     QList<Registro> m_uls;
 };
-
-// "RELATÓRIO DE ERROS": the captions of the error list, one per line.
-class TrptErros : public Trpt00
-{
-public:
-    TrptErros(Registro cad, QStringList legendas)
-        : m_cad(std::move(cad))
-        , m_legendas(std::move(legendas))
-    {
-    }
-
-protected:
-    void monta(Fluxo& f) override;
-
-private:
-    Registro m_cad;
-    QStringList m_legendas;
-};
-
-// The simple report run: the rows of the report's query for raiz, and
-// whether it prints (a company with rows, or the blank form with none).
-struct ExecucaoSimples {
-    QList<Registro> linhas;
-    bool imprime = false;
-};
-ExecucaoSimples ConsultaSimples(const QSqlDatabase& db, const QString& sql, const QString& raiz);
 
 // The three prints for raiz, or nullptr when the run prints nothing (a
 // company without its INFCADC row). Title band set from tituloPesquisa.

@@ -100,13 +100,21 @@ void apagaPastasTrabalho(const QString& pastaBanco)
 
 } // namespace
 
-bool contagemConfere(
-    const QSqlDatabase& db, const QString& pasta, const QStringList& tabelas, const QString& ano)
+bool contagemConfere(const QSqlDatabase& db, const QString& pasta, const QStringList& tabelas,
+    const QString& ano, bool porUnidade)
 {
     int anterior = -1;
-    for (const QString& t : tabelas) {
-        const int n = contaLinhas(db, pasta, t, ano);
-        if (n <= 0 || (anterior >= 0 && n != anterior))
+    for (int i = 0; i < tabelas.size(); ++i) {
+        const int n = contaLinhas(db, pasta, tabelas.at(i), ano);
+        if (n <= 0)
+            return false;
+        if (porUnidade && i == 0) {
+            // The register's one row; the unit tables are compared among themselves.
+            if (n != 1)
+                return false;
+            continue;
+        }
+        if (anterior >= 0 && n != anterior)
             return false;
         anterior = n;
     }
@@ -188,7 +196,8 @@ ResultadoPacote geraPacote(const PedidoPacote& p, IInteracao& ui, const Consulta
     }
 
     progresso.passo(Contagem, QStringLiteral("Conferindo as tabelas"));
-    if (!contagemConfere(p.db, p.pastaBanco, p.definicao.tabelasContagem, p.ano)) {
+    if (!contagemConfere(
+            p.db, p.pastaBanco, p.definicao.tabelasContagem, p.ano, p.definicao.contagemPorUnidade)) {
         ui.msgErro(textosPacote::Inconsistentes);
         return r;
     }
@@ -276,7 +285,8 @@ ResultadoPacote geraPacote(const PedidoPacote& p, IInteracao& ui, const Consulta
     }
 
     progresso.passo(Recontagem, QStringLiteral("Conferindo as tabelas"));
-    if (!contagemConfere(p.db, p.pastaBanco, p.definicao.tabelasContagem, anoDoHeader(header))) {
+    if (!contagemConfere(p.db, p.pastaBanco, p.definicao.tabelasContagem, anoDoHeader(header),
+            p.definicao.contagemPorUnidade)) {
         ui.msgErro(textosPacote::InconsistentesDepois);
         return r;
     }

@@ -75,9 +75,11 @@ ResultadoPacote geraPacote(const PedidoPacote& pedido, IInteracao& ui, const Con
 // The count check of the staging tables tabelas (attached from pasta to db):
 // each table's rows with an EMPRESA, counted as 0 when the first one's
 // ANOPESQ is empty or differs from ano; true when every count is non-zero
-// and all are equal. A missing or unreadable table fails it.
-bool contagemConfere(
-    const QSqlDatabase& db, const QString& pasta, const QStringList& tabelas, const QString& ano);
+// and all are equal, or with porUnidade when the first count is 1 and the
+// others are one and the same non-zero count. A missing or unreadable table
+// fails it.
+bool contagemConfere(const QSqlDatabase& db, const QString& pasta, const QStringList& tabelas,
+    const QString& ano, bool porUnidade = false);
 
 // Removes leftovers of an interrupted recording of the package caminho:
 // the temporary files beside it whose names begin with its name and

@@ -13,6 +13,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+#include <tuple>
 
 namespace vex
 {
@@ -68,7 +69,7 @@ bool vazio(const QString& s)
 
 } // namespace
 
-CampoRecibo campoReciboVazio(const ReciboEntrega& r)
+CampoRecibo campoReciboVazio(const ReciboEntrega& r, bool comEnderecos)
 {
     const std::pair<CampoRecibo, const QString*> ordem[] = {
         { CampoRecibo::NResp, &r.nresp },
@@ -81,10 +82,18 @@ CampoRecibo campoReciboVazio(const ReciboEntrega& r)
         { CampoRecibo::UfUc, &r.ufUc },
         { CampoRecibo::MunUc, &r.munUc },
     };
-    for (const auto& [campo, valor] : ordem)
-        if (vazio(*valor))
+    for (const auto& [campo, valor] : ordem) {
+        const bool endereco = campo == CampoRecibo::BairroEmp || campo == CampoRecibo::BairroUc
+            || campo == CampoRecibo::UfEmp || campo == CampoRecibo::MunEmp;
+        if ((comEnderecos || !endereco) && vazio(*valor))
             return campo;
+    }
     return CampoRecibo::Nenhum;
+}
+
+QString PesquisaEntrega::perguntaImprimirRecibo(bool removivel) const
+{
+    return removivel ? textosGravacao::ImprimirRecibo : QString();
 }
 
 QString textoCampoRecibo(CampoRecibo campo)
@@ -170,6 +179,9 @@ ReciboEntrega GravacaoQuestionario::leRecibo(const QString& raiz) const
     const Linha l = leLinha(m_pesquisa.banco(), m_pesquisa.definicao().tabelaCadastro, raiz);
     if (l.isEmpty())
         throw VexErro(textosGravacao::ErroAbertura);
+    if (!m_pesquisa.enderecosNoCadastro())
+        return { l.value(col::NResp), l.value(col::DddResp), l.value(col::TelResp), l.value(col::RamalResp),
+            l.value(col::EmailResp) };
     return { l.value(col::NResp), l.value(col::DddResp), l.value(col::TelResp), l.value(col::RamalResp),
         l.value(col::EmailResp), l.value(col::BairroEmp), l.value(col::UfEmp), l.value(col::MunEmp),
         l.value(col::BairroUc), l.value(col::UfUc), l.value(col::MunUc) };
@@ -196,6 +208,19 @@ bool GravacaoQuestionario::seleciona(const QString& raiz)
     } catch (const VexErro& e) {
         m_ui.msgErro(e.texto());
         return false;
+    }
+    if (!m_pesquisa.enderecosNoCadastro()) {
+        // The collection unit of this recording only; nothing is stored.
+        try {
+            std::tie(r.ufUc, r.munUc) = m_pesquisa.unidadeColetaPadrao(raiz);
+        } catch (const VexErro& e) {
+            m_ui.msgErro(e.texto());
+            return false;
+        }
+        m_raiz = raiz;
+        m_cnpj = raiz + linha.value(QStringLiteral("SEDE")) + linha.value(QStringLiteral("DVCNPJ"));
+        m_recibo = r;
+        return true;
     }
     // The receipt starts from the register's address.
     if (vazio(r.bairroEmp))
@@ -249,6 +274,10 @@ QStringList GravacaoQuestionario::municipios(const QString& uf) const
 
 void GravacaoQuestionario::gravaRecibo(const ReciboEntrega& recibo)
 {
+    if (!m_pesquisa.enderecosNoCadastro()) {
+        gravaInformante(recibo);
+        return;
+    }
     QVariantMap v { { "nr", valorTexto(recibo.nresp) }, { "dd", valorTexto(recibo.dddresp) },
         { "te", valorTexto(recibo.telresp) }, { "ra", valorTexto(recibo.ramalresp) },
         { "em", valorTexto(recibo.emailresp) }, { "be", valorTexto(recibo.bairroEmp) },
@@ -283,6 +312,29 @@ void GravacaoQuestionario::gravaRecibo(const ReciboEntrega& recibo)
     m_recibo = gravado;
 }
 
+void GravacaoQuestionario::gravaInformante(const ReciboEntrega& recibo)
+{
+    Atribuicoes a;
+    for (const auto& [coluna, parametro] : { std::pair { "NRESP", "nr" }, { "DDDRESP", "dd" },
+             { "TELRESP", "te" }, { "RAMALRESP", "ra" }, { "EMAILRESP", "em" } })
+        a.poe(QLatin1String(coluna), QLatin1String(parametro));
+    executaComando(m_pesquisa.banco(), a.sql(m_pesquisa.definicao().tabelaCadastro, QStringLiteral("pemp")),
+        { { "nr", valorTexto(recibo.nresp) }, { "dd", valorTexto(recibo.dddresp) },
+            { "te", valorTexto(recibo.telresp) }, { "ra", valorTexto(recibo.ramalresp) },
+            { "em", valorTexto(recibo.emailresp) }, { "pemp", m_raiz } });
+    // The collection unit's state as the state table spells it; the company
+    // side and the neighbourhoods do not exist here.
+    ReciboEntrega gravado;
+    gravado.nresp = recibo.nresp;
+    gravado.dddresp = recibo.dddresp;
+    gravado.telresp = recibo.telresp;
+    gravado.ramalresp = recibo.ramalresp;
+    gravado.emailresp = recibo.emailresp;
+    gravado.ufUc = vazio(recibo.ufUc) ? recibo.ufUc : SiglaUF(CodigoUF(recibo.ufUc));
+    gravado.munUc = recibo.munUc;
+    m_recibo = gravado;
+}
+
 void GravacaoQuestionario::defineInteiro(const QString& campo, int valor)
 {
     Atribuicoes a;
@@ -310,7 +362,7 @@ ResultadoGravacao GravacaoQuestionario::grava(const ReciboEntrega& recibo)
         m_ui.msgErro(e.texto());
         return r;
     }
-    r.campoVazio = campoReciboVazio(m_recibo);
+    r.campoVazio = campoReciboVazio(m_recibo, m_pesquisa.enderecosNoCadastro());
     if (r.campoVazio != CampoRecibo::Nenhum) {
         m_ui.msgErro(textosGravacao::Obrigatorios + textoCampoRecibo(r.campoVazio));
         return r;
@@ -367,14 +419,15 @@ bool GravacaoQuestionario::registra(const QString& raiz, const Linha& linha, Res
     pedido.chave = chavePacote(QDir(m_pesquisa.pastaPrograma()).filePath(QStringLiteral("vex.ini")));
     pedido.ano = m_pesquisa.principal().AnoPesq();
     pedido.nomeBase = nomePacote(m_recibo.ufUc, pedido.definicao.codigoPesquisa, pedido.ano, m_cnpj);
-    pedido.header = m_pesquisa.linhasHeader(raiz);
+    pedido.header = m_pesquisa.linhasHeader(raiz, m_recibo);
     r.pacote = geraPacote(pedido, m_ui, m_unidades);
     if (!r.pacote.gerado)
         return false;
 
     m_ui.msgAviso(textosGravacao::Sucesso.arg(raiz));
-    if (r.pacote.removivel)
-        r.imprimirRecibo = m_ui.msgConfirmacao(textosGravacao::ImprimirRecibo);
+    const QString pergunta = m_pesquisa.perguntaImprimirRecibo(r.pacote.removivel);
+    if (!pergunta.isEmpty())
+        r.imprimirRecibo = m_ui.msgConfirmacao(pergunta);
     try {
         defineInteiro(QStringLiteral("GRAVAQST"), 1);
     } catch (const VexErro& e) {

@@ -16,6 +16,7 @@
 
 #include <QMap>
 #include <QSqlDatabase>
+#include <utility>
 
 namespace vex
 {
@@ -39,14 +40,18 @@ enum class CampoRecibo { Nenhum, NResp, DddResp, TelResp, BairroEmp, BairroUc, U
 
 // The first required field of recibo that is empty after trimming blanks
 // (CampoRecibo::Nenhum when all are filled), and the text naming it.
-CampoRecibo campoReciboVazio(const ReciboEntrega& recibo);
+// Without comEnderecos only the informant's name and telephone and the
+// collection unit's state and municipality are required (a receipt without
+// neighbourhoods and company address).
+CampoRecibo campoReciboVazio(const ReciboEntrega& recibo, bool comEnderecos = true);
 QString textoCampoRecibo(CampoRecibo campo);
 
 struct ResultadoGravacao {
     bool gravado = false;
     CampoRecibo campoVazio = CampoRecibo::Nenhum; // the field to focus after the required-field message
     ResultadoPacote pacote;
-    bool imprimirRecibo = false; // removable drive and the user asked for the receipt print
+    bool imprimirRecibo
+        = false; // the user asked for the receipt print (PesquisaEntrega::perguntaImprimirRecibo)
     // "Atenção!! Pacote gerado: <path> (<n> KB)"
     QString textoPacote() const;
 };
@@ -70,9 +75,26 @@ public:
     // complete. The questionnaire is closed again afterwards without
     // touching its error mark.
     virtual bool temPendencias(const QString& raiz, IInteracao& ui) = 0;
-    // The package's header lines for raiz (values may still hold control
-    // characters; the recording cleans them). ErroBanco when unreadable.
-    virtual QStringList linhasHeader(const QString& raiz) = 0;
+    // The package's header lines for raiz with the receipt of this
+    // recording (values may still hold control characters; the recording
+    // cleans them). ErroBanco when unreadable.
+    virtual QStringList linhasHeader(const QString& raiz, const ReciboEntrega& recibo) = 0;
+
+    // Where the receipt lives. True: every field in the register row
+    // (tabelaCadastro), the addresses defaulted from the register's own.
+    // False: the register holds only the informant (NRESP ... EMAILRESP);
+    // the collection unit's state and municipality start from
+    // unidadeColetaPadrao for each recording and are never stored, and the
+    // neighbourhoods and company address are not asked.
+    virtual bool enderecosNoCadastro() const { return true; }
+    // The collection unit's state abbreviation and municipality name a
+    // recording of raiz starts with (enderecosNoCadastro false). ErroBanco
+    // when unreadable.
+    virtual std::pair<QString, QString> unidadeColetaPadrao(const QString& raiz) { return {}; }
+    // The question asked after a successful recording, whose Yes asks for
+    // the receipt print; empty for none. removivel: the package went to a
+    // removable drive.
+    virtual QString perguntaImprimirRecibo(bool removivel) const;
 };
 
 // The system's texts of the recording.
@@ -100,6 +122,9 @@ inline const QString Sucesso = QStringLiteral("Questionário %1, gravado com suc
 inline const QString ImprimirRecibo = QStringLiteral(
     "Deseja imprimir o recibo de devolução de disquete ?\r\rOBS.: Caso deseje imprimir o recibo em outra "
     "ocasião, use o Menu \"Arquivo/Imprimir\"");
+inline const QString ImprimirReciboEnvio = QStringLiteral(
+    "Deseja imprimir o recibo de envio de questionário ?\r\rOBS.: Caso deseje imprimir o recibo em outra "
+    "ocasião, use o Menu \"Arquivo/Imprimir\"");
 } // namespace textosGravacao
 
 class GravacaoQuestionario
@@ -126,6 +151,10 @@ public:
     const QString& cnpjSelecionado() const { return m_cnpj; }
     // Its receipt as stored after the defaults.
     const ReciboEntrega& recibo() const { return m_recibo; }
+    // Whether the receipt has the neighbourhoods and the company's address
+    // (PesquisaEntrega::enderecosNoCadastro); without them only the
+    // informant and the collection unit's state and municipality are asked.
+    bool reciboComEnderecos() const { return m_pesquisa.enderecosNoCadastro(); }
 
     // Names of the municipalities of the state abbreviation uf, in name
     // order (empty for an unknown state). ErroBanco when unreadable.
@@ -142,6 +171,7 @@ public:
 private:
     ReciboEntrega leRecibo(const QString& raiz) const;
     void gravaRecibo(const ReciboEntrega& recibo);
+    void gravaInformante(const ReciboEntrega& recibo);
     bool registra(const QString& raiz, const QMap<QString, QString>& linha, ResultadoGravacao& r);
     bool preparaTabelas(const QString& raiz);
     void defineInteiro(const QString& campo, int valor);

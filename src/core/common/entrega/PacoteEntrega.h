@@ -25,6 +25,11 @@ struct DefinicaoPacote {
     // Further staging tables the recording window removes when it closes
     // (older spellings, the backup's "BkpRst" tables).
     QStringList outrasTabelasEncerramento;
+    // How the counts of tabelasContagem agree: false, all non-zero and equal
+    // (tables of one row per company); true, the first holds exactly one row
+    // (the register) and the others one and the same non-zero count (one row
+    // per unit).
+    bool contagemPorUnidade = false;
 };
 
 // The package's files in order: .dat, .idx and .json of each table.

@@ -1,5 +1,5 @@
 #pragma once
-// Rows of the company's tables as the prints read them: one map per row,
+// Rows of the tables as the prints read them: one map per row,
 // column names upper-cased, and the small conversions every page needs.
 #include <QHash>
 #include <QList>

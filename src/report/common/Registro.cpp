@@ -1,4 +1,4 @@
-#include "report/company/Registro.h"
+#include "report/common/Registro.h"
 
 #include "core/common/db/Comando.h"
 #include "core/common/text/Formata.h"
