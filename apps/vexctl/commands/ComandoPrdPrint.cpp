@@ -136,11 +136,8 @@ public:
         vex::RegisterSysId(vex::prd::IdPrograma);
         vex::PrincipalValores principal(vex::prd::AnoPesquisa, vex::prd::TipoPesquisa);
         vex::prd::TdmForm dm(principal, ctx.ui);
-        if (!dm.cria(pasta)) {
-            ctx.err << "vexctl: não foi possível abrir o banco de " << QDir::toNativeSeparators(pasta) << ": "
-                    << dm.erroCriacao() << '\n';
+        if (!criaModulo(dm, pasta, ctx))
             return 1;
-        }
         if (!dm.AbreQuestionario(raiz)) {
             ctx.err << "vexctl: a empresa " << raiz << " não tem questionário de produto\n";
             return 1;

@@ -55,11 +55,8 @@ public:
         vex::PrincipalValores principal(vex::prd::AnoPesquisa, vex::prd::TipoPesquisa);
         InteracaoGravacao ui(ctx.ui, ctx.err, a.tem(QStringLiteral("--rectify")));
         vex::prd::TdmForm dm(principal, ui);
-        if (!dm.cria(pasta)) {
-            ctx.err << "vexctl: não foi possível abrir o banco de " << QDir::toNativeSeparators(pasta) << ": "
-                    << dm.erroCriacao() << '\n';
+        if (!criaModulo(dm, pasta, ctx))
             return 1;
-        }
         if (!dm.AbreQuestionario(raiz)) {
             ctx.err << "vexctl: a empresa " << raiz << " não tem questionário de produto\n";
             return 1;
