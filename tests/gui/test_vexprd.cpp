@@ -4,6 +4,7 @@
 // justifications and confirmations, the justification screens and closing.
 #include "Espera.h"
 #include "core/common/base/InteracaoGravada.h"
+#include "core/common/base/VexErro.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/common/text/SysId.h"
 #include "core/product/TdmForm.h"
@@ -390,4 +391,39 @@ TEST_F(AmbienteVexPrd, TheNoticeShowsTheShippedText)
     EXPECT_EQ(aviso.windowTitle(), "Informação Importante - Leia antes de prosseguir");
     EXPECT_TRUE(aviso.Texto()->toPlainText().contains("Obrigatoriedade e sigilo"));
     EXPECT_EQ(aviso.Prosseguir()->text(), "Prosseguir");
+}
+
+TEST_F(AmbienteVexPrd, AnEmptyUnitJustificationKeptStopsTheClosing)
+{
+    sql({ "insert into infjustuls (anopesq, empresa, sufixoul, dvul, coderro, justerro) values ('2023', "
+          "'11222333', '0002', '62', '004', '')" });
+    criaPrograma();
+    ASSERT_TRUE(app->AbreQuestionario("11222333"));
+    app->Navegador()->SelecionaPosicao(11);
+    ui.respondeBotao(vex::BotaoNao);
+    EXPECT_FALSE(app->FecharQuestionario());
+    EXPECT_EQ(ui.mensagens().last(), "Confirmação!|Confirma a exclusão da justificativa 004?");
+    ASSERT_NE(app->Navegador(), nullptr);
+    EXPECT_EQ(principal->Estado(), vex::prd::EstadoPrd::Aberto);
+
+    ui.respondeBotao(vex::BotaoSim);
+    EXPECT_TRUE(app->FecharQuestionario());
+    EXPECT_EQ(valor("select count(*) from infjustuls"), "0");
+}
+
+TEST_F(AmbienteVexPrd, AScreenThatFailsToBuildIsReportedAndTheNavigatorGoesOn)
+{
+    sql({ "delete from infcadul" });
+    // As the product screen fails when the unit it works on has no row.
+    vex::prd::TelasVexPrd().Registra(9, [](const vex::prd::ContextoTelaPrd&) -> QWidget* {
+        throw vex::ErroInterno(QStringLiteral("[TmdiEco004.FrmCrt] Inconsistência da base de dados"));
+    });
+    criaPrograma();
+    ASSERT_TRUE(app->AbreQuestionario("11222333"));
+    app->Navegador()->SelecionaPosicao(9);
+    vex::prd::TelasVexPrd().Registra(9, {});
+    EXPECT_EQ(ui.mensagens(), QStringList { "Erro!|[TmdiEco004.FrmCrt] Inconsistência da base de dados" });
+    EXPECT_TRUE(app->Navegador()->PainelSemUnidade()->isVisibleTo(app->Navegador()));
+    app->Navegador()->SelecionaPosicao(11); // still works
+    EXPECT_NE(app->Navegador()->Tela(), nullptr);
 }

@@ -140,13 +140,24 @@ TmFormPrd::TmFormPrd(
     static_cast<QLabel*>(m_semUnidade)->setAlignment(Qt::AlignCenter);
     m_semUnidade->hide();
     m_layoutPainel->addWidget(m_semUnidade);
+    m_layoutPainel->addStretch(); // the bar and a short screen stay at the top
     m_area->setWidget(m_painel);
     divisor->addWidget(m_area);
     divisor->setStretchFactor(1, 1);
     layout->addWidget(divisor, 1);
 
-    connect(m_roteiro, &QTreeWidget::itemClicked, this, [this] { Outline1Click(true); });
-    connect(m_roteiro, &QTreeWidget::itemActivated, this, [this] { Outline1Click(true); });
+    // Nothing a screen or a rule throws leaves the click: the user gets its text.
+    const auto clique = [this] {
+        try {
+            Outline1Click(true);
+        } catch (const VexErro& e) {
+            m_ui.msgErro(e.texto());
+        } catch (const std::exception& e) {
+            m_ui.msgErro(QString::fromStdString(e.what()));
+        }
+    };
+    connect(m_roteiro, &QTreeWidget::itemClicked, this, clique);
+    connect(m_roteiro, &QTreeWidget::itemActivated, this, clique);
 }
 
 TmFormPrd::~TmFormPrd() = default;
@@ -264,6 +275,10 @@ void TmFormPrd::Outline1Click(bool doRoteiro)
         delete tela;
         tela = nullptr;
         m_ui.msgErro(e.texto());
+    } catch (const std::exception& e) {
+        delete tela;
+        tela = nullptr;
+        m_ui.msgErro(QString::fromStdString(e.what()));
     }
     const bool semUnidade = precisaUnidade(m_posicao) && !m_temUnidades;
     m_semUnidade->setVisible(semUnidade);
