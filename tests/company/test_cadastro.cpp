@@ -3,10 +3,11 @@
 #include "core/common/base/VexErro.h"
 #include "core/common/db/Conexao.h"
 #include "core/common/db/uDBUtils.h"
+#include "core/common/tablefile/Reparo.h"
 #include "core/common/text/SysId.h"
 #include "core/company/Cadastro.h"
 #include "core/company/CapituloH.h"
-#include "core/company/Reparo.h"
+#include "core/company/ConstantesVexCom.h"
 #include "support/DiscoCheio.h"
 #include "support/PastaInstalada.h"
 
@@ -223,7 +224,7 @@ TEST_F(Cadastro, ARepairThatFailsAtTheEndKeepsEveryCopy)
     {
         vextest::DiscoCheio cheio(128 * 1024);
         ASSERT_TRUE(cheio.ok());
-        EXPECT_FALSE(ReparaBancoDados(m_db, pastaBanco, m_ui));
+        EXPECT_FALSE(ReparaBancoDados(m_db, vexcom::TabelasQuestionario(), pastaBanco, m_ui));
     }
     ASSERT_EQ(m_ui.mensagens().size(), 1) << qPrintable(m_ui.mensagens().join(QLatin1Char('\n')));
     // The compaction's message: no table named, every table was copied and checked.
@@ -248,7 +249,7 @@ TEST_F(Cadastro, RepairKeepsTheCopyOfATableWhoseRepairFailed)
         QString());
     sql(QStringLiteral("drop table infjust")); // missing table: skipped, result false
     const QString pastaBanco = m_pasta.pastaBanco();
-    EXPECT_FALSE(ReparaBancoDados(m_db, pastaBanco, m_ui));
+    EXPECT_FALSE(ReparaBancoDados(m_db, vexcom::TabelasQuestionario(), pastaBanco, m_ui));
     EXPECT_TRUE(m_ui.mensagens().isEmpty()) << qPrintable(m_ui.mensagens().join(QLatin1Char('\n')));
     // Copies of repaired tables are gone; the rows are intact.
     EXPECT_FALSE(QFile::exists(QDir(pastaBanco).filePath(QStringLiteral("InfCadc.dbk"))));
@@ -258,7 +259,7 @@ TEST_F(Cadastro, RepairKeepsTheCopyOfATableWhoseRepairFailed)
     sql(QStringLiteral("create table InfJust (ANOPESQ VARCHAR(4), EMPRESA VARCHAR(8), CODERRO VARCHAR(3), "
                        "JUSTERRO VARCHAR(200), JUSTERRO2 VARCHAR(200))"));
     m_ui.limpa();
-    EXPECT_TRUE(ReparaBancoDados(m_db, pastaBanco, m_ui));
+    EXPECT_TRUE(ReparaBancoDados(m_db, vexcom::TabelasQuestionario(), pastaBanco, m_ui));
     EXPECT_EQ(
         m_ui.mensagens(), QStringList { QStringLiteral("Aviso!|Banco de dados reparado com sucesso!") });
 }

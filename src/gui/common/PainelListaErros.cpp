@@ -105,7 +105,7 @@ QIcon IconeErro(int indice)
     return *it;
 }
 
-PainelListaErros::PainelListaErros(ModeloListaErros& modelo, QWidget* pai)
+PainelListaErros::PainelListaErros(ModeloListaErros& modelo, const QKeySequence& atalhoCopia, QWidget* pai)
     : QWidget(pai)
     , m_modelo(modelo)
 {
@@ -156,7 +156,7 @@ PainelListaErros::PainelListaErros(ModeloListaErros& modelo, QWidget* pai)
     m_imprimir->setObjectName(QStringLiteral("mnImprimirErros"));
     auto* copiar = m_menu->addAction(QStringLiteral("Copiar"), this, &PainelListaErros::Copiar);
     copiar->setObjectName(QStringLiteral("mnCopiar"));
-    copiar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    copiar->setShortcut(atalhoCopia);
     auto* tudo
         = m_menu->addAction(QStringLiteral("Selecionar tudo"), this, &PainelListaErros::SelecionarTudo);
     tudo->setObjectName(QStringLiteral("mnSelecionarTudo"));

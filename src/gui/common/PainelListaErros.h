@@ -2,9 +2,10 @@
 // The error-list panel of the main window: the title " Lista de Erros" with
 // the company's name and the two hint labels, and the read-only, multi-select
 // list of the last check (a ModeloListaErros shown in model order, one icon
-// per kind). Its pop-up menu offers "Imprimir Erros", "Copiar" (Ctrl+R) and
-// "Selecionar tudo" (Ctrl+A). What a click means is decided by its owner.
+// per kind). Its pop-up menu offers "Imprimir Erros", "Copiar" (the
+// program's shortcut) and "Selecionar tudo" (Ctrl+A). What a click means is decided by its owner.
 #include <QIcon>
+#include <QKeySequence>
 #include <QWidget>
 
 class QAction;
@@ -25,8 +26,9 @@ class PainelListaErros : public QWidget
 {
     Q_OBJECT
 public:
-    // modelo must outlive the panel.
-    explicit PainelListaErros(ModeloListaErros& modelo, QWidget* pai = nullptr);
+    // modelo must outlive the panel. atalhoCopia: the key of "Copiar"
+    // (Ctrl+R in vexcom, Ctrl+C in vexprd).
+    PainelListaErros(ModeloListaErros& modelo, const QKeySequence& atalhoCopia, QWidget* pai = nullptr);
 
     // The title shown after " Lista de Erros" (the company's RAZAO).
     void DefineTitulo(const QString& titulo);

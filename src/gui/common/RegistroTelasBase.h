@@ -22,6 +22,9 @@ public:
     // The field that gets the focus when the screen opens; nullptr: the first
     // focusable control in tab order.
     virtual QWidget* PrimeiroCampo() { return nullptr; }
+    // Asked before the screen is taken down: false keeps it (it has told
+    // the user why, e.g. unsaved changes it cannot post).
+    virtual bool PodeFechar() { return true; }
     // Called right before the screen is taken down: finish pending edits.
     virtual void AoFechar() { }
     // True while the screen holds an unfinished justification: closing the

@@ -296,19 +296,31 @@ void TfrmNovoCNPJ::Confirma()
     }
 
     const int anoAnterior = m_principal.AnoPesq().toInt() - 1;
-    const bool recuperar = m_ui.msgConfirmacao(
-        QStringLiteral("Caso tenha arquivado o questionário do ano de %1 poderá recuperar as informações "
-                       "cadastrais. Deseja recuperar?")
-            .arg(anoAnterior));
-    if (recuperar && !m_importacao)
-        AvisaFuncaoIndisponivel(m_ui, QStringLiteral("Importar dados do ano anterior"));
-    const bool restaurada = recuperar && m_importacao && m_importacao(raiz);
-
-    if (!restaurada) {
+    if (m_pergunta == PerguntaImportacao::DepoisDeCriar) {
         const QString erro = m_cadastro.Cria(raiz, sufixo, dv);
         if (!erro.isEmpty()) {
             m_ui.msgErro(erro);
             return;
+        }
+        // Without the import "Sim" carries on as "Não": the questionnaire exists already.
+        if (m_ui.msgConfirmacao(QStringLiteral("Deseja importar dados do ano de %1?").arg(anoAnterior))
+            && m_importacao)
+            m_importacao(raiz);
+    } else {
+        const bool recuperar = m_ui.msgConfirmacao(
+            QStringLiteral("Caso tenha arquivado o questionário do ano de %1 poderá recuperar as informações "
+                           "cadastrais. Deseja recuperar?")
+                .arg(anoAnterior));
+        if (recuperar && !m_importacao)
+            AvisaFuncaoIndisponivel(m_ui, QStringLiteral("Importar dados do ano anterior"));
+        const bool restaurada = recuperar && m_importacao && m_importacao(raiz);
+
+        if (!restaurada) {
+            const QString erro = m_cadastro.Cria(raiz, sufixo, dv);
+            if (!erro.isEmpty()) {
+                m_ui.msgErro(erro);
+                return;
+            }
         }
     }
     // The caller opens the questionnaire of this root.

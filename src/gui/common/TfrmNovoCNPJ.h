@@ -28,7 +28,14 @@ public:
     // cadastro: the program's register of questionnaires. References outlive the dialog.
     TfrmNovoCNPJ(ICadastroEmpresas& cadastro, IPrincipal& principal, IInteracao& ui, QWidget* pai = nullptr);
 
-    // Without an import, answering "Sim" to the previous-year question says
+    // When the previous-year question comes: vexcom asks before creating
+    // (an import that restores the company replaces the creation); vexprd
+    // creates first and then asks "Deseja importar dados do ano de <ano-1>?",
+    // its import completing the new questionnaire.
+    enum class PerguntaImportacao { AntesDeCriar, DepoisDeCriar };
+    void DefinePerguntaImportacao(PerguntaImportacao pergunta) { m_pergunta = pergunta; }
+
+    // Before creating, without an import, answering "Sim" to the previous-year question says
     // in an "Informação!" box that the import is not available yet, then
     // carries on as "Não".
     void DefineImportacaoAnoAnterior(ImportacaoAnoAnterior importacao)
@@ -67,6 +74,7 @@ private:
     IPrincipal& m_principal;
     IInteracao& m_ui;
     ImportacaoAnoAnterior m_importacao;
+    PerguntaImportacao m_pergunta = PerguntaImportacao::AntesDeCriar;
     QString m_raizCriada;
     bool m_existe = false;
 

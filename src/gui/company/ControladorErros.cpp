@@ -38,7 +38,7 @@ ControladorErros::ControladorErros(TdmForm& dm, IInteracao& ui, IJanelaPrincipal
     , m_janela(janela)
     , m_verificacao(dm, ui, m_modelo, std::move(fabrica))
     , m_justificativa(std::make_unique<JustificativaErro>(dm, ui))
-    , m_painel(new PainelListaErros(m_modelo, paiPainel))
+    , m_painel(new PainelListaErros(m_modelo, QKeySequence(Qt::CTRL | Qt::Key_R), paiPainel))
     , m_recipiente(m_painel)
 {
     m_painel->hide();

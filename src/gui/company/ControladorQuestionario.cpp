@@ -3,7 +3,8 @@
 #include "core/common/base/IPrincipal.h"
 #include "core/common/base/Interacao.h"
 #include "core/common/base/VexErro.h"
-#include "core/company/Reparo.h"
+#include "core/common/tablefile/Reparo.h"
+#include "core/company/ConstantesVexCom.h"
 #include "core/company/SessaoQuestionario.h"
 #include "core/company/TdmForm.h"
 #include "gui/common/TFormBase.h"
@@ -139,7 +140,7 @@ bool ControladorQuestionario::RepararBancoDados()
         for (Dataset* ds : SessaoQuestionario::Datasets(m_dm))
             ds->fecha();
         try {
-            ok = ReparaBancoDados(m_dm.dbVexCom(), m_dm.pastaBanco(), m_ui);
+            ok = ReparaBancoDados(m_dm.dbVexCom(), vexcom::TabelasQuestionario(), m_dm.pastaBanco(), m_ui);
         } catch (const VexErro& e) {
             m_ui.msgErro(e.texto());
         }

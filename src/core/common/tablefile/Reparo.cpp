@@ -1,11 +1,10 @@
-#include "core/company/Reparo.h"
+#include "core/common/tablefile/Reparo.h"
 
 #include "core/common/base/Arquivos.h"
 #include "core/common/base/VexErro.h"
 #include "core/common/db/Comando.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/common/tablefile/ExportaTabela.h"
-#include "core/company/ConstantesVexCom.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,11 +55,12 @@ void reparaTabela(const QSqlDatabase& db, const QString& tabela)
 
 } // namespace
 
-bool ReparaBancoDados(const QSqlDatabase& db, const QString& pastaBanco, IInteracao& ui)
+bool ReparaBancoDados(
+    const QSqlDatabase& db, const QStringList& tabelas, const QString& pastaBanco, IInteracao& ui)
 {
     bool tudoOk = true;
     QStringList reparadas;
-    for (const QString& tabela : vexcom::TabelasQuestionario()) {
+    for (const QString& tabela : tabelas) {
         try {
             if (!existeTabela(db, tabela)) {
                 tudoOk = false;
