@@ -370,6 +370,14 @@ bool TTextBackup::restaura(const QString& arquivo, const QStringList& raizes, Mo
                         throw VexErro(textosCopiaTexto::EmpresaDeOutroArquivo.arg(nome).arg(n + 3));
             e.linhas.insert(t, linhas);
         }
+        // A company comes back whole: without its row of the main table the
+        // archive does not hold its questionnaire.
+        bool temPrincipal = false;
+        for (auto it = e.linhas.cbegin(); it != e.linhas.cend(); ++it)
+            temPrincipal
+                = temPrincipal || (it.key().compare(principal, Qt::CaseInsensitive) == 0 && !it->isEmpty());
+        if (!temPrincipal && tabelas.contains(principal, Qt::CaseInsensitive))
+            continue;
         empresas << e;
     }
 
