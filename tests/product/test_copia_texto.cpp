@@ -255,8 +255,8 @@ TEST_F(CopiaTexto, IdaEVoltaPorUmLeitorIndependenteENumBancoVazio)
     sql({ "delete from infcademp", "delete from infcadul", "delete from infecoul", "delete from infprodul",
         "delete from infjustuls", "delete from infjustulprd", "delete from t_cadul" });
     m_ui.limpa();
-    EXPECT_TRUE(vex::prd::RestauraCopiaSeguranca(
-        *m_dm, arquivo(), [](const QList<vex::EmpresaCopiaTexto>& e) { return QStringList { e[0].raiz }; }));
+    EXPECT_TRUE(vex::prd::RestauraCopiaSeguranca(*m_dm, arquivo(),
+        [](const QList<vex::EmpresaCopiaTexto>& e, bool) { return QStringList { e[0].raiz }; }));
     EXPECT_EQ(m_ui.mensagens(), QStringList { "Informação!|Cópia de segurança foi restaurada com sucesso." });
     EXPECT_EQ(linhas(), antes);
     EXPECT_EQ(valor("select marcaerro from infcademp"), "E");
@@ -358,8 +358,8 @@ TEST_F(CopiaTexto, CabecalhoAnoEIndiceRecusados)
         grava(falso, monta(c.entradas));
         m_ui.limpa();
         m_ui.respondeBotao(vex::BotaoSim);
-        EXPECT_FALSE(vex::prd::RestauraCopiaSeguranca(
-            *m_dm, falso, [](const QList<vex::EmpresaCopiaTexto>& e) { return QStringList { e[0].raiz }; }));
+        EXPECT_FALSE(vex::prd::RestauraCopiaSeguranca(*m_dm, falso,
+            [](const QList<vex::EmpresaCopiaTexto>& e, bool) { return QStringList { e[0].raiz }; }));
         ASSERT_FALSE(m_ui.mensagens().isEmpty());
         EXPECT_EQ(m_ui.mensagens().last(), c.mensagem);
         EXPECT_EQ(retrato(m_pasta.pastaBanco()), antes);
@@ -381,8 +381,8 @@ TEST_F(CopiaTexto, ArquivoHostilNaoMexeNoBanco)
     const QString hostil = QDir(m_destino.path()).filePath("hostil.dat");
     grava(hostil, monta(entradas));
     const QStringList antes = retrato(m_pasta.pasta());
-    vex::prd::RestauraCopiaSeguranca(
-        *m_dm, hostil, [](const QList<vex::EmpresaCopiaTexto>& e) { return QStringList { e[0].raiz }; });
+    vex::prd::RestauraCopiaSeguranca(*m_dm, hostil,
+        [](const QList<vex::EmpresaCopiaTexto>& e, bool) { return QStringList { e[0].raiz }; });
     EXPECT_EQ(retrato(m_pasta.pasta()), antes);
     EXPECT_FALSE(QFileInfo::exists(alvo));
     EXPECT_EQ(valor("select count(*) from infcademp where empresa = '99888777'"), "0");

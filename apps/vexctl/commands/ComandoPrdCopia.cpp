@@ -117,7 +117,7 @@ public:
         if (!m.abre(a, ctx))
             return 1;
         QStringList escolhidas;
-        const auto todas = [&](const QList<vex::EmpresaCopiaTexto>& empresas) {
+        const auto todas = [&](const QList<vex::EmpresaCopiaTexto>& empresas, bool) {
             for (const vex::EmpresaCopiaTexto& e : empresas)
                 if (!escolhidas.contains(e.raiz))
                     escolhidas << e.raiz;

@@ -329,7 +329,7 @@ bool restauraConjunto(TdmForm& dm, const QString& arquivo, const EscolhaEmpresas
         dm.ui().msgErro(textosCopia::FalhaTabela.arg(textosCopiaPrd::DescCadastro));
         return false;
     }
-    restauracao.Empresas = escolhe(empresas);
+    restauracao.Empresas = escolhe(empresas, true);
     if (restauracao.Empresas.isEmpty())
         return false;
     return restauracao.Executa();
@@ -366,7 +366,7 @@ bool RestauraCopiaSeguranca(TdmForm& dm, const QString& arquivo, const EscolhaEm
         const QList<EmpresaCopiaTexto> empresas = copia.Empresas(arquivo);
         if (empresas.isEmpty())
             return false;
-        const QStringList escolhidas = escolhe(empresas);
+        const QStringList escolhidas = escolhe(empresas, false);
         if (escolhidas.isEmpty())
             return false;
         return copia.Restaura(arquivo, escolhidas, ModoCopiaTexto::Produto);

@@ -25,7 +25,9 @@ namespace vex::prd
 
 class TdmForm;
 
-using EscolhaEmpresas = std::function<QStringList(const QList<EmpresaCopiaTexto>&)>;
+// varias: the table-file kind's dialog (several companies may be chosen);
+// false: the text kind's, one company.
+using EscolhaEmpresas = std::function<QStringList(const QList<EmpresaCopiaTexto>& empresas, bool varias)>;
 
 namespace textosCopiaPrd
 {
