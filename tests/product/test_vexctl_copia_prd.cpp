@@ -131,6 +131,31 @@ protected:
         vex::fechaConexao(QStringLiteral("e2e"));
         return r;
     }
+    // The table-file archive ("modulo=UE") of the company as the store
+    // holds it now, written by the set of earlier versions.
+    QString conjuntoDeTabelas()
+    {
+        vex::EsqueceDatabasePadrao();
+        vex::ZeraSysIdParaTestes();
+        vex::RegisterSysId(QStringLiteral("#PR"));
+        QString arquivo;
+        {
+            vex::PrincipalValores principal(QStringLiteral("2023"), QStringLiteral("P"));
+            vex::InteracaoGravada ui;
+            vex::prd::TdmForm dm(principal, ui);
+            EXPECT_TRUE(dm.cria(m_dir.path())) << qPrintable(dm.erroCriacao());
+            vex::prd::TBackup_VEXPrd b(dm, ui);
+            b.Empresas = QStringList { kRaiz };
+            ui.respondePasta(m_destino.path());
+            ui.respondeBotao(vex::BotaoSim);
+            EXPECT_TRUE(b.Executa()) << qPrintable(ui.mensagens().join('\n'));
+            arquivo = b.Arquivo();
+        }
+        vex::EsqueceDatabasePadrao();
+        vex::ZeraSysIdParaTestes();
+        EXPECT_TRUE(arquivo.endsWith("BkpVEXPrd23_11222333.dat"));
+        return arquivo;
+    }
     QStringList copia(const QStringList& extra = {}) const
     {
         return QStringList { "prd-backup", "--dir", m_dir.path(), kRaiz, "--to", m_destino.path() } + extra;
@@ -183,24 +208,7 @@ TEST_F(VexctlCopiaPrd, ConjuntoDeTabelasVaiParaARestauracaoDoConjunto)
         ASSERT_TRUE(insereQuestionarioLimpo(db, kRaiz, "81", &erro)) << qPrintable(erro);
     }
     vex::fechaConexao(QStringLiteral("ue"));
-    {
-        vex::EsqueceDatabasePadrao();
-        vex::ZeraSysIdParaTestes();
-        vex::RegisterSysId(QStringLiteral("#PR"));
-        vex::PrincipalValores principal(QStringLiteral("2023"), QStringLiteral("P"));
-        vex::InteracaoGravada ui;
-        vex::prd::TdmForm dm(principal, ui);
-        ASSERT_TRUE(dm.cria(m_dir.path())) << qPrintable(dm.erroCriacao());
-        vex::prd::TBackup_VEXPrd b(dm, ui);
-        b.Empresas = QStringList { kRaiz };
-        ui.respondePasta(m_destino.path());
-        ASSERT_TRUE(b.Executa()) << qPrintable(ui.mensagens().join('\n'));
-        EXPECT_TRUE(b.Arquivo().endsWith("BkpVEXPrd23_11222333.dat"));
-        dm.FechaQuestionario();
-    }
-    vex::EsqueceDatabasePadrao();
-    vex::ZeraSysIdParaTestes();
-    const QString ue = QDir(m_destino.path()).filePath("BkpVEXPrd23_11222333.dat");
+    const QString ue = conjuntoDeTabelas();
     EXPECT_EQ(auxiliar::le(ue).isEmpty(), false);
     QTemporaryDir produto;
     ASSERT_EQ(rodaVexctl({ "install", "--dir", produto.path(), "--product" }).codigo, 0);
@@ -257,6 +265,45 @@ TEST_F(VexctlCopiaPrd, ProdutosDoAnoAnterior)
         = rodaVexctl({ "prd-import-previous", "--dir", m_dir.path(), ano2023, "--company", kRaiz });
     EXPECT_EQ(atual.codigo, 1);
     EXPECT_TRUE(atual.erros.contains("Ano do arquivo de backup inválido: 2023")) << qPrintable(atual.erros);
+}
+
+TEST_F(VexctlCopiaPrd, ProdutosDoAnoAnteriorDeUmConjuntoDeTabelas)
+{
+    // Table-file archives of two years ago and of last year, with a line
+    // DEPARA converts to a code the unit also has.
+    executa(
+        { "insert into infprodul (anopesq, empresa, sufixoul, dvul, codprod, nproduto, unidmed, unidmedalt, "
+          "qtdeprod) values ('2023', '11222333', '0001', '81', '1093.2010', 'velho', 't', 't', 5)",
+            "update infcademp set anopesq = '2021'" });
+    const QString antigo = QDir(m_destino.path()).filePath("antigo.dat");
+    ASSERT_TRUE(QFile::rename(conjuntoDeTabelas(), antigo));
+    executa({ "update infcademp set anopesq = '2022'" });
+    const QString anterior = conjuntoDeTabelas();
+    executa({ "update infcademp set anopesq = '2023'", "delete from infprodul" });
+
+    // Two years ago: refused with both outcome texts.
+    const ExecucaoVexctl r
+        = rodaVexctl({ "prd-import-previous", "--dir", m_dir.path(), antigo, "--company", kRaiz });
+    EXPECT_EQ(r.codigo, 1);
+    const qsizetype ano = r.erros.indexOf("Ano da pesquisa contida no arquivo inválido.");
+    EXPECT_GE(ano, 0) << qPrintable(r.erros);
+    EXPECT_GT(r.erros.indexOf("Nenhuma importação foi realizada.\nUnidade(s) Local(is) com produto(s) não "
+                              "declarado(s) de acordo com a QUORAL."),
+        ano)
+        << qPrintable(r.erros);
+    EXPECT_TRUE(linhas().filter("INFPRODUL:").isEmpty());
+
+    // Last year: every line of both units, converted where DEPARA says and
+    // once per code, without quantities, informed units or values.
+    const ExecucaoVexctl ok
+        = rodaVexctl({ "prd-import-previous", "--dir", m_dir.path(), anterior, "--company", kRaiz });
+    ASSERT_EQ(ok.codigo, 0) << qPrintable(ok.erros);
+    EXPECT_TRUE(ok.erros.contains("Importação foi realizada com sucesso.")) << qPrintable(ok.erros);
+    EXPECT_EQ(linhas().filter("INFPRODUL:"),
+        QStringList(
+            { "INFPRODUL:2023|11222333|0001|81|1093.2040|Chocolate em barras e tabletes|t|||||1806.31.10|0",
+                "INFPRODUL:2023|11222333|0001|81|1093.2100|Gomas de mascar|t|||||1704.10 + 2106.90.50|0",
+                "INFPRODUL:2023|11222333|0002|62|1093.2040||||||||0" }));
 }
 
 TEST_F(VexctlCopiaPrd, RestauracaoMortaEmCadaPassoDeixaAEmpresaInteira)
