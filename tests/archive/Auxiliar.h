@@ -13,11 +13,14 @@
 #include <vector>
 #include <zlib.h>
 
-// Readable QString in assertion messages.
+// Readable QString in assertion messages (one definition for every test header).
+#ifndef VEXTEST_PRINTTO_QSTRING
+#define VEXTEST_PRINTTO_QSTRING
 inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
+#endif
 
 namespace auxiliar
 {

@@ -17,11 +17,14 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// Readable texts in assertion failures.
+// Readable texts in assertion failures (one definition for every test header).
+#ifndef VEXTEST_PRINTTO_QSTRING
+#define VEXTEST_PRINTTO_QSTRING
 inline void PrintTo(const QString& s, std::ostream* os)
 {
     *os << '"' << s.toStdString() << '"';
 }
+#endif
 
 namespace vextest
 {

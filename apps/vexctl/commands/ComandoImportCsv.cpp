@@ -4,6 +4,7 @@
 // when every company of the file was imported, else 1.
 #include "Comando.h"
 #include "PrincipalVexctl.h"
+#include "SaidaImportacaoTerminal.h"
 
 #include "core/common/text/SysId.h"
 #include "core/company/ConstantesVexCom.h"
@@ -13,28 +14,6 @@
 
 namespace vexctl
 {
-namespace
-{
-
-class SaidaTerminal : public vex::ISaidaImportacao
-{
-public:
-    explicit SaidaTerminal(QTextStream& out)
-        : m_out(out)
-    {
-    }
-    void registra(const QString& texto) override
-    {
-        m_out << vex::TextoTerminal(texto) << '\n';
-        // Flushed per line: the log is the import's progress.
-        m_out.flush();
-    }
-
-private:
-    QTextStream& m_out;
-};
-
-} // namespace
 
 class ComandoImportCsv : public Comando
 {
@@ -57,7 +36,7 @@ public:
         vex::TdmForm dm(principal, ctx.ui);
         if (!criaModulo(dm, pasta, ctx))
             return 1;
-        SaidaTerminal saida(ctx.out);
+        SaidaImportacaoTerminal saida(ctx.out);
         return dm.ImportaQuestionarios(a.posicionais().first(), saida).completa() ? 0 : 1;
     }
 };

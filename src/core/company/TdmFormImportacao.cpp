@@ -22,7 +22,7 @@ namespace
 {
 
 const QString Nulo = QStringLiteral("null");
-const QString Margem = QStringLiteral("                             ");
+const QString& Margem = MargemImportacao;
 const QString ArquivoInvalido = QStringLiteral(
     "Arquivo com estrutura inválida! Verifique se o arquivo CSV não está aberto antes de importá-lo.");
 
@@ -434,32 +434,7 @@ private:
 
 void registraFinal(ISaidaImportacao& saida, const ResultadoImportacao& r)
 {
-    saida.registra(QString());
-    saida.registra(QString());
-    if (r.encontradas == 0) {
-        saida.registra(Margem
-            + QStringLiteral(
-                "Nenhum questionário foi importado. Verifique se o arquivo está no leiaute correto."));
-    } else if (r.importadas == r.encontradas) {
-        saida.registra(Margem
-            + (r.restricoes
-                    ? QStringLiteral("Todos os questionários foram importados, mas possuem restrições. "
-                                     "Verifique nas mensagens acima.")
-                    : QStringLiteral("Importação concluída com sucesso!")));
-    } else if (r.importadas > 0) {
-        QString texto = Margem
-            + QStringLiteral("Importação concluída parcialmente. Questionários importados %1 do total de %2")
-                  .arg(r.importadas)
-                  .arg(r.encontradas);
-        if (r.restricoes)
-            texto += QStringLiteral(
-                ". Um ou mais questionários possuem restrições verifique nas mensagens acima.");
-        saida.registra(texto);
-    } else {
-        saida.registra(Margem
-            + QStringLiteral("Importação concluída. Nenhum questionário foi importado. Verifique as "
-                             "restrições nas mensagens acima"));
-    }
+    RegistraDesfechoImportacao(saida, r.encontradas, r.importadas, r.restricoes);
 }
 
 } // namespace

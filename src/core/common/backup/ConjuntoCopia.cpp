@@ -39,6 +39,8 @@ QStringList ConjuntoCopia::entradasArquivo() const
             r << PrefixoCopia + dados + QStringLiteral(".json");
         }
     }
+    for (const auto& t : textos)
+        r << t.first;
     return r;
 }
 

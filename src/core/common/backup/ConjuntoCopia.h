@@ -8,7 +8,9 @@
 // ("BkpRstInfCadC.dat", "BkpRstInfcadC.idx"); the archive carries, in the
 // order of arquivos, each staged file and after each table's files its JSON
 // text ("BkpRstInfCadC.json"). docs/formats/backup.md.
+#include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -36,11 +38,15 @@ struct ConjuntoCopia {
     QStringList arquivos; // the set's files in archive order ("InfCadC.dat", "InfcadC.idx", ...)
     QList<PassoCopia> passos; // the restore's steps, in order; one per data file of arquivos
     QString anoPesquisa; // four digits: staged companies of another year are not restored
+    // Text entries the archive carries after the tables, by name ("header.txt"
+    // with "ano=" and "modulo=" lines); a restore reads none of them.
+    QList<QPair<QString, QByteArray>> textos;
 
     // "BkpRst" + each file of arquivos.
     QStringList arquivosPreparados() const;
     // The names the archive holds, in order: each staged file and, after
-    // each table's files, its JSON text (named as its data file).
+    // each table's files, its JSON text (named as its data file); then the
+    // text entries.
     QStringList entradasArquivo() const;
     // The archive name for raiz: the first ".dat" of nomeArquivo becomes
     // "_" + raiz + ".dat" ("BkpVEXInfC23_11222333.dat").

@@ -10,6 +10,7 @@
 #include "core/common/tablefile/TextoJson.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStorageInfo>
@@ -31,31 +32,6 @@ QString nativo(const QString& caminho)
     return QDir::toNativeSeparators(caminho);
 }
 
-// A name beside alvo that no file holds yet ("<alvo>.gravando-xxxxxxxx").
-QString nomeAoLado(const QString& alvo)
-{
-    static const char letras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    for (;;) {
-        QString sufixo;
-        for (int i = 0; i < 8; ++i)
-            sufixo += QLatin1Char(letras[QRandomGenerator::global()->bounded(int(sizeof letras) - 1)]);
-        const QString nome = alvo + QStringLiteral(".gravando-") + sufixo;
-        if (!QFileInfo::exists(nome))
-            return nome;
-    }
-}
-
-// Removes what killed runs left beside the archive's final name
-// ("<name>.gravando-xxxxxxxx", any spelling of the name).
-void apagaRestosAoLado(const QString& pasta, const QString& nomeArquivo)
-{
-    const QString prefixo = nomeArquivo + QStringLiteral(".gravando-");
-    const QDir dir(pasta);
-    for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden))
-        if (e.startsWith(prefixo, Qt::CaseInsensitive))
-            QFile::remove(dir.filePath(e));
-}
-
 // Gives the staged file of the set the set's own spelling ("BkpRstInfcadC.idx").
 void soletraComoConjunto(const QString& pasta, const QString& arquivo)
 {
@@ -65,31 +41,6 @@ void soletraComoConjunto(const QString& pasta, const QString& arquivo)
     const QString alvo = QDir(pasta).filePath(arquivo);
     if (QFileInfo(achado).fileName() != arquivo && !QFile::rename(achado, alvo))
         throw VexErro(textosCopia::FalhaCopiaTabelas);
-}
-
-// True when the archive at caminho holds exactly entradas, in order, each
-// entry readable and matching its CRC.
-bool arquivoConfere(const QString& caminho, const QStringList& entradas)
-{
-    try {
-        TZLBArchive a;
-        a.CheckCRC = true;
-        if (!a.OpenArchive(caminho) || a.Count() != entradas.size())
-            return false;
-        for (int i = 0; i < entradas.size(); ++i) {
-            TZLBEntry e;
-            a.GetEntry(i, e);
-            if (e.nome != entradas[i] || !e.caminho.isEmpty())
-                return false;
-            Descarte d;
-            d.open(QIODevice::WriteOnly);
-            if (!a.ExtractToStream(i, d))
-                return false;
-        }
-        return true;
-    } catch (const VexErro&) {
-        return false;
-    }
 }
 
 // How many of the set's data tables are staged, for the worker that builds
@@ -178,6 +129,56 @@ QString montaArquivo(Preparadas& preparadas, const QStringList& tabelas, const Q
 
 } // namespace
 
+// A name beside alvo that no file holds yet ("<alvo>.gravando-xxxxxxxx").
+QString nomeAoLado(const QString& alvo)
+{
+    static const char letras[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (;;) {
+        QString sufixo;
+        for (int i = 0; i < 8; ++i)
+            sufixo += QLatin1Char(letras[QRandomGenerator::global()->bounded(int(sizeof letras) - 1)]);
+        const QString nome = alvo + QStringLiteral(".gravando-") + sufixo;
+        if (!QFileInfo::exists(nome))
+            return nome;
+    }
+}
+
+// Removes what killed runs left beside the archive's final name
+// ("<name>.gravando-xxxxxxxx", any spelling of the name).
+void apagaRestosAoLado(const QString& pasta, const QString& nomeArquivo)
+{
+    const QString prefixo = nomeArquivo + QStringLiteral(".gravando-");
+    const QDir dir(pasta);
+    for (const QString& e : dir.entryList(QDir::Files | QDir::Hidden))
+        if (e.startsWith(prefixo, Qt::CaseInsensitive))
+            QFile::remove(dir.filePath(e));
+}
+
+// True when the archive at caminho holds exactly entradas, in order, each
+// entry readable and matching its CRC.
+bool arquivoConfere(const QString& caminho, const QStringList& entradas)
+{
+    try {
+        TZLBArchive a;
+        a.CheckCRC = true;
+        if (!a.OpenArchive(caminho) || a.Count() != entradas.size())
+            return false;
+        for (int i = 0; i < entradas.size(); ++i) {
+            TZLBEntry e;
+            a.GetEntry(i, e);
+            if (e.nome != entradas[i] || !e.caminho.isEmpty())
+                return false;
+            Descarte d;
+            d.open(QIODevice::WriteOnly);
+            if (!a.ExtractToStream(i, d))
+                return false;
+        }
+        return true;
+    } catch (const VexErro&) {
+        return false;
+    }
+}
+
 const QString PrefixoTrabalhoCopia = QStringLiteral("CopiaSeguranca-");
 
 qint64 espacoLivreDoSistema(const QString& pasta)
@@ -226,6 +227,14 @@ bool TBackup::executa()
     if (!trabalho.isValid()) {
         m_ui.msgErro(textosCopia::SemPastaTrabalho);
         return false;
+    }
+
+    for (const auto& t : m_conjunto.textos) {
+        QFile f(QDir(trabalho.path()).filePath(t.first));
+        if (!f.open(QIODevice::WriteOnly) || f.write(t.second) != t.second.size()) {
+            m_ui.msgErro(textosCopia::FalhaCopiaTabelas);
+            return false;
+        }
     }
 
     QString destino = m_ui.escolhePasta(textosCopia::TituloDestino, QString());

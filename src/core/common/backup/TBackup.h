@@ -60,6 +60,16 @@ private:
     QString m_arquivo;
 };
 
+// A name beside alvo that no file holds yet ("<alvo>.gravando-xxxxxxxx"),
+// where an archive is written before it takes its final name.
+QString nomeAoLado(const QString& alvo);
+// Removes what killed runs left beside the archive's final name
+// ("<name>.gravando-xxxxxxxx", any spelling of the name).
+void apagaRestosAoLado(const QString& pasta, const QString& nomeArquivo);
+// True when the archive at caminho holds exactly entradas, in order, each
+// entry readable and matching its CRC.
+bool arquivoConfere(const QString& caminho, const QStringList& entradas);
+
 // Removes leftovers of interrupted backups and restores in pastaBanco: the
 // set's staging files and the private work folders.
 void apagaRestosCopia(const QString& pastaBanco, const ConjuntoCopia& conjunto);

@@ -11,40 +11,34 @@
 namespace vex
 {
 
-namespace
-{
-
-enum class Leitura { Ok, SemArquivo, Ilegivel };
-
-// The first of nomes the archive holds, read whole into memory; Ilegivel
-// when the archive cannot be opened, holds none of them or the entry is damaged.
-Leitura leEntrada(const QString& arquivo, const QStringList& nomes, QByteArray& conteudo, int* qual = nullptr)
+LeituraCopia leEntradaCopia(const QString& arquivo, const QStringList& nomes, QByteArray& conteudo, int* qual)
 {
     if (arquivo.isEmpty() || !QFileInfo(arquivo).isFile())
-        return Leitura::SemArquivo;
+        return LeituraCopia::SemArquivo;
     try {
         TZLBArchive a;
         a.CheckCRC = true;
         if (!a.OpenArchive(arquivo))
-            return Leitura::SemArquivo;
+            return LeituraCopia::SemArquivo;
         for (int n = 0; n < nomes.size(); ++n) {
             const int i = a.IndexOf(nomes[n]);
             if (i < 0)
                 continue;
+            conteudo.clear();
             QBuffer b(&conteudo);
             b.open(QIODevice::WriteOnly);
             if (!a.ExtractToStream(i, b))
-                return Leitura::Ilegivel;
+                return LeituraCopia::Ilegivel;
             if (qual)
                 *qual = n;
-            return Leitura::Ok;
+            return LeituraCopia::Ok;
         }
     } catch (const VexErro&) {
     }
-    return Leitura::Ilegivel;
+    return LeituraCopia::Ilegivel;
 }
 
-QStringList linhas(const QByteArray& conteudo)
+QStringList linhasTextoCopia(const QByteArray& conteudo)
 {
     QStringList r = cp1252::decodifica(conteudo).split(QLatin1Char('\n'));
     for (QString& l : r)
@@ -53,7 +47,20 @@ QStringList linhas(const QByteArray& conteudo)
     return r;
 }
 
-} // namespace
+LeituraCopia leCabecalhoCopia(const QString& arquivo, QMap<QString, QString>& valores)
+{
+    QByteArray conteudo;
+    const LeituraCopia r
+        = leEntradaCopia(arquivo, { QStringLiteral("headerc.txt"), QStringLiteral("header.txt") }, conteudo);
+    if (r != LeituraCopia::Ok)
+        return r;
+    for (const QString& l : linhasTextoCopia(conteudo)) {
+        const qsizetype igual = l.indexOf(QLatin1Char('='));
+        if (igual > 0)
+            valores.insert(l.left(igual).trimmed().toLower(), l.mid(igual + 1).trimmed());
+    }
+    return r;
+}
 
 TImport::TImport(const QString& anoPesquisa, IInteracao& ui)
     : m_ano(anoPesquisa)
@@ -63,23 +70,18 @@ TImport::TImport(const QString& anoPesquisa, IInteracao& ui)
 
 bool TImport::VerificaAno(const QString& arquivo)
 {
-    QByteArray conteudo;
-    switch (leEntrada(arquivo, { QStringLiteral("headerc.txt"), QStringLiteral("header.txt") }, conteudo)) {
-    case Leitura::SemArquivo:
+    QMap<QString, QString> cabecalho;
+    switch (leCabecalhoCopia(arquivo, cabecalho)) {
+    case LeituraCopia::SemArquivo:
         m_ui.msgErroCritico(textosImport::NaoEncontrado);
         return false;
-    case Leitura::Ilegivel:
+    case LeituraCopia::Ilegivel:
         m_ui.msgErroCritico(textosImport::VersaoAntiga);
         return false;
-    case Leitura::Ok:
+    case LeituraCopia::Ok:
         break;
     }
-    QString ano;
-    for (const QString& l : linhas(conteudo)) {
-        const qsizetype igual = l.indexOf(QLatin1Char('='));
-        if (igual > 0 && l.left(igual).trimmed().compare(QLatin1String("ano"), Qt::CaseInsensitive) == 0)
-            ano = l.mid(igual + 1).trimmed();
-    }
+    const QString ano = cabecalho.value(QStringLiteral("ano"));
     if (ano == m_ano) {
         m_ui.msgErroCritico(textosImport::AnoInvalido.arg(ano));
         return false;
@@ -91,20 +93,20 @@ QList<EmpresaCopiaTexto> TImport::Empresas(const QString& arquivo)
 {
     QByteArray conteudo;
     int qual = 0;
-    switch (leEntrada(
+    switch (leEntradaCopia(
         arquivo, { QStringLiteral("indices2.txt"), QStringLiteral("indices.txt") }, conteudo, &qual)) {
-    case Leitura::SemArquivo:
+    case LeituraCopia::SemArquivo:
         m_ui.msgErroCritico(textosImport::NaoEncontrado);
         return {};
-    case Leitura::Ilegivel:
+    case LeituraCopia::Ilegivel:
         m_ui.msgErroCritico(textosImport::Corrompido);
         return {};
-    case Leitura::Ok:
+    case LeituraCopia::Ok:
         break;
     }
     m_formatoAntigo = qual == 1;
     QList<EmpresaCopiaTexto> r;
-    for (const QString& l : linhas(conteudo))
+    for (const QString& l : linhasTextoCopia(conteudo))
         if (!l.trimmed().isEmpty())
             r.append({ l.left(8), l.mid(8) });
     if (r.isEmpty())

@@ -8,6 +8,7 @@
 #include "core/common/base/Interacao.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 
 namespace vex
@@ -31,6 +32,24 @@ inline const QString AnoInvalido = QStringLiteral(
     "Ano do arquivo de backup inválido: %1\r\nVerifique se o arquivo é válido ou se o ano é o mesmo.");
 inline const QString NenhumaEmpresa = QStringLiteral("nenhuma empresa encontrada");
 } // namespace textosImport
+
+// How reading an entry of a backup archive went.
+enum class LeituraCopia { Ok, SemArquivo, Ilegivel };
+
+// The first of nomes (any case, plain names only) that the archive holds,
+// read whole into conteudo, never onto the disk; qual gets its position in
+// nomes. SemArquivo when there is no such file; Ilegivel when the archive
+// cannot be opened, holds none of them or the entry is damaged.
+LeituraCopia leEntradaCopia(
+    const QString& arquivo, const QStringList& nomes, QByteArray& conteudo, int* qual = nullptr);
+
+// The lines of a Windows-1252 text with CR LF (or LF) line ends.
+QStringList linhasTextoCopia(const QByteArray& conteudo);
+
+// The header of a text backup ("headerc.txt", else "header.txt") as its
+// name=value lines, names in lower case. Ilegivel also when the archive has
+// no header.
+LeituraCopia leCabecalhoCopia(const QString& arquivo, QMap<QString, QString>& valores);
 
 class TImport
 {

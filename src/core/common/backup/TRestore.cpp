@@ -63,9 +63,14 @@ TRestore::~TRestore()
 
 void TRestore::Encerra()
 {
-    // Detached before the files go: an attached file cannot be removed everywhere.
-    while (!m_anexos.empty())
-        m_anexos.pop_back();
+    for (const QString& t : m_temporarias) {
+        try {
+            executaComando(m_db, QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(t));
+        } catch (const VexErro&) {
+            // The connection's temporary tables go with it anyway.
+        }
+    }
+    m_temporarias.clear();
     m_trabalho.reset();
     m_preparado = false;
 }
@@ -168,12 +173,19 @@ bool TRestore::tabelaAceita(const PassoCopia& p, const QString& dat)
         return false;
     const QString nome = nomePreparado(p).toUpper();
     try {
-        auto anexo = std::make_unique<TabelaAnexada>(m_db, dat);
-        const EsquemaTabela preparado = leEsquema(m_db, nome, anexo->alias());
+        TabelaAnexada anexo(m_db, dat);
+        const EsquemaTabela preparado = leEsquema(m_db, nome, anexo.alias());
         const EsquemaTabela vivo = renomeiaEsquema(leEsquema(m_db, p.tabela), nome);
         if (!mesmosComandos(preparado, vivo))
             return false;
-        m_anexos.push_back(std::move(anexo));
+        // A connection attaches at most ten files and a set may have more
+        // tables: the accepted rows go to a temporary table of the staging
+        // name, in the same column order, and the file is detached.
+        executaComando(m_db, QStringLiteral("DROP TABLE IF EXISTS temp.%1").arg(nome));
+        executaComando(
+            m_db, QStringLiteral("CREATE TEMP TABLE %1 AS SELECT * FROM %2.%1").arg(nome, anexo.alias()));
+        m_temporarias << nome;
+        anexo.desanexa();
         return true;
     } catch (const VexErro&) {
         return false;

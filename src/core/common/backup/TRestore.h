@@ -9,9 +9,10 @@
 // ("Restauracao-XXXXXX"), and accepts a staged table only when it passes
 // verificaTabela and its statements equal those of the live table renamed
 // (same columns in the same order, same indexes, no trigger or view): the
-// rows are copied with "Select *", by position. Accepted tables stay
-// attached to the store's connection, under their staging names
-// ("BkpRstInfCadC"), until Encerra, so the company dialog can list them.
+// rows are copied with "Select *", by position. The rows of accepted tables
+// stay in temporary tables of the store's connection, under their staging
+// names ("BkpRstInfCadC"), until Encerra, so the company dialog can list
+// them (a connection attaches at most ten files; a set may have thirteen).
 //
 // Each company is restored in one transaction: all its tables come in, or
 // nothing of it changes. A company comes in when it had no questionnaire or
@@ -23,12 +24,9 @@
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <memory>
-#include <vector>
 
 namespace vex
 {
-
-class TabelaAnexada;
 
 class TRestore
 {
@@ -103,7 +101,7 @@ private:
 
     ConjuntoCopia m_conjuntoOriginal;
     std::unique_ptr<QTemporaryDir> m_trabalho;
-    std::vector<std::unique_ptr<TabelaAnexada>> m_anexos;
+    QStringList m_temporarias; // the staging names held as temporary tables
     QString m_arquivoCopia;
     bool m_naoEncontrado = false;
     bool m_preparado = false;

@@ -367,4 +367,34 @@ QString NumeroLogradouroImportado(const QString& valor)
     return SemNumero;
 }
 
+void RegistraDesfechoImportacao(ISaidaImportacao& saida, int encontradas, int importadas, bool restricoes)
+{
+    const QString& margem = MargemImportacao;
+    saida.registra(QString());
+    saida.registra(QString());
+    if (encontradas == 0) {
+        saida.registra(margem
+            + QStringLiteral(
+                "Nenhum questionário foi importado. Verifique se o arquivo está no leiaute correto."));
+    } else if (importadas == encontradas) {
+        saida.registra(margem
+            + (restricoes ? QStringLiteral("Todos os questionários foram importados, mas possuem restrições. "
+                                           "Verifique nas mensagens acima.")
+                          : QStringLiteral("Importação concluída com sucesso!")));
+    } else if (importadas > 0) {
+        QString texto = margem
+            + QStringLiteral("Importação concluída parcialmente. Questionários importados %1 do total de %2")
+                  .arg(importadas)
+                  .arg(encontradas);
+        if (restricoes)
+            texto += QStringLiteral(
+                ". Um ou mais questionários possuem restrições verifique nas mensagens acima.");
+        saida.registra(texto);
+    } else {
+        saida.registra(margem
+            + QStringLiteral("Importação concluída. Nenhum questionário foi importado. Verifique as "
+                             "restrições nas mensagens acima"));
+    }
+}
+
 } // namespace vex

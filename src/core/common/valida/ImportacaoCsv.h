@@ -6,6 +6,8 @@
 // of both surveys. The content checks query the reference tables of the
 // default database (uDBUtils.h); a failing look-up makes the value invalid,
 // never an exception.
+#include "core/common/base/SaidaImportacao.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QSqlDatabase>
@@ -93,5 +95,13 @@ bool ValidaCampoImportacao(const LayoutImportacao& layout, int posicao, QString&
 QVariant TextoImportado(const QString& valor);
 QVariant NumeroImportado(const QString& valor);
 QString NumeroLogradouroImportado(const QString& valor);
+
+// The left margin of the log's outcome and record lines (29 blanks).
+inline const QString MargemImportacao = QStringLiteral("                             ");
+
+// The closing lines of a questionnaire import's log: two empty lines and the
+// outcome for encontradas company records, importadas of them stored, and
+// whether some field or line met a restriction.
+void RegistraDesfechoImportacao(ISaidaImportacao& saida, int encontradas, int importadas, bool restricoes);
 
 } // namespace vex
