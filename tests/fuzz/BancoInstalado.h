@@ -18,10 +18,11 @@ namespace fuzzvex
 class BancoInstalado
 {
 public:
-    explicit BancoInstalado(bool produto)
+    BancoInstalado(bool empresa, bool produto)
     {
         vex::InteracaoGravada ui;
         vex::OpcoesInstalacao opcoes;
+        opcoes.empresa = empresa;
         opcoes.produto = produto;
         if (vex::instala(m_pasta.path(), opcoes, ui).resultado != vex::ResultadoInstalacao::Instalada)
             abort();
@@ -51,15 +52,15 @@ private:
     QByteArray m_modelo;
 };
 
-// The process's store, installed on first use (with the product survey when
-// `produto`); `nome` is the target's program name.
-inline BancoInstalado& bancoInstalado(const char* nome, bool produto)
+// The process's store, installed on first use with the surveys asked for;
+// `nome` is the target's program name.
+inline BancoInstalado& bancoInstalado(const char* nome, bool empresa, bool produto)
 {
     static int argc = 1;
     static QByteArray programa(nome);
     static char* argv[] = { programa.data(), nullptr };
     static QCoreApplication app(argc, argv);
-    static BancoInstalado banco(produto);
+    static BancoInstalado banco(empresa, produto);
     return banco;
 }
 

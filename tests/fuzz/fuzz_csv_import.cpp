@@ -31,7 +31,7 @@ using fuzzvex::valor;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const fuzzvex::BancoInstalado& banco = fuzzvex::bancoInstalado("fuzz_csv_import", false);
+    const fuzzvex::BancoInstalado& banco = fuzzvex::bancoInstalado("fuzz_csv_import", true, false);
     vex::RegisterSysId(vex::vexcom::IdPrograma);
     const QString arquivo = banco.preparaEntrada(QStringLiteral("questionarios.csv"),
         QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));

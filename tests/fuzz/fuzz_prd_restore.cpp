@@ -7,59 +7,22 @@
 // change only by whole companies: every questionnaire row afterwards belongs
 // to a company with its INFCADEMP row, and the store passes its integrity
 // check; anything else aborts the run.
+#include "BancoInstalado.h"
+
 #include "core/common/base/InteracaoGravada.h"
 #include "core/common/db/Conexao.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/common/text/SysId.h"
-#include "core/install/Instalacao.h"
 #include "core/product/CopiaVexPrd.h"
 #include "core/product/TTextBackup.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QSqlQuery>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <zlib.h>
 
 namespace
 {
 
-struct Ambiente {
-    QTemporaryDir pasta;
-    QByteArray modelo; // the freshly installed store
-    Ambiente()
-    {
-        vex::InteracaoGravada ui;
-        vex::OpcoesInstalacao opcoes;
-        opcoes.empresa = false;
-        if (vex::instala(pasta.path(), opcoes, ui).resultado != vex::ResultadoInstalacao::Instalada)
-            abort();
-        QFile f(vex::arquivoBanco(pasta.path()));
-        if (!f.open(QIODevice::ReadOnly))
-            abort();
-        modelo = f.readAll();
-        vex::RegisterSysId(QStringLiteral("#PR"));
-    }
-};
-
-Ambiente& ambiente()
-{
-    static int argc = 1;
-    static char nome[] = "fuzz_prd_restore";
-    static char* argv[] = { nome, nullptr };
-    static QCoreApplication app(argc, argv);
-    static Ambiente a;
-    return a;
-}
-
-QString valor(const QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql) || !q.next())
-        abort();
-    return q.value(0).toString();
-}
+using fuzzvex::valor;
 
 } // namespace
 
@@ -67,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 1)
         return 0;
-    Ambiente& a = ambiente();
+    const fuzzvex::BancoInstalado& banco = fuzzvex::bancoInstalado("fuzz_prd_restore", false, true);
+    vex::RegisterSysId(QStringLiteral("#PR"));
     QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     if ((data[0] & 1) && bytes.size() >= 36) {
         const uint32_t crc = uint32_t(
@@ -75,23 +39,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int i = 0; i < 4; ++i)
             bytes[bytes.size() - 36 + i] = char((crc >> (8 * i)) & 0xFF);
     }
-    const QString arquivo = a.pasta.path() + QStringLiteral("/copia.dat");
+    const QString arquivo = banco.preparaEntrada(QStringLiteral("copia.dat"), bytes);
     {
-        QFile f(arquivo);
-        QFile banco(vex::arquivoBanco(a.pasta.path()));
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()
-            || !banco.open(QIODevice::WriteOnly) || banco.write(a.modelo) != a.modelo.size())
-            abort();
-    }
-    {
-        QSqlDatabase db = vex::abreConexao(vex::arquivoBanco(a.pasta.path()), QStringLiteral("fuzz"));
+        QSqlDatabase db = vex::abreConexao(vex::arquivoBanco(banco.pasta()), QStringLiteral("fuzz"));
         vex::RegistraDatabase(db);
         vex::InteracaoGravada ui;
         for (int i = 0; i < 64; ++i)
             ui.respondeBotao(vex::BotaoSim);
         if (data[0] & 2) {
             vex::TRestore restauracao(
-                vex::prd::conjuntoVexPrd(false), db, vex::pastaBanco(a.pasta.path()), ui);
+                vex::prd::conjuntoVexPrd(false), db, vex::pastaBanco(banco.pasta()), ui);
             if (restauracao.Prepara(arquivo)) {
                 try {
                     restauracao.Empresas = restauracao.EmpresasPreparadas();
@@ -101,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             }
         } else {
             vex::prd::TTextBackup copia(
-                QStringLiteral("2023"), db, vex::pastaBanco(a.pasta.path()), ui, false, true);
+                QStringLiteral("2023"), db, vex::pastaBanco(banco.pasta()), ui, false, true);
             QStringList raizes;
             for (const vex::EmpresaCopiaTexto& e : copia.Empresas(arquivo))
                 raizes << e.raiz;
