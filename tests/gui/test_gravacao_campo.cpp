@@ -20,8 +20,9 @@ namespace
 
 const QRegularExpression kGravado(QStringLiteral("^Gravado às \\d\\d:\\d\\d:\\d\\d$"));
 
-// The company 11222333 with two register units (a several-unit questionnaire)
-// in a fresh folder, and the program over it.
+// The company 11222333 with two register units besides the head office (a
+// several-unit questionnaire; the head office's own unit takes its address
+// from the head office) in a fresh folder, and the program over it.
 class GravacaoCampo : public ::testing::Test
 {
 protected:
@@ -31,7 +32,7 @@ protected:
         ZeraSysIdParaTestes();
         ASSERT_TRUE(pasta.ok());
         db = pasta.abre(QStringLiteral("apoio-gravacao"));
-        for (const char* ul : { "0001", "0002" })
+        for (const char* ul : { "0002", "0003" })
             sql(QStringLiteral(
                 "insert into t_cadul (empresa, ul, dvul, ulnova, tipoul, uful, ulunica, "
                 "ulunicaold, ulnovanova) values ('11222333','%1','11','0','1','35','0','0','0')")
@@ -143,7 +144,7 @@ TEST_F(GravacaoCampo, AValueLeftByTabSurvivesAKill)
     const Caso casos[] = {
         { 3, "NRESP", "MARIA DAS DORES" }, // a field
         { 26, "OBSGERAL", "nota da empresa, revisada" }, // a memo
-        { 28, "COMPLULALT", "SALA 2" }, // a unit screen's field
+        { 28, "DSCATIVUL", "FABRICA DE PARAFUSOS" }, // a unit screen's field
         { 31, "OBSUL", "observacao da unidade" }, // a unit screen's memo
     };
     for (const Caso& c : casos) {
@@ -168,7 +169,9 @@ TEST_F(GravacaoCampo, AValueLeftByTabSurvivesAKill)
 
         QWidget* w = programa->abreCampo(QStringLiteral("11222333"), c.linha, QString::fromLatin1(c.campo));
         ASSERT_TRUE(w);
-        EXPECT_EQ(textoDe(w), texto);
+        EXPECT_EQ(textoDe(w), texto) << qPrintable(
+            valor(QStringLiteral("select group_concat(ulalt || ':' || coalesce(dscativul, '-') || ':' || "
+                                 "coalesce(obsul, '-')) from inful")));
         ASSERT_TRUE(programa->app->questionario().FecharQuestionario());
     }
     EXPECT_TRUE(ui.mensagens().isEmpty()) << qPrintable(ui.mensagens().join('\n'));
