@@ -1,7 +1,6 @@
-// vexcom's window at 1366x768, the smallest screen respondents use: the
-// outline shows every label whole, display-only boxes look read-only, the
-// detail window leaves the entry it explains in view and the error list's
-// rows have room for accented capitals. With VEX_CAPTURA set the screens are
+// vexcom's window at 1366x768, the smallest screen respondents use:
+// display-only boxes look read-only, the detail window leaves the entry it
+// explains in view and the error list's rows have room for accented capitals. With VEX_CAPTURA set the screens are
 // saved to look at.
 #include "AmbienteVexCom.h"
 #include "Captura.h"
@@ -11,8 +10,6 @@
 
 #include <QLineEdit>
 #include <QListView>
-#include <QScrollBar>
-#include <QTreeWidget>
 
 using namespace vex;
 
@@ -51,25 +48,6 @@ protected:
 };
 
 } // namespace
-
-TEST_F(Telas1366, TheOutlineShowsEveryLabelWholeWithoutAHorizontalScrollBar)
-{
-    QTreeWidget* roteiro = nav->Roteiro();
-    roteiro->expandAll();
-    QApplication::processEvents();
-    vextest::capturaTela(&programa->janela, QStringLiteral("i23_roteiro_1366"));
-    EXPECT_FALSE(roteiro->horizontalScrollBar()->isVisible());
-    const int largura = roteiro->viewport()->width();
-    for (int linha = 1; linha <= 33; ++linha) {
-        QTreeWidgetItem* item = nav->ItemDaLinha(linha);
-        const QRect r = roteiro->visualItemRect(item);
-        QFont f = item->font(0);
-        const int texto = QFontMetrics(f).horizontalAdvance(item->text(0));
-        EXPECT_LE(r.left() + texto, largura) << qPrintable(item->text(0));
-    }
-    // The chapter screen keeps most of the window.
-    EXPECT_GE(nav->TelaAtual()->parentWidget()->width(), nav->width() / 3);
-}
 
 TEST_F(Telas1366, ChapterC2sComputedBoxesLookReadOnly)
 {

@@ -25,7 +25,6 @@
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QTextEdit>
 #include <QTreeWidget>
@@ -174,18 +173,6 @@ void TmcFormVex::criaRoteiro()
     });
 }
 
-void TmcFormVex::ajustaLarguraRoteiro()
-{
-    // Measured with every part expanded, so expanding one later never cuts
-    // a label or brings a horizontal scroll bar; at most 45% of the main window.
-    m_roteiro->expandAll();
-    m_roteiro->resizeColumnToContents(0);
-    const int largura = m_roteiro->header()->sectionSize(0) + 2 * m_roteiro->frameWidth()
-        + m_roteiro->verticalScrollBar()->sizeHint().width() + 4;
-    const int limite = window()->width() * 9 / 20;
-    m_roteiro->setMinimumWidth(qMax(m_roteiro->minimumWidth(), qMin(largura, limite)));
-}
-
 void TmcFormVex::mostraLinhaNoRoteiro()
 {
     QTreeWidgetItem* item = ItemDaLinha(m_linhaRoteiro);
@@ -213,7 +200,6 @@ void TmcFormVex::showEvent(QShowEvent* e)
     if (m_mostrado || m_fechado)
         return;
     m_mostrado = true;
-    ajustaLarguraRoteiro();
     AbreCapitulo(1);
     m_roteiro->collapseAll();
     m_roteiro->setCurrentItem(ItemDaLinha(1));

@@ -139,8 +139,6 @@ private:
     void editaDatasets();
     // V0105 is "T": the summary of the local units applies.
     bool resumoPermitido() const;
-    // Widens the outline to its longest label (with every part expanded).
-    void ajustaLarguraRoteiro();
     // Makes the outline's current line the one whose screen is shown.
     void mostraLinhaNoRoteiro();
     // Scrolls the chapter area so that campo is in view.
