@@ -4,6 +4,7 @@
 #include "core/company/TdmForm.h"
 #include "gui/common/GuardaInstancia.h"
 #include "gui/common/InteracaoQt.h"
+#include "gui/common/SaidaAoMostrar.h"
 #include "gui/common/TraducoesQt.h"
 #include "gui/company/AplicacaoVexCom.h"
 #include "gui/company/TfrmVexInfC.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv)
 
     if (QScreen* tela = QGuiApplication::primaryScreen())
         principal.setGeometry(tela->availableGeometry());
+    vex::SaiAoMostrar(principal);
     principal.showMaximized();
     principal.raise();
     principal.activateWindow();

@@ -4,6 +4,9 @@
 // Started as "test_gui --vex-segura-guarda NOME PASTA" the program instead
 // takes that guard, prints "pronto" (or "falhou") and holds it until its
 // standard input closes or it is killed: the other process of the guard tests.
+// Started as "test_gui --vex-digita-campo ..." it is the program the kill
+// tests type into and kill (DigitaCampo.cpp).
+#include "DigitaCampo.h"
 #include "gui/common/GuardaInstancia.h"
 #include "support/Suporte.h"
 
@@ -54,6 +57,8 @@ int main(int argc, char** argv)
     // Widget tests never need a display, also when ctest lists them.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 6 && std::strcmp(argv[1], "--vex-digita-campo") == 0)
+        return vextest::DigitaCampo(argc, argv);
     QApplication app(argc, argv);
     if (!usaFonteDosTestes())
         return 1;

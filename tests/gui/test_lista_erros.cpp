@@ -3,10 +3,12 @@
 // field, the error bar (enabling, Anterior/Próximo, Confirma?, Justifique and
 // its dialog), the detail window and the two "Justificativas" screens.
 #include "AmbienteVexCom.h"
+#include "core/common/critica/ResumoPendencias.h"
 #include "core/company/Cadastro.h"
 #include "core/company/CapitulosVexCom.h"
 #include "core/company/critica/TCriticaVEXComINF.h"
 #include "gui/common/BarraErro.h"
+#include "gui/common/CabecalhoPendencias.h"
 #include "gui/common/PainelListaErros.h"
 #include "gui/common/TfrmJust.h"
 #include "gui/company/AplicacaoVexCom.h"
@@ -23,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -117,6 +120,13 @@ protected:
         const QModelIndex i = v->model()->index(linha, 0);
         v->scrollTo(i);
         QTest::mouseClick(v->viewport(), Qt::LeftButton, {}, v->visualRect(i).center());
+    }
+
+    // The tip the list shows on row linha (the mark of a resolved entry).
+    QString dica(int linha) const
+    {
+        QListView* v = erros->Painel()->Lista();
+        return v->model()->data(v->model()->index(linha, 0), Qt::ToolTipRole).toString();
     }
 
     RegistroTelas telas;
@@ -430,9 +440,54 @@ TEST_F(ListaErros, ConfirmaStoresTheConfirmationAndTheErrorIsGoneAtTheNextCheck)
         valor(QStringLiteral(
             "select coderro || '|' || justerro || '|' || justerro2 from infjust where empresa = '11222333'")),
         QStringLiteral("050|Confirmação automática do erro :050|") + legenda);
+    // Marked at once in the list, its caption unchanged.
+    EXPECT_EQ(dica(linha), QStringLiteral("Confirmada nesta sessão"));
+    EXPECT_EQ(legendas().at(linha), legenda);
+    EXPECT_TRUE(erros->Painel()->Cabecalho()->Resumo()->text().endsWith(
+        QStringLiteral("; 1 resolvida nesta sessão")));
 
     ASSERT_TRUE(erros->VerificarPendencias());
     EXPECT_EQ(linhaDe(50), -1);
+}
+
+TEST_F(ListaErros, TheHeaderCountsTheEntriesByKindAndTheFilterShowsOneKind)
+{
+    abre();
+    dm->qryEmp.campo(QStringLiteral("V0040")).defineTexto(QStringLiteral("500"));
+    dm->qryEmp.campo(QStringLiteral("V0041")).defineTexto(QStringLiteral("500"));
+    ASSERT_TRUE(erros->VerificarPendencias());
+    const ModeloListaErros& m = erros->Modelo();
+    ContagemPendencias esperada;
+    for (const EntradaErro& e : m.entradas())
+        ++(e.tipo == ekCorrija           ? esperada.corrigir
+                : e.tipo == ekJustifique ? esperada.justificar
+                                         : esperada.confirmar);
+    ASSERT_GT(esperada.justificar, 0);
+    ASSERT_GT(esperada.corrigir + esperada.confirmar, 0);
+    CabecalhoPendencias* cabecalho = erros->Painel()->Cabecalho();
+    EXPECT_EQ(cabecalho->Resumo()->text(), TextoPendencias(esperada));
+    EXPECT_TRUE(cabecalho->Resumo()->text().startsWith(QString::number(m.quantidade()) + QLatin1Char(' ')));
+
+    QComboBox* filtro = cabecalho->Filtro();
+    filtro->setCurrentIndex(filtro->findText(QStringLiteral("A justificar")));
+    QListView* v = erros->Painel()->Lista();
+    int visiveis = 0;
+    for (int i = 0; i < m.quantidade(); ++i)
+        if (!v->isRowHidden(i)) {
+            ++visiveis;
+            EXPECT_EQ(m.entrada(i).tipo, ekJustifique) << qPrintable(m.entrada(i).legenda);
+        }
+    EXPECT_EQ(visiveis, esperada.justificar);
+    EXPECT_EQ(cabecalho->Resumo()->text(), TextoPendencias(esperada))
+        << "the counts do not follow the filter";
+
+    // A new check keeps the chosen kind; "Todas" shows every row again.
+    ASSERT_TRUE(erros->VerificarPendencias());
+    EXPECT_EQ(
+        v->isRowHidden(linhaDe(m.entradas().first().codigo)), m.entradas().first().tipo != ekJustifique);
+    filtro->setCurrentIndex(filtro->findText(QStringLiteral("Todas")));
+    for (int i = 0; i < m.quantidade(); ++i)
+        EXPECT_FALSE(v->isRowHidden(i));
 }
 
 TEST_F(ListaErros, JustifiqueChecksTheTextStoresItOnceAndHidesTheError)
@@ -487,6 +542,7 @@ TEST_F(ListaErros, JustifiqueChecksTheTextStoresItOnceAndHidesTheError)
     QApplication::processEvents();
     EXPECT_EQ(valor(QStringLiteral("select coderro || '|' || justerro || '|' || justerro2 from infjust")),
         QStringLiteral("034|Salários pagos por empresa ligada.|") + legenda);
+    EXPECT_EQ(dica(linha), QStringLiteral("Justificada nesta sessão"));
 
     // A second justification is refused; no dialog opens.
     ui.limpa();

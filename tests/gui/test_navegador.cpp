@@ -279,6 +279,27 @@ TEST_F(Navegador, EverySwitchSavesTheQuestionnaireAndKeepsEditing)
     EXPECT_TRUE(ui.mensagens().isEmpty());
 }
 
+TEST_F(Navegador, LeavingADataFieldSavesTheAnswersAndKeepsEditing)
+{
+    abre();
+    nav->AbreCapitulo(3);
+    QSignalSpy gravacoes(nav.get(), &TmcFormVex::respostasGravadas);
+    ASSERT_EQ(QApplication::focusWidget(), campo<QLineEdit>(QStringLiteral("dbc03ARAZAO")));
+    dm->qryCad.campo(QStringLiteral("RAZAO")).defineTexto(QStringLiteral("INDÚSTRIA NOVA"));
+    campo<QLineEdit>(QStringLiteral("edtLivre"))->setFocus();
+    EXPECT_EQ(valor(QStringLiteral("select razao from infcadc")), QStringLiteral("INDÚSTRIA NOVA"));
+    EXPECT_TRUE(dm->qryCad.emEdicao());
+    ASSERT_EQ(gravacoes.size(), 1);
+    EXPECT_TRUE(gravacoes.first().first().toBool());
+
+    // Leaving a control bound to nothing saves nothing.
+    dm->qryCad.campo(QStringLiteral("RAZAO")).defineTexto(QStringLiteral("OUTRA"));
+    campo<QComboBox>(QStringLiteral("cbLivre"))->setFocus();
+    EXPECT_EQ(valor(QStringLiteral("select razao from infcadc")), QStringLiteral("INDÚSTRIA NOVA"));
+    EXPECT_EQ(gravacoes.size(), 1);
+    EXPECT_TRUE(ui.mensagens().isEmpty());
+}
+
 TEST_F(Navegador, DataFieldsGetTheClipboardMenuThatPutsTheDatasetsInEdit)
 {
     abre();

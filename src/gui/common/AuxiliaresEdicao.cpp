@@ -4,7 +4,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainterPath>
+#include <QPalette>
 #include <QRegion>
+#include <QWidget>
 
 namespace vex
 {
@@ -48,6 +50,14 @@ bool FocaSeVisivel(QWidget* edit)
         return false;
     edit->setFocus();
     return true;
+}
+
+void PintaSomenteLeitura(QWidget* campo)
+{
+    QPalette p = campo->palette();
+    p.setColor(QPalette::Base, p.color(QPalette::Disabled, QPalette::Base).darker(104));
+    p.setColor(QPalette::Text, p.color(QPalette::Disabled, QPalette::Text).darker(130));
+    campo->setPalette(p);
 }
 
 } // namespace vex

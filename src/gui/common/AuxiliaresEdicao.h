@@ -1,6 +1,7 @@
 #pragma once
 // Editing aids of the chapter screens: automatic advance to the next field,
-// the balloon-shaped note and focusing a field only when it is showing.
+// the balloon-shaped note, focusing a field only when it is showing and the
+// look of read-only fields.
 class QLineEdit;
 class QWidget;
 
@@ -20,5 +21,9 @@ void FormaBalao(QWidget* memo);
 
 // Focuses edit when it is showing and enabled; returns whether it did.
 bool FocaSeVisivel(QWidget* edit);
+
+// Colours a field the user cannot change (a computed total, a value shown
+// for reference) greyed, so it does not look like one to fill in.
+void PintaSomenteLeitura(QWidget* campo);
 
 } // namespace vex

@@ -1,6 +1,7 @@
 #include "gui/common/PainelListaErros.h"
 
 #include "core/common/critica/ModeloListaErros.h"
+#include "gui/common/CabecalhoPendencias.h"
 #include "gui/common/TeclaPropria.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace vex
@@ -75,16 +77,45 @@ QPixmap desenhaIcone(int indice, int lado)
     return p;
 }
 
-// The core model with a picture per icon index.
+// The core model with a picture per icon index. An entry justified or
+// confirmed since the check shows at once: the tick, grey text and a tip
+// (its caption stays as listed).
 class ModeloComIcones : public QIdentityProxyModel
 {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant data(const QModelIndex& index, int role) const override
     {
+        const auto resolucao
+            = Resolucao(QIdentityProxyModel::data(index, ModeloListaErros::PapelResolucao).toInt());
+        if (resolucao != Resolucao::Pendente) {
+            if (role == Qt::DecorationRole)
+                return IconeErro(23);
+            if (role == Qt::ForegroundRole)
+                return QColor(Qt::darkGray);
+            if (role == Qt::ToolTipRole)
+                return resolucao == Resolucao::Justificada ? QStringLiteral("Justificada nesta sessão")
+                                                           : QStringLiteral("Confirmada nesta sessão");
+        }
         if (role == Qt::DecorationRole)
             return IconeErro(QIdentityProxyModel::data(index, ModeloListaErros::PapelIcone).toInt());
         return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Rows with room above the text for the accents of capitals ("Ú"), which
+// the bare font height can clip.
+class DelegadoLinhaAlta : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        const QFontMetrics fm(option.font);
+        const int acento = fm.boundingRect(QStringLiteral("ÚÃÊ")).height();
+        s.setHeight(qMax(s.height(), qMax(fm.height(), acento) + 6));
+        return s;
     }
 };
 
@@ -146,6 +177,7 @@ PainelListaErros::PainelListaErros(ModeloListaErros& modelo, const QKeySequence&
     m_lista->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_lista->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_lista->setUniformItemSizes(true);
+    m_lista->setItemDelegate(new DelegadoLinhaAlta(m_lista));
     m_lista->setMinimumHeight(40); // the frame opens the list 123 pixels high
     m_lista->setContextMenuPolicy(Qt::CustomContextMenu);
     m_lista->installEventFilter(this);
@@ -179,6 +211,8 @@ PainelListaErros::PainelListaErros(ModeloListaErros& modelo, const QKeySequence&
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(titulo);
+    m_cabecalho = new CabecalhoPendencias(modelo, m_lista);
+    layout->addWidget(m_cabecalho);
     layout->addWidget(m_lista, 1);
 }
 

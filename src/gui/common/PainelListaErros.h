@@ -16,6 +16,7 @@ class QMenu;
 namespace vex
 {
 
+class CabecalhoPendencias;
 class ModeloListaErros;
 
 // The picture of a list icon index: 19 correct, 21 confirm, 18 justify, 23
@@ -47,6 +48,8 @@ public:
     QMenu* Menu() const { return m_menu; }
     QAction* AcaoImprimir() const { return m_imprimir; }
     QWidget* Titulo() const { return m_titulo; }
+    // The line of counts by kind and the kind filter, between title and list.
+    CabecalhoPendencias* Cabecalho() const { return m_cabecalho; }
 
 signals:
     // A single click left exactly one row selected.
@@ -68,6 +71,7 @@ private:
     QListView* m_lista;
     QMenu* m_menu;
     QAction* m_imprimir;
+    CabecalhoPendencias* m_cabecalho = nullptr;
 };
 
 } // namespace vex

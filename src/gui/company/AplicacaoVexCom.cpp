@@ -2,6 +2,7 @@
 
 #include "core/company/EntregaVexCom.h"
 #include "gui/common/FuncaoIndisponivel.h"
+#include "gui/common/PainelGravacao.h"
 #include "gui/common/TFrmGravaCnpj.h"
 #include "gui/common/TfrmEnviarQuestionario.h"
 #include "gui/common/TfrmObterRecibo.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QDockWidget>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace vex
@@ -44,6 +46,15 @@ AplicacaoVexCom::AplicacaoVexCom(TfrmVexInfC& principal, TdmForm& dm, IInteracao
     principal.DefineListaErros(doca);
     connect(&m_questionario, &ControladorQuestionario::navegadorAberto, &m_erros,
         [this](TmcFormVex* navegador) { m_erros.DefineNavegador(navegador); });
+    // When the answers were last stored, beside the hint and version panels.
+    auto* gravacao = new PainelGravacao(principal.statusBar());
+    principal.statusBar()->addPermanentWidget(gravacao);
+    connect(&m_questionario, &ControladorQuestionario::navegadorAberto, gravacao,
+        [gravacao](TmcFormVex* navegador) {
+            gravacao->Limpa();
+            connect(navegador, &TmcFormVex::respostasGravadas, gravacao, &PainelGravacao::MostraGravacao);
+        });
+    connect(&m_questionario, &ControladorQuestionario::navegadorFechado, gravacao, &PainelGravacao::Limpa);
     connect(&m_erros, &ControladorErros::listaDisponivel, &principal,
         [&principal](bool disponivel) { principal.DefineListaErrosDisponivel(disponivel); });
     connect(&m_erros, &ControladorErros::listaVisivel, &principal, [&principal, doca](bool visivel) {

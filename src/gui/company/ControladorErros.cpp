@@ -7,10 +7,12 @@
 #include "core/company/critica/TCriticaVEXComINF.h"
 #include "gui/common/BarraErro.h"
 #include "gui/common/PainelListaErros.h"
+#include "gui/common/PosicaoJanela.h"
 #include "gui/common/TfrmJust.h"
 #include "gui/company/IJanelaPrincipal.h"
 #include "gui/company/TmcFormVex.h"
 
+#include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -212,7 +214,8 @@ void ControladorErros::Confirma()
         return;
     if (m_barra)
         m_barra->DesabilitaConfirma();
-    m_justificativa->Confirma(m_codigo.toInt(), m_ul, m_legenda);
+    if (m_justificativa->Confirma(m_codigo.toInt(), m_ul, m_legenda) == ResultadoJustificativa::Gravada)
+        m_modelo.marcaResolucao(m_codigo.toInt(), m_ul, Resolucao::Confirmada);
 }
 
 void ControladorErros::Justifique()
@@ -227,8 +230,14 @@ void ControladorErros::Justifique()
     // The error's unit is stored only with a local-unit code.
     const QString ul = CodigoUnidadeLocal(codigo) ? m_ul : QString();
     JustificativaErro* justificativa = m_justificativa.get();
-    auto grava = [justificativa, codigo, ul, legenda = m_legenda](
-                     const QString& texto) { return justificativa->Justifica(codigo, ul, texto, legenda); };
+    auto grava = [justificativa, modelo = &m_modelo, codigo, ul, ulDoErro = m_ul, legenda = m_legenda](
+                     const QString& texto) {
+        const ResultadoJustificativa r = justificativa->Justifica(codigo, ul, texto, legenda);
+        // The list shows the entry as justified at once, not only after the next check.
+        if (r == ResultadoJustificativa::Gravada)
+            modelo->marcaResolucao(codigo, ulDoErro, Resolucao::Justificada);
+        return r;
+    };
     auto* dlg = new TfrmJust(grava, m_ui, codigo, pai);
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     m_dialogo = dlg;
@@ -266,6 +275,11 @@ void ControladorErros::MostraDetalhes(int linha)
     l->addWidget(memo);
     if (pai)
         janela->move(pai->mapToGlobal(QPoint(0, 25)));
+    // Not over the list entry it explains.
+    if (QListView* lista = m_painel->Lista(); lista->isVisible()) {
+        const QRect r = lista->visualRect(lista->model()->index(linha, 0));
+        AfastaDe(janela, QRect(lista->viewport()->mapToGlobal(r.topLeft()), r.size()));
+    }
     m_detalhes = janela;
     janela->show();
 }

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QTextEdit>
@@ -126,6 +127,9 @@ TmcFormVex::TmcFormVex(TdmForm& dm, IPrincipal& principal, IInteracao& ui, IJane
     layout->setSpacing(2);
     layout->addWidget(cabecalho);
     layout->addWidget(divisor, 1);
+
+    // After the focus events, so a field's own exit handler has run when the answers are saved.
+    connect(qApp, &QApplication::focusChanged, this, &TmcFormVex::aoMudarFoco);
 }
 
 TmcFormVex::~TmcFormVex() = default;
@@ -310,6 +314,8 @@ bool TmcFormVex::trocaCapitulo(int linha, const ErroSelecionado* erro)
 
 void TmcFormVex::fechaTela(bool avisaTela)
 {
+    // The focus leaving the screen taken down is no field the user left.
+    const QScopedValueRollback<bool> ocupado(m_ocupado, true);
     if (m_barra) {
         m_barra->hide();
         m_barra->deleteLater();
@@ -328,10 +334,25 @@ void TmcFormVex::fechaTela(bool avisaTela)
     m_tela = nullptr;
 }
 
-void TmcFormVex::salvaQuestionario()
+bool TmcFormVex::salvaQuestionario()
 {
     // A failed save has been reported; the switch goes on.
-    SessaoQuestionario(m_dm, m_ui).GravaCapitulos();
+    const bool ok = SessaoQuestionario(m_dm, m_ui).GravaCapitulos();
+    emit respostasGravadas(ok);
+    return ok;
+}
+
+void TmcFormVex::aoMudarFoco(QWidget* antes, QWidget* agora)
+{
+    if (m_ocupado || m_fechado || !m_tela || !antes || !agora || antes->window() != agora->window()
+        || !m_tela->isAncestorOf(antes) || !SessaoQuestionario(m_dm, m_ui).Aberta())
+        return;
+    // The field may be a part of its editor (the line edit inside a spin box).
+    for (QWidget* w = antes; w && w != m_tela; w = w->parentWidget())
+        if (!w->property(PropriedadeCampo).toString().isEmpty()) {
+            salvaQuestionario();
+            return;
+        }
 }
 
 void TmcFormVex::posicionaUnidade(const QString& ulDoErro)

@@ -2,7 +2,8 @@
 // The questionnaire navigator: the window in which one company's
 // questionnaire is filled in. A header with the company's CNPJ root and
 // name, the 33-line outline on the left, the chapter screen of the selected
-// line on the right. It saves the questionnaire on every chapter switch,
+// line on the right. It saves the questionnaire on every chapter switch and
+// whenever the user leaves a data field for another control of the window,
 // puts the main window into its "open" state while it lives and, when
 // closed, records whether the last check found errors (MARCAERRO).
 #include "gui/company/RegistroTelas.h"
@@ -112,6 +113,9 @@ signals:
     void capituloAberto(int linha);
     // The navigator closed its questionnaire.
     void fechado();
+    // The answers were saved (chapter switch or a data field left); ok is
+    // false when a save failed (already reported, the typed values stay).
+    void respostasGravadas(bool ok);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -123,7 +127,13 @@ private:
     void criaRoteiro();
     // Takes the screen down; avisaTela: let it finish its edits first (ITelaCapitulo::AoFechar).
     void fechaTela(bool avisaTela = true);
-    void salvaQuestionario();
+    // Saves the chapter rows (SessaoQuestionario::GravaCapitulos) and tells respostasGravadas.
+    bool salvaQuestionario();
+    // Focus moved from antes to agora: leaving a data field of the screen
+    // for another control of the same window saves the answers, so a crash
+    // loses at most the field being typed. Screen rules stay where they run
+    // (their exit handlers, AoFechar on a switch): a save runs none of them.
+    void aoMudarFoco(QWidget* antes, QWidget* agora);
     void posicionaUnidade(const QString& ulDoErro);
     void preparaTela(QWidget* tela);
     void editaDatasets();

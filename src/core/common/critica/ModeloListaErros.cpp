@@ -58,6 +58,8 @@ QVariant ModeloListaErros::data(const QModelIndex& index, int role) const
         return e.dvUl;
     case PapelCodProd:
         return e.codProd;
+    case PapelResolucao:
+        return int(e.resolucao);
     default:
         return {};
     }
@@ -74,6 +76,7 @@ QHash<int, QByteArray> ModeloListaErros::roleNames() const
     nomes.insert(PapelCampos, "campos");
     nomes.insert(PapelDvUL, "dvul");
     nomes.insert(PapelCodProd, "codprod");
+    nomes.insert(PapelResolucao, "resolucao");
     return nomes;
 }
 
@@ -155,6 +158,16 @@ QList<int> ModeloListaErros::linhasDoCodigo(int codigo, const QString& ul) const
             r << i;
     }
     return r;
+}
+
+int ModeloListaErros::marcaResolucao(int codigo, const QString& ul, Resolucao r)
+{
+    const QList<int> linhas = linhasDoCodigo(codigo, ul);
+    for (int i : linhas) {
+        m_entradas[i].resolucao = r;
+        emit dataChanged(index(i), index(i));
+    }
+    return int(linhas.size());
 }
 
 } // namespace vex

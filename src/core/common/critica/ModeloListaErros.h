@@ -12,6 +12,10 @@
 namespace vex
 {
 
+// What the user did about a listed error in this session, after the check
+// that listed it (the next check lists only what is still pending).
+enum class Resolucao { Pendente, Justificada, Confirmada };
+
 struct EntradaErro {
     QString legenda; // " 007: message." as listed
     TipoErro tipo = ekCorrija;
@@ -20,6 +24,7 @@ struct EntradaErro {
     QString ul; // order number of the unit of a per-unit error (ULALT, SUFIXOUL), else empty
     QString dvUl; // its check digits (DVULALT, DVUL), else empty
     QString codProd; // CODPROD of the product line of a per-line error, else empty
+    Resolucao resolucao = Resolucao::Pendente;
 };
 
 class ModeloListaErros : public QAbstractListModel
@@ -35,6 +40,7 @@ public:
         PapelCampos, // QStringList of control names
         PapelDvUL,
         PapelCodProd,
+        PapelResolucao, // Resolucao as int
     };
 
     explicit ModeloListaErros(QObject* parent = nullptr);
@@ -67,6 +73,9 @@ public:
     QStringList legendas() const;
     // Rows with this code (and, when ul is not empty, this unit), in list order.
     QList<int> linhasDoCodigo(int codigo, const QString& ul = {}) const;
+    // Marks the rows of linhasDoCodigo(codigo, ul) as resolved r (a
+    // justification or confirmation was stored); returns how many rows.
+    int marcaResolucao(int codigo, const QString& ul, Resolucao r);
 
 private:
     bool linhaNenhumErro() const { return m_nenhumErro && m_entradas.isEmpty(); }

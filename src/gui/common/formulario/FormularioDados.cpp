@@ -187,10 +187,7 @@ QWidget* FormularioDados::criaEditor(const DefControle& d, Ligacao& l)
             // put the focus on it.
             e->setReadOnly(true);
             e->setFocusPolicy(Qt::ClickFocus);
-            QPalette p = e->palette();
-            p.setColor(QPalette::Base, p.color(QPalette::Disabled, QPalette::Base).darker(104));
-            p.setColor(QPalette::Text, p.color(QPalette::Disabled, QPalette::Text).darker(130));
-            e->setPalette(p);
+            PintaSomenteLeitura(e);
         }
         // Every change of the text that is not the field being shown (typing,
         // paste, cut, undo, the context menu, code) is written to the field.

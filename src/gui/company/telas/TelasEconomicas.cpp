@@ -5,6 +5,7 @@
 #include "core/common/db/GravaEContinua.h"
 #include "core/company/TdmForm.h"
 #include "core/company/telas/TotaisEconomicos.h"
+#include "gui/common/AuxiliaresEdicao.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -89,6 +90,7 @@ QWidget* TelaEconomica::exibicao(const BlocoTela& b)
     e->setObjectName(QString::fromLatin1(b.nome));
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
+    PintaSomenteLeitura(e);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("-00.000.000.000")) + 16);
     h->addWidget(new QLabel(texto(b.texto)), 1);
