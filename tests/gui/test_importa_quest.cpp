@@ -4,7 +4,8 @@
 #include "AmbienteVexCom.h"
 #include "company/ImportacaoCsvTeste.h"
 #include "core/common/base/Cp1252.h"
-#include "gui/company/TfrmImportaQuest.h"
+#include "gui/common/TfrmImportaQuest.h"
+#include "gui/company/ImportacaoQuestVexCom.h"
 #include "support/Vexctl.h"
 
 #include <QDir>
@@ -45,7 +46,7 @@ TEST_F(ImportaQuest, ShowsWhatVexctlPrintsForTheSameFile)
 
     ui.respondeArquivo(csv);
     QWidget pai;
-    TfrmImportaQuest* janelaLog = TfrmImportaQuest::Executa(*dm, ui, janela, &pai);
+    TfrmImportaQuest* janelaLog = ImportaQuestionariosVexCom(*dm, ui, janela, &pai);
     ASSERT_NE(janelaLog, nullptr);
     ASSERT_EQ(ui.registros().size(), 1);
     EXPECT_EQ(ui.registros().first().tipo, QStringLiteral("arquivo"));
@@ -70,6 +71,6 @@ TEST_F(ImportaQuest, FecharWaitsForTheFirstLineAndNoFileImportsNothing)
     EXPECT_TRUE(janelaLog.btnFechar()->isEnabled());
 
     // The chooser cancelled: nothing runs, nothing changes.
-    EXPECT_EQ(TfrmImportaQuest::Executa(*dm, ui, janela, nullptr), nullptr);
+    EXPECT_EQ(ImportaQuestionariosVexCom(*dm, ui, janela, nullptr), nullptr);
     EXPECT_TRUE(janela.eventos.isEmpty());
 }

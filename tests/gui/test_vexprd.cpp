@@ -3,15 +3,23 @@
 // way from an error of the list to its unit, screen and error bar, storing
 // justifications and confirmations, the justification screens and closing.
 #include "Espera.h"
+#include "core/common/base/Cp1252.h"
 #include "core/common/base/InteracaoGravada.h"
 #include "core/common/base/VexErro.h"
 #include "core/common/db/uDBUtils.h"
 #include "core/common/text/SysId.h"
+#include "core/product/ConstantesVexPrd.h"
+#include "core/product/CopiaVexPrd.h"
+#include "core/product/TTextBackup.h"
 #include "core/product/TdmForm.h"
 #include "gui/common/BarraErro.h"
 #include "gui/common/PainelListaErros.h"
+#include "gui/common/TFrmAbreCnpj.h"
+#include "gui/common/TFrmGravaCnpj.h"
+#include "gui/common/TfrmImportaQuest.h"
 #include "gui/common/TfrmJust.h"
 #include "gui/common/TfrmNovoCNPJ.h"
+#include "gui/common/TfrmObterRecibo.h"
 #include "gui/product/AplicacaoVexPrd.h"
 #include "gui/product/TFrmInicial.h"
 #include "gui/product/TFrmRozAva.h"
@@ -20,6 +28,7 @@
 #include "support/PastaInstalada.h"
 #include "support/Suporte.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,8 +37,11 @@
 #include <QPushButton>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QTreeWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -136,6 +148,29 @@ protected:
         app->VerificarPendencias();
         const QList<int> linhas = app->Modelo().linhasDoCodigo(codigo, ul);
         return linhas.isEmpty() ? -1 : linhas.first();
+    }
+    // The next company dialog: its texts and selection mode noted, the
+    // company raiz chosen (empty: cancelled).
+    struct DialogoEmpresas {
+        QString titulo, prompt, botao, observacao;
+        bool varias = false;
+    };
+    void escolheNoDialogo(DialogoEmpresas& visto, const QString& raiz)
+    {
+        quandoModal<vex::TFrmAbreCnpj>([&visto, raiz](vex::TFrmAbreCnpj& d) {
+            visto.titulo = d.windowTitle();
+            visto.prompt = d.Prompt()->text();
+            visto.botao = d.BotaoAvancar()->text();
+            visto.observacao = d.Observacao()->isVisibleTo(&d) ? d.Observacao()->text() : QString();
+            visto.varias = d.Lista()->selectionMode() == QAbstractItemView::ExtendedSelection;
+            const auto itens = d.Lista()->findItems(raiz, Qt::MatchExactly, 0);
+            if (raiz.isEmpty() || itens.isEmpty()) {
+                d.BotaoCancelar()->click();
+                return;
+            }
+            d.Lista()->setCurrentItem(itens.first());
+            d.Avanca();
+        });
     }
     QStringList codigosListados() const
     {
@@ -426,4 +461,181 @@ TEST_F(AmbienteVexPrd, AScreenThatFailsToBuildIsReportedAndTheNavigatorGoesOn)
     EXPECT_TRUE(app->Navegador()->PainelSemUnidade()->isVisibleTo(app->Navegador()));
     app->Navegador()->SelecionaPosicao(11); // still works
     EXPECT_NE(app->Navegador()->Tela(), nullptr);
+}
+
+TEST_F(AmbienteVexPrd, ATextBackupComesBackThroughTheRestoreDialogOnlyWhenTheUserAgrees)
+{
+    criaPrograma();
+    QTemporaryDir destino;
+    DialogoEmpresas visto;
+    escolheNoDialogo(visto, "11222333");
+    ui.respondePasta(destino.path());
+    app->Executa(ComandoPrd::CopiaSeguranca);
+    EXPECT_EQ(visto.titulo, "Gravação de Cópia de Segurança");
+    EXPECT_EQ(visto.prompt, "Selecione o CNPJ que deseja salvar:");
+    EXPECT_EQ(visto.botao, "&Avançar");
+    EXPECT_FALSE(visto.varias);
+    const QString arquivo
+        = QDir(destino.path())
+              .filePath(vex::prd::TTextBackup::NomeArquivo(vex::prd::AnoPesquisa, "11222333"));
+    ASSERT_TRUE(QFile::exists(arquivo)) << qPrintable(ui.mensagens().join('\n'));
+    EXPECT_TRUE(ui.mensagens().last().endsWith("|Cópia de segurança concluída com sucesso."));
+
+    // "Não" to the question keeps the store as it is; "Sim" brings the lines back.
+    sql({ "delete from infprodul where sufixoul = '0002'" });
+    for (const bool sim : { false, true }) {
+        ui.limpa();
+        escolheNoDialogo(visto, "11222333");
+        ui.respondeArquivo(arquivo);
+        ui.respondeBotao(sim ? vex::BotaoSim : vex::BotaoNao);
+        app->Executa(ComandoPrd::RestaurarDados);
+        EXPECT_EQ(visto.titulo, "Restauração de Cópia de Segurança");
+        EXPECT_EQ(visto.prompt, "Selecione o(s) CNPJ(s) que deseja recuperar: ");
+        EXPECT_EQ(visto.botao, "Restaurar");
+        EXPECT_FALSE(visto.varias);
+        EXPECT_EQ(ui.registros().first().titulo, "Escolha um arquivo");
+        EXPECT_TRUE(ui.mensagens().last().endsWith(sim ? "|Cópia de segurança foi restaurada com sucesso."
+                                                       : "|Nenhuma cópia de segurança foi restaurada."))
+            << qPrintable(ui.mensagens().join('\n'));
+        EXPECT_EQ(valor("select count(*) from infprodul where empresa = '11222333'"), sim ? "2" : "1");
+    }
+}
+
+TEST_F(AmbienteVexPrd, ATableFileBackupOffersSeveralCompaniesAndRestoringEnablesTheCommands)
+{
+    criaPrograma();
+    QTemporaryDir destino;
+    QString arquivo;
+    {
+        vex::prd::TBackup_VEXPrd copia(*dm, ui);
+        copia.Empresas = QStringList { "11222333" };
+        ui.respondePasta(destino.path());
+        ASSERT_TRUE(copia.Executa()) << qPrintable(ui.mensagens().join('\n'));
+        arquivo = copia.Arquivo();
+    }
+    // The company gone: nothing to open, back up or record.
+    sql({ "delete from infcademp", "delete from infcadul", "delete from infecoul", "delete from infprodul" });
+    principal->AtualizaAbrir(false);
+    ASSERT_FALSE(habilitado(ComandoPrd::CopiaSeguranca));
+
+    ui.limpa();
+    DialogoEmpresas visto;
+    escolheNoDialogo(visto, "11222333");
+    ui.respondeArquivo(arquivo);
+    app->Executa(ComandoPrd::RestaurarDados);
+    EXPECT_TRUE(visto.varias);
+    EXPECT_EQ(visto.titulo, "Restauração de Cópia de Segurança");
+    EXPECT_EQ(visto.prompt, "Selecione o CNPJ que deseja recuperar:");
+    EXPECT_EQ(
+        visto.observacao, "Obs. Para selecionar mais de uma empresa, mantenha a tecla CTRL pressionada.");
+    EXPECT_EQ(valor("select count(*) from infprodul where empresa = '11222333'"), "2")
+        << qPrintable(ui.mensagens().join('\n'));
+    for (ComandoPrd c :
+        { ComandoPrd::AbrirQuestionario, ComandoPrd::CopiaSeguranca, ComandoPrd::GravarEnvio })
+        EXPECT_TRUE(habilitado(c)) << vex::prd::DefinicaoPrd(c).objeto;
+
+    // A file that is not there: the restore says so and the commands stay.
+    ui.limpa();
+    app->Executa(ComandoPrd::RestaurarDados);
+    EXPECT_TRUE(ui.mensagens().last().endsWith("|Arquivo de backup não encontrado"))
+        << qPrintable(ui.mensagens().join('\n'));
+    EXPECT_TRUE(habilitado(ComandoPrd::AbrirQuestionario));
+}
+
+TEST_F(AmbienteVexPrd, SimToThePreviousYearQuestionOffersLastYearsProductBackup)
+{
+    sql({ "delete from infcademp", "delete from infcadul", "delete from infecoul" });
+    criaPrograma();
+    quandoModal<vex::TfrmNovoCNPJ>([](vex::TfrmNovoCNPJ& d) {
+        d.EditRaiz()->setText("11222333");
+        d.EditSufixo()->setText("0001");
+        d.EditDv()->setText("81");
+        d.Confirma();
+    });
+    ui.respondeBotao(vex::BotaoSim);
+    ASSERT_TRUE(app->CadastrarCnpj());
+    const QStringList m = ui.mensagens();
+    EXPECT_TRUE(std::any_of(m.begin(), m.end(), [](const QString& t) {
+        return t.contains("cópia de segurança da VEX Produto 2022") && t.contains("\"BkpVexPrd22_*.dat\"");
+    })) << qPrintable(m.join('\n'));
+    bool pediuArquivo = false;
+    for (const auto& r : ui.registros())
+        pediuArquivo = pediuArquivo || (r.tipo == "arquivo" && r.titulo == "Escolha um arquivo");
+    EXPECT_TRUE(pediuArquivo);
+    EXPECT_NE(app->Navegador(), nullptr); // the questionnaire opens all the same
+}
+
+TEST_F(AmbienteVexPrd, ImportingQuestionnairesLogsInTheWindowAndEnablesOpening)
+{
+    sql({ "delete from infcademp", "delete from infcadul", "delete from infecoul", "delete from infprodul" });
+    criaPrograma();
+    ASSERT_FALSE(habilitado(ComandoPrd::AbrirQuestionario));
+    QTemporaryDir dir;
+    QFile f(dir.filePath("quest.csv"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(vex::cp1252::codifica(QStringList {
+        "1;22333444;0001;81;DOCES NOVOS LTDA;www.novos.com.br;JOSE;GERENTE;11;33334444;;jose@novos.com.br;"
+        "0;;01;;;00;;;;;;;;;;00",
+        "2;22333444;0001;81;;;;sp;SÃO PAULO;;1093;01;1000;900;Cacau;;" }
+                                      .join("\r\n")));
+    f.close();
+    ui.respondeArquivo(f.fileName());
+    app->Executa(ComandoPrd::ImportarQuestionarios);
+    auto* janela = principal->findChild<vex::TfrmImportaQuest*>();
+    ASSERT_NE(janela, nullptr) << qPrintable(ui.mensagens().join('\n'));
+    EXPECT_EQ(janela->windowTitle(), "Importação de questionário");
+    EXPECT_TRUE(
+        janela->memoLog()->toPlainText().contains("-----------Inicializando a importação da empresa: 1"));
+    EXPECT_TRUE(janela->btnFechar()->isEnabled());
+    EXPECT_EQ(valor("select count(*) from infcademp where empresa = '22333444'"), "1");
+    EXPECT_TRUE(habilitado(ComandoPrd::AbrirQuestionario));
+    janela->btnFechar()->click();
+}
+
+TEST_F(AmbienteVexPrd, RecordingClosesTheOpenQuestionnaireAndOffersItInTheWindow)
+{
+    criaPrograma();
+    ASSERT_TRUE(app->AbreQuestionario("11222333"));
+    QString titulo, prompt;
+    QStringList selecionadas;
+    quandoModal<vex::TFrmGravaCnpj>([&](vex::TFrmGravaCnpj& j) {
+        titulo = j.windowTitle();
+        prompt = j.Prompt()->text();
+        for (QTreeWidgetItem* item : j.Lista()->selectedItems())
+            selecionadas << item->text(0);
+        j.BotaoCancelar()->click();
+    });
+    app->Executa(ComandoPrd::GravarEnvio);
+    EXPECT_EQ(app->Navegador(), nullptr);
+    EXPECT_EQ(principal->Estado(), vex::prd::EstadoPrd::Ocioso);
+    EXPECT_EQ(titulo, "Transmissão do questionário via Internet");
+    EXPECT_EQ(prompt, "Escolha o CNPJ que será transmitido via Internet");
+    EXPECT_EQ(selecionadas.size(), 1);
+    EXPECT_TRUE(selecionadas.value(0).contains("11222333")) << qPrintable(selecionadas.join(','));
+
+    // Nothing registered: the window is not shown.
+    sql({ "delete from infcademp" });
+    ui.limpa();
+    app->Executa(ComandoPrd::GravarEnvio);
+    ASSERT_EQ(ui.mensagens().size(), 1);
+    EXPECT_TRUE(ui.mensagens().first().endsWith("|Não existe nenhum CNPJ para ser transmitido!"));
+}
+
+TEST_F(AmbienteVexPrd, TheReceiptRequestStartsTheTransmitterForTheProductSurvey)
+{
+    criaPrograma();
+    ASSERT_FALSE(vextest::instalaTransmissor(principal->PastaPrograma()).isEmpty());
+    QString titulo;
+    quandoModal<vex::TfrmObterRecibo>([&titulo](vex::TfrmObterRecibo& j) {
+        titulo = j.windowTitle();
+        j.Cnpj()->setFocus();
+        j.Cnpj()->setCursorPosition(0);
+        QTest::keyClicks(j.Cnpj(), "11222333000181");
+        QTest::mouseClick(j.Botao(), Qt::LeftButton);
+        j.reject();
+    });
+    app->Executa(ComandoPrd::ObterRecibo);
+    EXPECT_EQ(titulo, "Obter Recibo de Entrega");
+    EXPECT_EQ(vextest::chamadasTransmissor(principal->PastaPrograma(), 1),
+        (QList<QStringList> { { "-c", "2023", "11222333000181", "PRDXX", "X" } }));
 }

@@ -41,6 +41,10 @@ TFrmAbreCnpj::TFrmAbreCnpj(
     m_lista->setSelectionMode(QAbstractItemView::SingleSelection);
     m_lista->setMinimumSize(460, 220);
 
+    m_observacao = new QLabel;
+    m_observacao->setObjectName(QStringLiteral("lblObs"));
+    m_observacao->hide();
+
     m_ok = new QPushButton(QStringLiteral("&OK"));
     m_ok->setObjectName(QStringLiteral("btnOk"));
     m_excluir = new QPushButton(QStringLiteral("&Excluir"));
@@ -61,6 +65,7 @@ TFrmAbreCnpj::TFrmAbreCnpj(
     layout->setContentsMargins(12, 12, 12, 12);
     layout->addWidget(m_prompt);
     layout->addWidget(m_lista, 1);
+    layout->addWidget(m_observacao);
     layout->addLayout(botoes);
 
     connect(m_lista, &QTreeWidget::itemSelectionChanged, this, &TFrmAbreCnpj::atualizaBotoes);
@@ -115,6 +120,18 @@ void TFrmAbreCnpj::DefineTextos(const QString& titulo, const QString& prompt, co
     m_avancar->setText(avancar);
 }
 
+void TFrmAbreCnpj::DefineSelecaoMultipla(bool varias)
+{
+    m_lista->setSelectionMode(
+        varias ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void TFrmAbreCnpj::DefineObservacao(const QString& texto)
+{
+    m_observacao->setText(texto);
+    m_observacao->setVisible(!texto.isEmpty());
+}
+
 bool TFrmAbreCnpj::Carrega()
 {
     m_carregado = true;
@@ -124,9 +141,12 @@ bool TFrmAbreCnpj::Carrega()
     QList<EmpresaListada> empresas;
     bool lida = true;
     try {
-        empresas = m_cadastro.Empresas(
-            questionarios ? OrigemEmpresas::Questionarios : OrigemEmpresas::CopiaSeguranca,
-            filtrada ? m_raizImportacao : QString());
+        if (m_empresas)
+            empresas = *m_empresas;
+        else
+            empresas = m_cadastro.Empresas(
+                questionarios ? OrigemEmpresas::Questionarios : OrigemEmpresas::CopiaSeguranca,
+                filtrada ? m_raizImportacao : QString());
     } catch (const VexErro&) {
         lida = false;
         m_ui.msgErro(QStringLiteral("Não foi possível abrir a tabela!"));

@@ -3,8 +3,12 @@
 // (open mode) and chooses the company of a backup, a restore or a
 // previous-year import. The caller sets the mode, may overwrite the texts,
 // runs Executa and then reads Cancelado/Confirmado and the chosen roots.
+#include "core/common/base/ICadastroEmpresas.h"
+
 #include <QDialog>
+#include <QList>
 #include <QStringList>
+#include <optional>
 
 class QLabel;
 class QPushButton;
@@ -13,7 +17,6 @@ class QTreeWidget;
 namespace vex
 {
 
-class ICadastroEmpresas;
 class IInteracao;
 class IPrincipal;
 
@@ -34,6 +37,14 @@ public:
     // Overwrites the caption, the prompt and the forward button's text.
     void DefineTextos(const QString& titulo, const QString& prompt, const QString& avancar);
 
+    // Lists these companies instead of reading the register (a backup whose
+    // index the caller has read).
+    void DefineEmpresas(const QList<EmpresaListada>& empresas) { m_empresas = empresas; }
+    // Several companies may be chosen (with CTRL); default: one.
+    void DefineSelecaoMultipla(bool varias);
+    // A note under the list (hidden while empty).
+    void DefineObservacao(const QString& texto);
+
     // Fills the list (from INFCADC, or from the staged backup table
     // BkpRstInfCadC in restore and import modes). False when
     // the dialog must end as cancelled (the filtered import root is not in
@@ -53,6 +64,7 @@ public:
 
     QTreeWidget* Lista() const { return m_lista; }
     QLabel* Prompt() const { return m_prompt; }
+    QLabel* Observacao() const { return m_observacao; }
     QPushButton* BotaoOk() const { return m_ok; }
     QPushButton* BotaoExcluir() const { return m_excluir; }
     QPushButton* BotaoCancelar() const { return m_cancelar; }
@@ -80,12 +92,14 @@ private:
     IInteracao& m_ui;
     ModoAbreCnpj m_modo;
     QString m_raizImportacao;
+    std::optional<QList<EmpresaListada>> m_empresas;
     QString m_raizAberta;
     bool m_cancelado = false;
     bool m_confirmado = false;
     bool m_carregado = false;
 
     QLabel* m_prompt;
+    QLabel* m_observacao;
     QTreeWidget* m_lista;
     QPushButton* m_ok;
     QPushButton* m_excluir;

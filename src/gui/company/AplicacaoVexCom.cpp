@@ -6,7 +6,7 @@
 #include "gui/common/TFrmGravaCnpj.h"
 #include "gui/common/TfrmEnviarQuestionario.h"
 #include "gui/common/TfrmObterRecibo.h"
-#include "gui/company/TfrmImportaQuest.h"
+#include "gui/company/ImportacaoQuestVexCom.h"
 #include "gui/company/TfrmVexInfC.h"
 #include "gui/company/TmcFormVex.h"
 
@@ -117,7 +117,7 @@ void AplicacaoVexCom::executa(Comando c)
             m_copia.ImportarAnoAnterior();
         break;
     case Comando::ImportarQuestionarios:
-        TfrmImportaQuest::Executa(m_dm, m_ui, m_adaptador, &m_principal);
+        ImportaQuestionariosVexCom(m_dm, m_ui, m_adaptador, &m_principal);
         break;
     case Comando::TransmitirInternet: {
         TfrmEnviarQuestionario janela(m_ui, m_principal.PastaPrograma(), &m_principal);

@@ -2,14 +2,19 @@
 
 #include "core/common/base/VexErro.h"
 #include "core/common/critica/RegistradorErros.h"
+#include "core/common/entrega/GravacaoQuestionario.h"
 #include "core/common/tablefile/Reparo.h"
 #include "core/common/text/Formata.h"
+#include "core/product/EntregaVexPrd.h"
 #include "core/product/TdmForm.h"
 #include "core/product/critica/TCriticaROZAVA.h"
 #include "gui/common/FuncaoIndisponivel.h"
 #include "gui/common/PainelListaErros.h"
 #include "gui/common/TCursorStack.h"
 #include "gui/common/TFrmAbreCnpj.h"
+#include "gui/common/TFrmGravaCnpj.h"
+#include "gui/common/TfrmEnviarQuestionario.h"
+#include "gui/common/TfrmObterRecibo.h"
 #include "gui/product/TFrmRozAva.h"
 #include "gui/product/TmFormPrd.h"
 #include "gui/product/TmdiJustUl.h"
@@ -42,6 +47,7 @@ AplicacaoVexPrd::AplicacaoVexPrd(TFrmRozAva& principal, TdmForm& dm, IInteracao&
     , m_dm(dm)
     , m_ui(ui)
     , m_cadastro(dm)
+    , m_copia(dm, principal, ui, m_cadastro)
     , m_verificacao(dm, ui, m_modelo, std::move(fabrica))
     , m_painel(new PainelListaErros(m_modelo, QKeySequence(Qt::CTRL | Qt::Key_C)))
     , m_doca(new QDockWidget(&principal))
@@ -54,6 +60,7 @@ AplicacaoVexPrd::AplicacaoVexPrd(TFrmRozAva& principal, TdmForm& dm, IInteracao&
     principal.addDockWidget(Qt::BottomDockWidgetArea, m_doca);
     m_doca->hide();
     principal.DefineListaErros(m_doca);
+    m_importacao = [this](const QString& raiz) { return m_copia.ImportarAnoAnterior(raiz); };
 
     connect(m_painel, &PainelListaErros::erroClicado, this, &AplicacaoVexPrd::ClicaErro);
     connect(m_painel, &PainelListaErros::detalhesPedidos, this, &AplicacaoVexPrd::MostraDetalhes);
@@ -96,9 +103,33 @@ void AplicacaoVexPrd::Executa(ComandoPrd c)
         case ComandoPrd::RepararBanco:
             RepararBancoDados();
             break;
-        case ComandoPrd::ImprimirPreenchido:
+        case ComandoPrd::CopiaSeguranca:
+            m_copia.CopiaSeguranca();
+            break;
+        case ComandoPrd::RestaurarDados:
+            if (FecharQuestionario())
+                m_copia.RestaurarDados();
+            break;
+        case ComandoPrd::ImportarQuestionarios:
+            if (FecharQuestionario())
+                m_copia.ImportarQuestionarios();
+            break;
         case ComandoPrd::GravarEnvio:
         case ComandoPrd::GravarDisquete:
+            GravarEnvio();
+            break;
+        case ComandoPrd::TransmitirInternet: {
+            TfrmEnviarQuestionario janela(m_ui, m_principal.PastaPrograma(), &m_principal);
+            janela.exec();
+            break;
+        }
+        case ComandoPrd::ObterRecibo: {
+            TfrmObterRecibo janela(m_ui, m_principal.PastaPrograma(), &m_principal);
+            janela.DefineDados(CodigoPesquisa, TipoQuestionario, m_principal.AnoPesq());
+            janela.exec();
+            break;
+        }
+        case ComandoPrd::ImprimirPreenchido:
             // The clean-up of the unit justifications comes first; the work is not here yet.
             if (limpaJustificativas())
                 AvisaFuncaoIndisponivel(m_ui, QString::fromUtf8(DefinicaoPrd(c).texto));
@@ -317,6 +348,26 @@ void AplicacaoVexPrd::MostraDetalhes(int linha)
     janela->resize(300, 500);
     janela->show();
     m_detalhes = janela;
+}
+
+void AplicacaoVexPrd::GravarEnvio()
+{
+    const QString aberta = m_navegador ? m_principal.CnpjAtual() : QString();
+    // Closing runs the unit-justification clean-up and stores the check's outcome.
+    if (!FecharQuestionario())
+        return;
+    EntregaVexPrd pesquisa(m_dm);
+    GravacaoQuestionario gravacao(pesquisa, m_ui);
+    TFrmGravaCnpj janela(gravacao, m_ui, m_principal.PastaPrograma(), &m_principal);
+    if (!janela.Carrega(aberta))
+        return;
+    connect(
+        &janela, &TFrmGravaCnpj::copiaSegurancaPedida, this, [this] { Executa(ComandoPrd::CopiaSeguranca); });
+    // The receipt print is not here yet.
+    connect(&janela, &TFrmGravaCnpj::reciboPedido, this, [this](const QString&) {
+        AvisaFuncaoIndisponivel(m_ui, QString::fromUtf8(DefinicaoPrd(ComandoPrd::ReciboDevolucao).texto));
+    });
+    janela.exec();
 }
 
 void AplicacaoVexPrd::RepararBancoDados()

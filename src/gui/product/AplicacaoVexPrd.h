@@ -1,15 +1,17 @@
 #pragma once
 // Connects vexprd's main window to the parts that carry out its commands:
-// register, open (and delete), close, the check and the error list, repair;
-// the navigator of the open questionnaire lives here. Commands of later work
-// (prints, recording, transmission, receipt, backup, restore, imports, the
-// product list, the summary) say in an "Informação!" box that they are not
-// available yet. No exception of a command leaves a slot: its text is shown.
+// register, open (and delete), close, the check and the error list, repair,
+// backup, restore and the imports (ControladorCopiaPrd), recording for
+// delivery, transmission and the receipt request; the navigator of
+// the open questionnaire lives here. Commands of later work say in an
+// "Informação!" box that they are not available yet. No exception of a
+// command leaves a slot: its text is shown.
 #include "core/common/critica/ModeloListaErros.h"
 #include "core/product/CadastroVexPrd.h"
 #include "core/product/critica/VerificacaoPendencias.h"
 #include "gui/common/TfrmNovoCNPJ.h"
 #include "gui/product/ComandosVexPrd.h"
+#include "gui/product/ControladorCopiaPrd.h"
 
 #include <QObject>
 #include <QPointer>
@@ -56,12 +58,16 @@ public:
     bool VerificarPendencias(bool reselecionaTela = true);
     void ExibirListaErros();
     void RepararBancoDados();
+    // Recording for delivery (also the diskette command): the open
+    // questionnaire is closed first and preselected in the window.
+    void GravarEnvio();
 
     // The error list: a click leads the navigator to the entry's error.
     void ClicaErro(int linha);
     void MostraDetalhes(int linha);
 
-    // The "Sim" of the registration's previous-year question (unset: as "Não").
+    // The "Sim" of the registration's previous-year question (by default last
+    // year's products; unset: as "Não").
     void DefineImportacaoAnoAnterior(TfrmNovoCNPJ::ImportacaoAnoAnterior importacao)
     {
         m_importacao = std::move(importacao);
@@ -71,6 +77,7 @@ public:
     ModeloListaErros& Modelo() { return m_modelo; }
     PainelListaErros* Painel() const { return m_painel; }
     CadastroVexPrd& Cadastro() { return m_cadastro; }
+    ControladorCopiaPrd& Copia() { return m_copia; }
     QWidget* JanelaDetalhes() const { return m_detalhes; }
     bool ListaVisivel() const { return m_visivel; }
 
@@ -86,6 +93,7 @@ private:
     TdmForm& m_dm;
     IInteracao& m_ui;
     CadastroVexPrd m_cadastro;
+    ControladorCopiaPrd m_copia;
     ModeloListaErros m_modelo;
     VerificacaoPendencias m_verificacao;
     PainelListaErros* m_painel;

@@ -1,9 +1,6 @@
-#include "gui/company/TfrmImportaQuest.h"
+#include "gui/common/TfrmImportaQuest.h"
 
 #include "core/common/base/Interacao.h"
-#include "core/common/base/VexErro.h"
-#include "core/company/TdmForm.h"
-#include "gui/company/IJanelaPrincipal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -49,7 +46,7 @@ void TfrmImportaQuest::linhaTratada()
 }
 
 TfrmImportaQuest* TfrmImportaQuest::Executa(
-    TdmForm& dm, IInteracao& ui, IJanelaPrincipal& janela, QWidget* pai)
+    IInteracao& ui, QWidget* pai, const Importacao& importa, const std::function<void()>& depois)
 {
     // Qt's file dialog matches the pattern without regard to case, so "X.CSV" is listed too.
     const QString arquivo = ui.escolheArquivo(QStringLiteral("Escolha o arquivo que deseja importar"),
@@ -62,23 +59,16 @@ TfrmImportaQuest* TfrmImportaQuest::Executa(
     auto* janelaLog = new TfrmImportaQuest(pai);
     janelaLog->setWindowModality(Qt::ApplicationModal);
     janelaLog->show();
-    const ResultadoImportacao r = dm.ImportaQuestionarios(arquivo, *janelaLog);
-    if (!r.arquivoLido || !janelaLog->isVisible()) {
+    const bool lido = importa(arquivo, *janelaLog);
+    if (!lido || !janelaLog->isVisible()) {
         janelaLog->hide();
         janelaLog->deleteLater();
         janelaLog = nullptr;
     } else {
         janelaLog->setAttribute(Qt::WA_DeleteOnClose);
     }
-    bool haEmpresa = false;
-    try {
-        dm.qryAux001.fecha();
-        dm.qryAux001.abre();
-        haEmpresa = !dm.qryAux001.vazio();
-    } catch (const VexErro&) {
-        ui.msgErro(QStringLiteral("Não foi possível abrir a tabela InfCadC"));
-    }
-    janela.AtualizaEmpresas(haEmpresa);
+    if (depois)
+        depois();
     return janelaLog;
 }
 
