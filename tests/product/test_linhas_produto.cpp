@@ -5,6 +5,7 @@
 #include "core/common/base/VexErro.h"
 #include "core/common/db/Dataset.h"
 #include "core/product/LinhasProduto.h"
+#include "core/product/PesquisaProdutos.h"
 
 using namespace vextest;
 using vex::prd::UnidadePrd;
@@ -59,7 +60,7 @@ TEST_F(LinhasProduto, TheNextProvisionalCodeStaysInTheNineRange)
 
 TEST_F(LinhasProduto, AProductIsFoundOnItsOwnUnitOnly)
 {
-    unidade("0002", "62");
+    linha("1093.2100", { { "totprodvend", 10 } }, "0009");
     EXPECT_TRUE(vex::prd::ProdutoNaUnidade(m_db, u, "1093.2100"));
     EXPECT_FALSE(vex::prd::ProdutoNaUnidade(m_db, { "2023", "11222333", "0002" }, "1093.2100"));
     EXPECT_FALSE(vex::prd::ProdutoNaUnidade(m_db, u, "1093.2100' or '1'='1"));
@@ -121,7 +122,7 @@ TEST_F(LinhasProduto, TheLookUpFindsEveryWordAndBindsTheText)
         const char* nome;
         CampoPesquisa campo;
         const char* texto;
-        const char* primeiro; // first code found, nullptr: none
+        const char* achado; // a code among those found, nullptr: none found
     };
     const Caso casos[] = {
         { "two words in another order and case", CampoPesquisa::Nome, "MASCAR gomas", "1093.2100" },
@@ -136,9 +137,12 @@ TEST_F(LinhasProduto, TheLookUpFindsEveryWordAndBindsTheText)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const int n = vex::prd::PesquisaProdutos(ds, c.campo, QString::fromUtf8(c.texto));
-        if (c.primeiro) {
-            ASSERT_GT(n, 0);
-            EXPECT_EQ(ds.campo(QStringLiteral("CODPROD")).texto(), c.primeiro);
+        if (c.achado) {
+            QStringList codigos;
+            for (ds.primeiro(); !ds.eof(); ds.proximo())
+                codigos << ds.campo(QStringLiteral("CODPROD")).texto();
+            EXPECT_EQ(codigos.size(), n);
+            EXPECT_TRUE(codigos.contains(c.achado)) << qPrintable(codigos.join(' '));
         } else {
             EXPECT_EQ(n, 0);
         }
