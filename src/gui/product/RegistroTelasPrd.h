@@ -33,9 +33,11 @@ int PosicaoDaTela(int posicao);
 
 using RegistroTelasPrd = RegistroTelasDe<ContextoTelaPrd>;
 
-// The screens of vexprd: the two justification screens (11, 12) are
-// registered here; the chapter screens of positions 2 to 10 register
-// themselves as they are written. Position 1 is the navigator's own panel.
+// The screens of vexprd, registered here: the chapter screens of positions
+// 2, 4, 7, 9 and 10 and the two justification screens (11, 12). Position 1
+// is the navigator's own panel; 6 and 8 wait for their screens.
 RegistroTelasPrd& TelasVexPrd();
+// Registers the chapter screens of positions 2 to 10 written so far into r.
+void RegistraTelasCapitulo(RegistroTelasPrd& r);
 
 } // namespace vex::prd

@@ -358,6 +358,12 @@ void TmFormPrd::avisaNaoEncontrada(const QString& nome)
     m_ui.msgAviso(u"Erro: "_s + m_erro.codigo + u" -  Variável: "_s + nome + u" não encontrada!"_s);
 }
 
+// A control takes the focus itself or hands it on (a radio group to its first button).
+static bool focavel(const QWidget* campo)
+{
+    return campo->focusPolicy() != Qt::NoFocus || campo->focusProxy();
+}
+
 void TmFormPrd::focaErro()
 {
     const QString nome = m_focoPendente;
@@ -369,7 +375,7 @@ void TmFormPrd::focaErro()
     }
     if (campo->isHidden())
         return; // a hidden control is left alone
-    if (campo->focusPolicy() == Qt::NoFocus) {
+    if (!focavel(campo)) {
         avisaNaoEncontrada(nome);
         return;
     }
@@ -423,7 +429,7 @@ void TmFormPrd::moveCampo(int passo)
             m_roteiro->setCurrentItem(ItemDaPosicao(posicao));
         }
         Outline1Click(true);
-        if (QWidget* campo = localiza(nome); campo && campo->focusPolicy() != Qt::NoFocus)
+        if (QWidget* campo = localiza(nome); campo && focavel(campo))
             campo->setFocus(Qt::OtherFocusReason);
         else
             avisaNaoEncontrada(nome);
