@@ -32,7 +32,9 @@ using fuzzvex::valor;
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzzvex::BancoInstalado& banco = fuzzvex::bancoInstalado("fuzz_csv_import", true, false);
-    vex::RegisterSysId(vex::vexcom::IdPrograma);
+    // The program id may be registered once per process.
+    static const bool registrado = (vex::RegisterSysId(vex::vexcom::IdPrograma), true);
+    (void)registrado;
     const QString arquivo = banco.preparaEntrada(QStringLiteral("questionarios.csv"),
         QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
     {

@@ -31,7 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     const fuzzvex::BancoInstalado& banco = fuzzvex::bancoInstalado("fuzz_prd_restore", false, true);
-    vex::RegisterSysId(QStringLiteral("#PR"));
+    // The program id may be registered once per process.
+    static const bool registrado = (vex::RegisterSysId(QStringLiteral("#PR")), true);
+    (void)registrado;
     QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
     if ((data[0] & 1) && bytes.size() >= 36) {
         const uint32_t crc = uint32_t(
