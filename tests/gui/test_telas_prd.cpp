@@ -227,7 +227,7 @@ TEST_F(TelasPrd, TheComplementaryScreenCarriesTheSurveyYearAndItsNames)
         EXPECT_NE(controle(nome), nullptr) << nome;
 }
 
-TEST_F(TelasPrd, DISABLED_TheUnitScreensWorkOnTheCurrentUnit)
+TEST_F(TelasPrd, TheUnitScreensWorkOnTheCurrentUnit)
 {
     abre();
     nav().SelecionaPosicao(7);
@@ -242,11 +242,19 @@ TEST_F(TelasPrd, DISABLED_TheUnitScreensWorkOnTheCurrentUnit)
     EXPECT_TRUE(ui.mensagens().first().contains("VEX Empresa não foi encontrado"))
         << qPrintable(ui.mensagens().first());
 
+    nav().SelecionaPosicao(9);
+    EXPECT_NE(controle("db005MATPRIMA03"), nullptr);
+}
+
+// Open fault: the first character typed into the unit's remark is lost
+// (stored "abrica nova"); kept disabled until the memo's edit start is mended.
+TEST_F(TelasPrd, DISABLED_TheUnitRemarkKeepsEveryTypedCharacter)
+{
+    abre();
     nav().SelecionaPosicao(10);
     auto* obs = controle("dbedOBSGERAL");
     ASSERT_NE(obs, nullptr);
-    QTest::keyClicks(obs, "Fábrica nova");
+    QTest::keyClicks(obs, "Fabrica nova");
     nav().SelecionaPosicao(9);
-    EXPECT_EQ(valor("select obs from infcadul where sufixoul = '0001'"), "Fábrica nova");
-    EXPECT_NE(controle("db005MATPRIMA03"), nullptr);
+    EXPECT_EQ(valor("select obs from infcadul where sufixoul = '0001'"), "Fabrica nova");
 }

@@ -74,8 +74,12 @@ QString PosicionaUnidadeAtual(const ContextoTelaPrd& ctx)
                 dm.qryCadUl.defineParametro(u"pemp"_s, raiz);
                 dm.qryCadUl.abre();
             }
-            if (dm.qryCadUl.localiza(u"EMPRESA;SUFIXOUL"_s, { raiz, ul }))
+            if (dm.qryCadUl.localiza(u"EMPRESA;SUFIXOUL"_s, { raiz, ul })) {
+                // The navigator may know the unit without its check digits yet.
+                if (ctx.navegador.DvAtual().isEmpty())
+                    ctx.navegador.DefineUlAtual(ul, dm.qryCadUl.campo(u"DVUL"_s).texto());
                 return ul + u'-' + ctx.navegador.DvAtual();
+            }
         }
         QString sufixo, dv, legenda;
         dm.LocalizaUl(sufixo, dv, ul, &legenda);
