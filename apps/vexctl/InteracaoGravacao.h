@@ -2,9 +2,13 @@
 // The recording's questions answered from the command line (record,
 // prd-record): the rectification question by --rectify, the receipt-print
 // question always No; everything else goes to the terminal.
+#include "Comando.h"
+
 #include "core/common/base/Interacao.h"
 #include "core/common/entrega/GravacaoQuestionario.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTextStream>
 
 namespace vexctl
@@ -59,5 +63,25 @@ private:
     QTextStream& m_saida;
     bool m_retifica;
 };
+
+// Records the company `raiz` of `pesquisa` into the folder `destino` as the
+// recording window does; prints the package's text and, last, its path.
+// Returns the exit code.
+inline int gravaParaEnvio(vex::PesquisaEntrega& pesquisa, vex::IInteracao& ui, const QString& raiz,
+    const QString& destino, Contexto& ctx)
+{
+    vex::GravacaoQuestionario gravacao(pesquisa, ui);
+    gravacao.inicia();
+    ctx.ui.adicionaPasta(QFileInfo(destino).absoluteFilePath());
+    vex::ResultadoGravacao r;
+    if (gravacao.seleciona(raiz))
+        r = gravacao.grava(gravacao.recibo());
+    gravacao.encerra();
+    if (!r.gravado)
+        return 1;
+    ctx.err << r.textoPacote() << '\n';
+    ctx.out << QDir::toNativeSeparators(r.pacote.caminho) << '\n';
+    return 0;
+}
 
 } // namespace vexctl

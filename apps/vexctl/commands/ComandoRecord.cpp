@@ -68,18 +68,7 @@ public:
         }
 
         vex::EntregaVexCom pesquisa(dm);
-        vex::GravacaoQuestionario gravacao(pesquisa, ui);
-        gravacao.inicia();
-        ctx.ui.adicionaPasta(QFileInfo(a.valor(QStringLiteral("--to"))).absoluteFilePath());
-        vex::ResultadoGravacao r;
-        if (gravacao.seleciona(raiz))
-            r = gravacao.grava(gravacao.recibo());
-        gravacao.encerra();
-        if (!r.gravado)
-            return 1;
-        ctx.err << r.textoPacote() << '\n';
-        ctx.out << QDir::toNativeSeparators(r.pacote.caminho) << '\n';
-        return 0;
+        return gravaParaEnvio(pesquisa, ui, raiz, a.valor(QStringLiteral("--to")), ctx);
     }
 };
 
