@@ -3,6 +3,7 @@
 // the footer's CRC so the fuzzer gets past it into the registry and the
 // records; bit 1 turns ExtractWithPath on; bit 2 turns CheckCRC on. A file
 // written outside the destination folder aborts the run.
+#include "EntradaArquivo.h"
 #include "core/common/archive/TZLBArchive.h"
 #include "core/common/base/VexErro.h"
 
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdlib>
-#include <zlib.h>
 
 namespace
 {
@@ -29,13 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 1)
         return 0;
     const uint8_t modo = data[0];
-    QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    if ((modo & 1) && bytes.size() >= 36) {
-        const uint32_t crc = uint32_t(
-            ::crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size() - 36)));
-        for (int i = 0; i < 4; ++i)
-            bytes[bytes.size() - 36 + i] = char((crc >> (8 * i)) & 0xFF);
-    }
+    QByteArray bytes = fuzzvex::arquivoDaEntrada(data, size);
     const QString raiz = pasta().path();
     const QString arquivo = raiz + QStringLiteral("/entrada.dat");
     const QString destino = raiz + QStringLiteral("/d/e");

@@ -8,6 +8,7 @@
 // to a company with its INFCADEMP row, and the store passes its integrity
 // check; anything else aborts the run.
 #include "BancoInstalado.h"
+#include "EntradaArquivo.h"
 
 #include "core/common/base/InteracaoGravada.h"
 #include "core/common/db/Conexao.h"
@@ -17,7 +18,6 @@
 #include "core/product/TTextBackup.h"
 
 #include <cstdlib>
-#include <zlib.h>
 
 namespace
 {
@@ -34,13 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // The program id may be registered once per process.
     static const bool registrado = (vex::RegisterSysId(QStringLiteral("#PR")), true);
     (void)registrado;
-    QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
-    if ((data[0] & 1) && bytes.size() >= 36) {
-        const uint32_t crc = uint32_t(
-            ::crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size() - 36)));
-        for (int i = 0; i < 4; ++i)
-            bytes[bytes.size() - 36 + i] = char((crc >> (8 * i)) & 0xFF);
-    }
+    QByteArray bytes = fuzzvex::arquivoDaEntrada(data, size);
     const QString arquivo = banco.preparaEntrada(QStringLiteral("copia.dat"), bytes);
     {
         QSqlDatabase db = vex::abreConexao(vex::arquivoBanco(banco.pasta()), QStringLiteral("fuzz"));
